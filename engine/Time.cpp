@@ -1,0 +1,48 @@
+#include "engine/Time.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+struct TimeState {
+    float scale = 1;
+    float gameStep = 0;
+    float realStep = 0;
+    double gameTime = 0;
+    double realTime = 0;
+    double sceneLoadTime = 0;
+    long frame = 0;
+};
+TimeState gTime;
+}  // namespace
+
+float Time::DeltaTime() { return gTime.gameStep; }
+float Time::UnscaledDeltaTime() { return gTime.realStep; }
+float Time::FixedDeltaTime() { return gTime.gameStep; }
+float Time::TimeScale() { return gTime.scale; }
+void Time::SetTimeScale(float scale) {
+    if (std::isnan(scale) || scale < 0) return;
+    gTime.scale = scale;
+}
+double Time::GameTime() { return gTime.gameTime; }
+double Time::RealTime() { return gTime.realTime; }
+double Time::TimeSinceSceneLoad() { return gTime.gameTime - gTime.sceneLoadTime; }
+long Time::FrameCount() { return gTime.frame; }
+
+void Time::Reset() { gTime = TimeState{}; }
+
+void Time::BeginFrame(float realStep) {
+    ++gTime.frame;
+    gTime.realStep = realStep;
+    gTime.gameStep = realStep * gTime.scale;
+    gTime.realTime += realStep;
+    gTime.gameTime += gTime.gameStep;
+}
+
+void Time::SceneLoaded() {
+    gTime.scale = 1;
+    gTime.sceneLoadTime = gTime.gameTime;
+}
+
+}  // namespace engine
