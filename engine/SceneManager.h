@@ -1,0 +1,38 @@
+#pragma once
+// The scenes of the build by index, each a name and a builder, and the loading of one in place of
+// the current scene at the end of the frame.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Scene;
+
+class SceneManager {
+public:
+    using Builder = std::function<void(Scene&)>;
+
+    static void Register(int buildIndex, std::string name, Builder builder);
+    static void ClearRegistry();
+    static bool IsRegistered(int buildIndex);
+    // Number of scenes in the build: one past the highest registered index.
+    static int SceneCount();
+    static std::string SceneName(int buildIndex);
+    static int BuildIndexOf(std::string_view name);
+
+    // Replaces the scene after the current frame (or at once before the first frame).
+    // An index that is not registered is refused with a logged error.
+    static bool LoadScene(int buildIndex);
+    static bool LoadScene(std::string_view name);
+    static int ActiveSceneIndex();
+    static std::string ActiveSceneName();
+    static bool LoadPending();
+    static int PendingIndex();
+
+    // Engine use.
+    static void ClearPending();
+    static void Build(int buildIndex, Scene& scene);
+};
+
+}  // namespace engine
