@@ -1,0 +1,25 @@
+#pragma once
+// What the player or a tool asked for on the command line.
+#include <cstdint>
+#include <string>
+
+namespace kivalor {
+
+struct Options {
+    bool headless = false;
+    int scene = 0;
+    long frames = -1;  // -1: until the game quits (headless: a default length)
+    bool seedGiven = false;
+    std::uint64_t seed = 0;
+    std::string prefsPath;
+    bool dev = false;
+    bool help = false;
+    bool version = false;
+    // Window mode.
+    std::string windowSize;  // "WxH"
+    bool fullscreen = false;
+    std::string screenshotPath;
+    bool testInputEcho = false;
+};
+
+}  // namespace kivalor

@@ -1,0 +1,30 @@
+// The kivalor program's entry point: reads the command line and hands over to Program.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Program.h"
+
+namespace kivalor {
+const char* GameVersion();
+}
+
+int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // lines reach a pipe even if the run is killed
+    std::vector<std::string> args(argv + 1, argv + argc);
+    kivalor::CommandLine::Result parsed = kivalor::CommandLine::Parse(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "kivalor: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(kivalor::CommandLine::HelpText().c_str(), stdout);
+        return 0;
+    }
+    if (parsed.options.version) {
+        std::printf("kivalor %s\n", kivalor::GameVersion());
+        return 0;
+    }
+    return kivalor::Program::Run(parsed.options);
+}

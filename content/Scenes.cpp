@@ -1,0 +1,13 @@
+#include "content/Scenes.h"
+
+#include "content/DemoScene.h"
+#include "engine/SceneManager.h"
+
+namespace kivalor {
+
+void RegisterScenes() {
+    engine::SceneManager::ClearRegistry();
+    engine::SceneManager::Register(0, "Demo", BuildDemoScene);
+}
+
+}  // namespace kivalor
