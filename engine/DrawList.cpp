@@ -1,6 +1,7 @@
 #include "engine/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -36,11 +37,18 @@ DrawItem& DrawList::AddTriangles(const DrawItem& keys, const std::vector<DrawVer
 }
 
 void DrawList::Sort() {
+    // A position gone NaN must not break the ordering (an inconsistent comparison is undefined
+    // behaviour for the sort): such an item sorts as if at depth 0.
+    for (DrawItem& item : items) {
+        if (!std::isfinite(item.z)) item.z = 0;
+    }
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.space != b.space) return a.space < b.space;
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
         if (a.z != b.z) return a.z > b.z;  // farther (larger z) first, nearer on top
+        if (a.SortSequence() != b.SortSequence()) return a.SortSequence() < b.SortSequence();
+        if (a.groupRank != b.groupRank) return a.groupRank < b.groupRank;
         return a.sequence < b.sequence;
     });
 }

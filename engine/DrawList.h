@@ -1,7 +1,13 @@
 #pragma once
 // What one frame draws, as the engine hands it to the renderer: textured triangles grouped in
 // items that carry their sort keys and material settings. Sprites, text glyphs, particles, lines
-// and widgets all become items; the renderer sorts, batches and rasterises them, nothing more.
+// and widgets all become items; the renderer batches and rasterises them, nothing more.
+//
+// The render system (engine/RenderSystem.h) fills it in the Render phase: sprite, line, particle and
+// light components, then every draw hook added with RenderSystem::AddDrawHook (interface widgets and
+// text), then sorts it and hands it to the RenderBackend. Mirrored sprites (negative scale) come with
+// their triangles wound the other way: the renderer must not cull back faces. Vertex colours and
+// textures are straight (not premultiplied) alpha.
 #include <cstdint>
 #include <vector>
 
@@ -39,12 +45,27 @@ struct DrawItem {
     int order = 0;
     float z = 0;
     std::uint32_t sequence = 0;  // the order items were added in: the last tie-break
+    // Sorting groups (an enemy drawn from many parts sorts as one thing): the render system gives
+    // every item of a group the group's layer, order and z, sets groupSequence to 1 + the sequence of
+    // the group's first item, and ranks the items inside the group with groupRank. Items of one
+    // group stay together; an item with groupSequence 0 belongs to no group.
+    std::uint32_t groupSequence = 0;
+    std::uint32_t groupRank = 0;
     TextureId texture = 0;
     MaterialParams material;
     bool clipped = false;
     Rect clip;  // screen pixels, origin lower-left; only when clipped
     std::uint32_t firstVertex = 0;
     std::uint32_t vertexCount = 0;  // a triangle list: a multiple of 3
+
+    // The thing the item sorts as: itself, or its whole sorting group.
+    std::uint32_t SortSequence() const { return groupSequence != 0 ? groupSequence - 1 : sequence; }
+    // Whether the renderer may draw this item in the same call as the one before it: same space,
+    // texture, material and clipping. The headless recorder counts batches by this same rule.
+    bool BatchesWith(const DrawItem& other) const {
+        return space == other.space && texture == other.texture && material == other.material &&
+               clipped == other.clipped && (!clipped || clip == other.clip);
+    }
 };
 
 class DrawList {
