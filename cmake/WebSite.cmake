@@ -1,0 +1,50 @@
+# The web game: build/web/site holds everything a browser loads, and nothing else:
+#   index.html     the page shell (web/index.html, or a plain generated one until that exists)
+#   kivalor.js     emscripten's loader, kivalor.wasm the game, kivalor.data the preloaded files
+#   web/*          any other file of web/ (styles, icons, manifest), copied as it is
+# `./play --web` serves this folder on 127.0.0.1; the browser tests load it the same way.
+#
+# Files preloaded into the game's virtual file system: data/ at /data. Other build steps add
+# more with   set_property(GLOBAL APPEND PROPERTY KIVALOR_WEB_PRELOAD "<host path>@/<game path>")
+# before app/ is configured (or add the file to data/).
+set(KIVALOR_WEB_SITE_DIR ${PROJECT_BINARY_DIR}/site CACHE INTERNAL "Output folder of the web game")
+
+function(kivalor_web_site target)
+  set_target_properties(${target} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${KIVALOR_WEB_SITE_DIR}
+    SUFFIX ".js")
+  target_link_options(${target} PRIVATE
+    -sUSE_GLFW=3 -lopenal -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web)
+
+  # Preloaded data: relinks when any data file changes.
+  file(GLOB_RECURSE data_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*)
+  get_property(extra GLOBAL PROPERTY KIVALOR_WEB_PRELOAD)
+  set(preload)
+  if(data_files)
+    list(APPEND preload "${PROJECT_SOURCE_DIR}/data@/data")
+  endif()
+  list(APPEND preload ${extra})
+  foreach(p ${preload})
+    target_link_options(${target} PRIVATE "SHELL:--preload-file ${p}")
+  endforeach()
+  if(data_files)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${data_files})
+  endif()
+
+  # The page shell and the other static files of web/.
+  file(GLOB web_files CONFIGURE_DEPENDS LIST_DIRECTORIES false ${PROJECT_SOURCE_DIR}/web/*)
+  list(FILTER web_files EXCLUDE REGEX "/(package(-lock)?\\.json|node_modules)$")
+  set(outputs)
+  foreach(f ${web_files})
+    get_filename_component(name ${f} NAME)
+    add_custom_command(OUTPUT ${KIVALOR_WEB_SITE_DIR}/${name}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${f} ${KIVALOR_WEB_SITE_DIR}/${name}
+      DEPENDS ${f} VERBATIM)
+    list(APPEND outputs ${KIVALOR_WEB_SITE_DIR}/${name})
+  endforeach()
+  if(NOT EXISTS ${PROJECT_SOURCE_DIR}/web/index.html)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/web_index.html.in ${KIVALOR_WEB_SITE_DIR}/index.html @ONLY)
+  endif()
+  add_custom_target(${target}_site ALL DEPENDS ${outputs})
+  add_dependencies(${target} ${target}_site)
+endfunction()
