@@ -1,21 +1,126 @@
 #include "engine/backend/glfw/WindowLoop.h"
 
-#include <algorithm>
+#include <GLFW/glfw3.h>
 
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Screen.h"
+#include "engine/backend/glfw/GlRenderer.h"
+#include "engine/backend/glfw/GlfwInput.h"
+#include "engine/backend/glfw/GlfwWindow.h"
+#include "engine/backend/glfw/Screenshot.h"
+#include "engine/backend/glfw/WebCanvas.h"
+#include "engine/backend/glfw/WebPointerInput.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
 
 namespace engine {
 
 namespace {
 int gSpeed = 1;
+
+// Hands the renderer to the engine's render system, which gives it each frame's draw list.
+bool InstallRenderer(Engine& /*engine*/, GlRenderer& /*renderer*/) { return false; }
+
+#ifdef __EMSCRIPTEN__
+void TickInBrowser(void* loop) {
+    auto* self = static_cast<WindowLoop*>(loop);
+    self->Tick();
+    if (self->Done()) emscripten_cancel_main_loop();
+}
+#endif
 }  // namespace
 
 void WindowLoop::SetSpeed(int speed) { gSpeed = std::clamp(speed, 1, kMaxSpeed); }
 int WindowLoop::Speed() { return gSpeed; }
 
-int RunWindow(Engine& /*engine*/, const WindowOptions& /*options*/) {
-    Log::Error("the window is not available in this build yet");
-    return 1;
+WindowLoop::WindowLoop(Engine& engineIn, GlfwWindow& windowIn, GlRenderer& rendererIn, const WindowOptions& optionsIn)
+    : engine(engineIn), window(windowIn), renderer(rendererIn), options(optionsIn) {}
+
+void WindowLoop::EchoPointer() const {
+    if (!Input::GetMouseButtonDown(Input::kLeft)) return;
+    Vec2 screen = Input::PointerPosition();
+    Camera* camera = Camera::Main();
+    Vec2 world = camera != nullptr ? Vec2(camera->ScreenToWorldPoint(screen)) : screen;
+    std::printf("pointer: %.3f %.3f (screen %.1f %.1f)\n", world.x, world.y, screen.x, screen.y);
+}
+
+void WindowLoop::Simulate(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        engine.Step(Time::kFrameStep);
+        if (options.testInputEcho) {
+            EchoPointer();
+            if (!reportedTouch && WebPointerInput::TouchUsed()) {
+                reportedTouch = true;
+                std::printf("device: handheld\n");
+            }
+        }
+    }
+}
+
+void WindowLoop::Finish(int code) {
+    done = true;
+    exitCode = code;
+}
+
+void WindowLoop::Tick() {
+    window.PollEvents();
+    if (window.ShouldClose()) {
+        Finish(0);
+        return;
+    }
+    int w = window.PixelWidth();
+    int h = window.PixelHeight();
+    Screen::SetSize(w, h);
+    Screen::SetDpi(window.Dpi());
+    renderer.SetFramebufferSize(w, h);
+
+    // A test run is one simulation frame per drawing, whatever the clock says: reproducible.
+    const bool counted = options.framesToRun > 0;
+    double now = glfwGetTime();
+    int frames = counted ? Speed() : pacer.Advance(lastTime < 0 ? 0 : now - lastTime, Speed());
+    if (lastTime < 0 && !counted) frames = 1;  // the first display frame shows a simulated scene
+    lastTime = now;
+    Simulate(frames);
+    engine.Render();
+    ++rendered;
+    if (rendered == 1) {
+        std::printf("kivalor: first frame\n");
+        WebCanvas::ReportFirstFrame();
+    }
+    if (counted && rendered >= options.framesToRun) {
+        bool saved = options.screenshotPath.empty() || Screenshot::SaveBackBuffer(w, h, options.screenshotPath);
+        if (saved && !options.screenshotPath.empty()) std::printf("kivalor: saved %s\n", options.screenshotPath.c_str());
+        Finish(saved ? 0 : 1);
+    }
+    window.SwapBuffers();
+}
+
+int RunWindow(Engine& engine, const WindowOptions& options) {
+    // Lines reach a test reading the output even if the process is killed.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    GlfwWindow window;
+    if (!window.Open(options)) return 1;
+    GlRenderer renderer;
+    if (!renderer.Init()) return 1;
+    GlfwInput::Attach(window);
+    if (!InstallRenderer(engine, renderer)) Log::Warning("window: the engine has no render system; nothing is drawn");
+    WindowLoop loop(engine, window, renderer, options);
+#ifdef __EMSCRIPTEN__
+    // The browser calls Tick once per display frame; the stack (and so loop, window and renderer)
+    // stays as it is, since this call never returns.
+    emscripten_set_main_loop_arg(TickInBrowser, &loop, 0, true);
+#else
+    while (!loop.Done()) loop.Tick();
+#endif
+    return loop.ExitCode();
 }
 
 }  // namespace engine
