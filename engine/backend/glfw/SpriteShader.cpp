@@ -41,27 +41,30 @@ varying vec4 vEffects;
 varying vec4 vGlow;
 varying float vShine;
 
-// Rotation of the colour around the grey axis (the usual hue-rotate matrix).
+// Rotation of the colour cube around its grey diagonal: red turns to green at 120 degrees, to
+// blue at 240, and greys stay as they are.
 vec3 RotateHue(vec3 c, float turns) {
     float a = turns * 6.2831853;
     float k = cos(a);
-    float s = sin(a);
-    mat3 m = mat3(0.299 + 0.701 * k + 0.168 * s, 0.587 - 0.587 * k + 0.330 * s, 0.114 - 0.114 * k - 0.497 * s,
-                  0.299 - 0.299 * k - 0.328 * s, 0.587 + 0.413 * k + 0.035 * s, 0.114 - 0.114 * k + 0.292 * s,
-                  0.299 - 0.300 * k + 1.250 * s, 0.587 - 0.588 * k - 1.050 * s, 0.114 + 0.886 * k - 0.203 * s);
-    return clamp(c * m, 0.0, 1.0);
+    float s = sin(a) * 0.57735027;
+    float t = (1.0 - k) / 3.0;
+    mat3 m = mat3(k + t, t + s, t - s,   // where red goes
+                  t - s, k + t, t + s,   // green
+                  t + s, t - s, k + t);  // blue
+    return clamp(m * c, 0.0, 1.0);
 }
 
 void main() {
     vec4 tex = texture2D(uTexture, vUv);
-    vec3 rgb = tex.rgb;
-    if (vEffects.x > 0.0) rgb = RotateHue(rgb, vEffects.x * (255.0 / 256.0));
+    vec4 c = tex * vColor;
+    // The effects act on the sprite's own colours (texture times its colour), before the night.
+    if (vEffects.x > 0.0) c.rgb = RotateHue(c.rgb, vEffects.x * (255.0 / 256.0));
     if (vEffects.y > 0.0) {
-        float light = dot(rgb, vec3(0.299, 0.587, 0.114));
+        float light = dot(c.rgb, vec3(0.299, 0.587, 0.114));
         vec3 ice = min(vec3(0.62, 0.86, 1.0) * (0.45 + 0.75 * light), vec3(1.0));
-        rgb = mix(rgb, ice, vEffects.y);
+        c.rgb = mix(c.rgb, ice, vEffects.y);
     }
-    vec4 c = vec4(rgb, tex.a) * vColor * mix(uTint, vec4(1.0), vEffects.w);
+    c *= mix(uTint, vec4(1.0), vEffects.w);
     vec3 lit = c.rgb * c.a;  // premultiplied from here on
     if (vEffects.z > 0.0) {
         float p = fract(vShine - uShinePhase);
