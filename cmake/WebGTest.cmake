@@ -1,12 +1,6 @@
 # GoogleTest for the web build, compiled by em++ from Debian's sources (package googletest):
 # Debian's libgtest is built for the host only. Gives the same target names as find_package(GTest):
 # GTest::gtest, GTest::gtest_main, GTest::gmock, GTest::gmock_main.
-set(KIVALOR_GTEST_SRC /usr/src/googletest CACHE PATH "GoogleTest sources (Debian package googletest)")
-if(NOT EXISTS ${KIVALOR_GTEST_SRC}/googletest/src/gtest-all.cc)
-  message(FATAL_ERROR "GoogleTest sources not found in ${KIVALOR_GTEST_SRC}: install the googletest package "
-                      "(./check does), or configure with -DKIVALOR_TESTS=OFF.")
-endif()
-
 set(gt ${KIVALOR_GTEST_SRC}/googletest)
 set(gm ${KIVALOR_GTEST_SRC}/googlemock)
 # No threads on the web build; gtest sees exceptions are off and does without them.

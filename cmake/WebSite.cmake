@@ -4,9 +4,11 @@
 #   web/*          any other file of web/ (styles, icons, manifest), copied as it is
 # `./play --web` serves this folder on 127.0.0.1; the browser tests load it the same way.
 #
-# Files preloaded into the game's virtual file system: data/ at /data. Other build steps add
-# more with   set_property(GLOBAL APPEND PROPERTY KIVALOR_WEB_PRELOAD "<host path>@/<game path>")
-# before app/ is configured (or add the file to data/).
+# Files preloaded into the game's virtual file system: data/ at /data and the build's asset folder
+# (cmake/Assets.cmake) at /assets. Other build steps add more with
+#     set_property(GLOBAL APPEND PROPERTY KIVALOR_WEB_PRELOAD "<host path>@/<game path>")
+# before app/ is configured, but writing into ${KIVALOR_ASSET_DIR} is simpler. The data file is
+# remade on every link of kivalor, which comes after kivalor_assets.
 set(KIVALOR_WEB_SITE_DIR ${PROJECT_BINARY_DIR}/site CACHE INTERNAL "Output folder of the web game")
 
 function(kivalor_web_site target)
@@ -16,20 +18,28 @@ function(kivalor_web_site target)
   target_link_options(${target} PRIVATE
     -sUSE_GLFW=3 -lopenal -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web)
 
-  # Preloaded data: relinks when any data file changes.
-  file(GLOB_RECURSE data_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*)
+  # Preloaded files: data/ (when it has files) and the asset folder. A stamp that changes with
+  # their contents makes kivalor relink (and so repack) whenever one of them changed.
   get_property(extra GLOBAL PROPERTY KIVALOR_WEB_PRELOAD)
   set(preload)
-  if(data_files)
+  file(GLOB data_any CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*)
+  if(data_any)
     list(APPEND preload "${PROJECT_SOURCE_DIR}/data@/data")
   endif()
-  list(APPEND preload ${extra})
+  list(APPEND preload "${KIVALOR_ASSET_DIR}@/assets" ${extra})
   foreach(p ${preload})
     target_link_options(${target} PRIVATE "SHELL:--preload-file ${p}")
   endforeach()
-  if(data_files)
-    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${data_files})
-  endif()
+  set(stamp ${PROJECT_BINARY_DIR}/${target}_preload.stamp)
+  add_custom_target(${target}_preload_stamp
+    COMMAND ${CMAKE_COMMAND} -DSTAMP=${stamp} "-DDIRS=${PROJECT_SOURCE_DIR}/data;${KIVALOR_ASSET_DIR}"
+            -P ${PROJECT_SOURCE_DIR}/cmake/StampDir.cmake
+    BYPRODUCTS ${stamp}
+    COMMENT "Checking the files the web game preloads"
+    VERBATIM)
+  add_dependencies(${target}_preload_stamp kivalor_assets)
+  add_dependencies(${target} ${target}_preload_stamp)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${stamp})
 
   # The page shell and the other static files of web/.
   file(GLOB web_files CONFIGURE_DEPENDS LIST_DIRECTORIES false ${PROJECT_SOURCE_DIR}/web/*)

@@ -1,0 +1,21 @@
+# cmake -DSTAMP=<file> -DDIRS="<dir>;<dir>" -P StampDir.cmake
+# Writes STAMP with one line per file under DIRS (path and MD5), and only when that changed, so a
+# target with the stamp in its LINK_DEPENDS relinks exactly when a preloaded file changed.
+set(lines "")
+foreach(dir ${DIRS})
+  if(IS_DIRECTORY ${dir})
+    file(GLOB_RECURSE files LIST_DIRECTORIES false ${dir}/*)
+    list(SORT files)
+    foreach(f ${files})
+      file(MD5 ${f} sum)
+      string(APPEND lines "${f} ${sum}\n")
+    endforeach()
+  endif()
+endforeach()
+set(old "")
+if(EXISTS ${STAMP})
+  file(READ ${STAMP} old)
+endif()
+if(NOT old STREQUAL lines)
+  file(WRITE ${STAMP} "${lines}")
+endif()
