@@ -1,0 +1,32 @@
+#pragma once
+// Makes an object and everything drawn below it sort as one thing: a soldier's dozen body parts
+// stay together in front of or behind another soldier, by the group's own layer and order, while
+// the parts keep their own orders among themselves. Groups may nest.
+#include <cstddef>
+
+#include "engine/Component.h"
+
+namespace engine {
+
+class SortingGroup : public Copyable<SortingGroup> {
+public:
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+
+    SortingGroup() = default;
+    SortingGroup(const SortingGroup& other);
+    SortingGroup& operator=(const SortingGroup&) = delete;
+    ~SortingGroup() override;
+
+    // How many groups are attached to objects now: the render system skips grouping when none are.
+    static std::size_t Count();
+
+protected:
+    void OnAttach() override;
+    void OnDetach() override;
+
+private:
+    bool counted = false;
+};
+
+}  // namespace engine
