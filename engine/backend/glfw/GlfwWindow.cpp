@@ -52,8 +52,8 @@ bool GlfwWindow::Open(const WindowOptions& options) {
     glfwWindowHint(GLFW_DEPTH_BITS, 0);
     glfwWindowHint(GLFW_STENCIL_BITS, 0);
     glfwWindowHint(GLFW_ALPHA_BITS, 0);  // an opaque canvas: the page never shows through
-    windowedW = options.width;
-    windowedH = options.height;
+    windowed.width = options.width;
+    windowed.height = options.height;
     GLFWmonitor* monitor = nullptr;
     int w = options.width;
     int h = options.height;
@@ -95,14 +95,14 @@ void GlfwWindow::ToggleFullscreen() {
     WebCanvas::ToggleFullscreen();
 #else
     if (fullscreen) {
-        glfwSetWindowMonitor(window, nullptr, windowedX, windowedY, windowedW, windowedH, GLFW_DONT_CARE);
+        glfwSetWindowMonitor(window, nullptr, windowed.x, windowed.y, windowed.width, windowed.height, GLFW_DONT_CARE);
         fullscreen = false;
         return;
     }
     GLFWmonitor* monitor = glfwGetPrimaryMonitor();
     if (monitor == nullptr) return;
-    glfwGetWindowPos(window, &windowedX, &windowedY);
-    glfwGetWindowSize(window, &windowedW, &windowedH);
+    glfwGetWindowPos(window, &windowed.x, &windowed.y);
+    glfwGetWindowSize(window, &windowed.width, &windowed.height);
     const GLFWvidmode* mode = glfwGetVideoMode(monitor);
     glfwSetWindowMonitor(window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
     fullscreen = true;

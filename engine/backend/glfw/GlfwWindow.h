@@ -44,10 +44,10 @@ public:
 private:
     GLFWwindow* window = nullptr;
     bool fullscreen = false;
-    int windowedX = 0;
-    int windowedY = 0;
-    int windowedW = 1280;
-    int windowedH = 720;
+    // Where the window was before fullscreen, to go back there.
+    struct Placement {
+        int x = 0, y = 0, width = 1280, height = 720;
+    } windowed;
 };
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/RenderSystem.h"
 #include "engine/Screen.h"
 #include "engine/backend/glfw/GlRenderer.h"
 #include "engine/backend/glfw/GlfwInput.h"
@@ -26,8 +28,22 @@ namespace engine {
 namespace {
 int gSpeed = 1;
 
-// Hands the renderer to the engine's render system, which gives it each frame's draw list.
-bool InstallRenderer(Engine& /*engine*/, GlRenderer& /*renderer*/) { return false; }
+// Hands the renderer to the engine's render system for as long as the window is open.
+class RendererInstall {
+public:
+    RendererInstall(Engine& engine, GlRenderer& renderer) : system(engine.GetSystem<RenderSystem>()) {
+        if (system != nullptr) system->SetBackend(&renderer);
+        else Log::Warning("window: the engine has no render system; nothing is drawn");
+    }
+    ~RendererInstall() {
+        if (system != nullptr) system->SetBackend(nullptr);  // the engine outlives this window
+    }
+    RendererInstall(const RendererInstall&) = delete;
+    RendererInstall& operator=(const RendererInstall&) = delete;
+
+private:
+    RenderSystem* system;
+};
 
 #ifdef __EMSCRIPTEN__
 void TickInBrowser(void* loop) {
@@ -89,6 +105,10 @@ void WindowLoop::Tick() {
     if (lastTime < 0 && !counted) frames = 1;  // the first display frame shows a simulated scene
     lastTime = now;
     Simulate(frames);
+    if (Platform::QuitRequested()) {
+        Finish(0);
+        return;
+    }
     engine.Render();
     ++rendered;
     if (rendered == 1) {
@@ -111,7 +131,7 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
     GlRenderer renderer;
     if (!renderer.Init()) return 1;
     GlfwInput::Attach(window);
-    if (!InstallRenderer(engine, renderer)) Log::Warning("window: the engine has no render system; nothing is drawn");
+    RendererInstall install(engine, renderer);
     WindowLoop loop(engine, window, renderer, options);
 #ifdef __EMSCRIPTEN__
     // The browser calls Tick once per display frame; the stack (and so loop, window and renderer)
