@@ -1,11 +1,17 @@
 #include "engine/AudioSystem.h"
 #include "engine/Engine.h"
+#include "engine/PhysicsWorld.h"
+#include "engine/PointerRouter.h"
 
 namespace engine {
 
 // The order here is the order the systems act within each phase of a frame: interface widgets
 // take the pointer before world colliders do.
 void InstallStandardSystems(Engine& engine) {
+    engine.AddSystem<PhysicsWorld>();  // physics: bodies move, then trigger contacts
+    // The interface system goes here, before the pointer router: it sets Input::PointerOverInterface
+    // when a widget is under the pointer, and world colliders then hear nothing.
+    engine.AddSystem<PointerRouter>();  // pointer events on world colliders
     engine.AddSystem<AudioSystem>();  // animate: audio players
 }
 

@@ -1,0 +1,94 @@
+#pragma once
+// The physics step of each frame: bodies move, then trigger contacts between colliders begin and
+// stay, delivered to the objects involved in a fixed order.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/Body2D.h"
+#include "engine/CallHook.h"
+#include "engine/Collider.h"
+#include "engine/EngineSystem.h"
+#include "engine/Handle.h"
+
+namespace engine {
+
+class GameObject;
+
+class PhysicsWorld : public EngineSystem {
+public:
+    void PhysicsStep(Scene& scene, float gameStep) override;
+    void SceneUnloading(Scene& scene) override;
+
+    // Whether the two were in contact at the last step, and still are enabled and active.
+    bool Touching(const Collider& a, const Collider& b) const;
+    // The pairs in contact at the last step.
+    std::size_t ContactCount() const { return contacts.size(); }
+
+    // A particle of particleObject's effect hit a collider: OnParticleHit(particleObject) goes to
+    // the collider's object and to its body's object, like a contact.
+    static void DeliverParticleHit(Collider& hit, GameObject& particleObject);
+
+    // Calls a hook on every active, enabled component of the collider's object and, when the
+    // collider belongs to a body on another object, of the body's object too.
+    template <class F>
+    static void SendToListeners(Collider& collider, const char* hookName, F&& call);
+    // Calls a hook on every active, enabled component of an object, over a snapshot of its list.
+    template <class F>
+    static void SendToObject(GameObject& object, const char* hookName, F&& call);
+
+private:
+    struct Candidate {
+        float minX, maxX, minY, maxY;
+        Collider* collider;
+        Collider::Shape shape;
+        std::uint64_t order;
+        std::uint32_t layerBit;
+        std::uint32_t meets;
+        bool trigger;
+    };
+    struct Contact {
+        std::uint64_t first, second;  // creation orders, first < second
+        Handle<Collider> a, b;
+        std::uint32_t epochA, epochB;
+        bool isNew;
+        bool SameKey(const Contact& o) const { return first == o.first && second == o.second; }
+        bool operator<(const Contact& o) const { return first != o.first ? first < o.first : second < o.second; }
+    };
+
+    void MoveBodies(float step);
+    void GatherCandidates();
+    void FindPairs();
+    void MarkNewPairs();
+    void Deliver();
+    static std::vector<Component*>& Scratch();
+
+    std::vector<Candidate> candidates;
+    std::vector<Contact> contacts;  // this step's, sorted by creation orders
+    std::vector<Contact> previous;
+};
+
+template <class F>
+void PhysicsWorld::SendToObject(GameObject& object, const char* hookName, F&& call) {
+    // A nested send (a hook that sends) appends after this one's snapshot and trims back to it.
+    std::vector<Component*>& scratch = Scratch();
+    std::size_t start = scratch.size();
+    for (auto& c : object.Components()) scratch.push_back(c.get());
+    std::size_t end = scratch.size();
+    for (std::size_t i = start; i < end; ++i) {
+        Component* c = scratch[i];
+        if (c->IsActiveAndEnabled()) CallHook(*c, hookName, [&] { call(*c); });
+    }
+    scratch.resize(start);
+}
+
+template <class F>
+void PhysicsWorld::SendToListeners(Collider& collider, const char* hookName, F&& call) {
+    GameObject& own = collider.gameObject();
+    Body2D* body = collider.AttachedBody();
+    GameObject* bodyObject = body != nullptr ? &body->gameObject() : nullptr;
+    SendToObject(own, hookName, call);
+    if (bodyObject != nullptr && bodyObject != &own) SendToObject(*bodyObject, hookName, call);
+}
+
+}  // namespace engine
