@@ -196,7 +196,7 @@ std::string ParseNotes(std::string_view text, const SequenceSettings& s, std::ve
         }
         steps.push_back(std::move(step));
     }
-    if (steps.empty()) return "'notes' has no notes";
+    if (steps.empty()) return "there are no notes";
     double cursor = s.start;
     for (long long r = 0; r < s.repeat; ++r) {
         for (const Step& step : steps) {
@@ -381,7 +381,7 @@ bool ReadSound(const std::string& name, const toml::table& t, const std::string&
     k.RejectUnknown("sound");
     if (!k.Failed() && p.Duration() > Synth::kMaxSeconds) {
         k.Fail(t.source(), "sound '" + name + "' lasts " + Num(p.Duration()) + " s; the longest allowed is " +
-                               Num(Synth::kMaxSeconds));
+                               Num(Synth::kMaxSeconds) + " s");
     }
     return !k.Failed();
 }
