@@ -27,6 +27,8 @@ struct InputState {
     std::vector<Touch> touches;
     std::vector<Touch> pendingTouches;
     bool overInterface = false;
+    float scroll = 0;
+    float pendingScroll = 0;
 };
 InputState gInput;
 
@@ -55,6 +57,8 @@ float Input::GetAxis(std::string_view name) {
     if (name == "Mouse Y") return gInput.pointerDelta.y;
     return 0;
 }
+
+float Input::ScrollDelta() { return gInput.scroll; }
 
 int Input::TouchCount() { return static_cast<int>(gInput.touches.size()); }
 Touch Input::GetTouch(int index) {
@@ -96,6 +100,7 @@ void Input::FeedKey(Key key, bool isDown) {
 }
 
 void Input::FeedText(std::string_view utf8) { gInput.pendingText.append(utf8); }
+void Input::FeedScroll(float steps) { gInput.pendingScroll += steps; }
 void Input::FeedTouch(const Touch& touch) { gInput.pendingTouches.push_back(touch); }
 
 void Input::BeginFrame() {
@@ -120,6 +125,8 @@ void Input::BeginFrame() {
     s.anyKeyDown = s.anyKeyDown || s.down[0] || s.down[1] || s.down[2];
     s.text = std::move(s.pendingText);
     s.pendingText.clear();
+    s.scroll = s.pendingScroll;
+    s.pendingScroll = 0;
     s.touches = std::move(s.pendingTouches);
     s.pendingTouches.clear();
     s.overInterface = false;

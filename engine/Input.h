@@ -44,6 +44,8 @@ public:
     static const std::string& InputString();
     // "Mouse X" and "Mouse Y": the pointer's movement this frame, in pixels; 0 for other names.
     static float GetAxis(std::string_view name);
+    // Wheel steps this frame: positive when the wheel turns away from the player (scrolls up).
+    static float ScrollDelta();
     static int TouchCount();
     static Touch GetTouch(int index);
     // True when the pointer is over an interface widget this frame: world colliders hear nothing.
@@ -58,6 +60,7 @@ public:
     static void FeedMouseButton(int button, bool down);
     static void FeedKey(Key key, bool down);
     static void FeedText(std::string_view utf8);
+    static void FeedScroll(float steps);
     static void FeedTouch(const Touch& touch);
     static void BeginFrame();
     static void Reset();

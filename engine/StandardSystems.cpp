@@ -2,6 +2,7 @@
 #include "engine/Engine.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/PointerRouter.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -9,8 +10,9 @@ namespace engine {
 // take the pointer before world colliders do.
 void InstallStandardSystems(Engine& engine) {
     engine.AddSystem<PhysicsWorld>();  // physics: bodies move, then trigger contacts
-    // The interface system goes here, before the pointer router: it sets Input::PointerOverInterface
-    // when a widget is under the pointer, and world colliders then hear nothing.
+    // Interface widgets before the pointer router: the UI sets Input::PointerOverInterface when a
+    // widget is under the pointer, and world colliders then hear nothing.
+    engine.AddSystem<UiSystem>();
     engine.AddSystem<PointerRouter>();  // pointer events on world colliders
     engine.AddSystem<AudioSystem>();  // animate: audio players
 }

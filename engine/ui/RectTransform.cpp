@@ -1,0 +1,185 @@
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Mathf.h"
+#include "engine/Camera.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+namespace {
+Affine2D PivotFrame(Vec2 at, const Transform& t) {
+    float rad = t.LocalRotationZ() * Mathf::kDeg2Rad;
+    float cs = std::cos(rad);
+    float sn = std::sin(rad);
+    Vec3 s = t.LocalScale();
+    Affine2D m;
+    m.a = cs * s.x;
+    m.b = sn * s.x;
+    m.c = -sn * s.y;
+    m.d = cs * s.y;
+    m.tx = at.x;
+    m.ty = at.y;
+    return m;
+}
+}  // namespace
+
+void RectTransform::Place(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivotIn) {
+    anchorMin = anchorMax = anchor;
+    anchoredPosition = position;
+    sizeDelta = size;
+    pivot = pivotIn;
+}
+
+void RectTransform::Stretch(float left, float bottom, float right, float top) {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    sizeDelta = {-(left + right), -(bottom + top)};
+    // The pivot's anchor point is its share of the parent's span; the insets move the pivot off it.
+    anchoredPosition = {left * (1 - pivot.x) - right * pivot.x, bottom * (1 - pivot.y) - top * pivot.y};
+}
+
+RectTransform::Frame RectTransform::ParentFrame() const {
+    Frame frame;
+    const GameObject& self = gameObject();
+    if (auto* own = self.GetComponent<Canvas>(); own != nullptr && Canvas::RootOf(self) == own) {
+        frame.ownCanvas = own;
+        return frame;
+    }
+    for (const Transform* t = self.transform().Parent(); t != nullptr; t = t->Parent()) {
+        const GameObject& up = t->gameObject();
+        if (auto* parent = up.GetComponent<RectTransform>()) {
+            frame.parent = parent;
+            return frame;
+        }
+        if (auto* canvas = up.GetComponent<Canvas>(); canvas != nullptr && Canvas::RootOf(up) == canvas) {
+            frame.canvas = canvas;
+            return frame;
+        }
+    }
+    return frame;
+}
+
+Rect RectTransform::Frame::ParentRect() const {
+    if (parent != nullptr) return parent->LocalRect();
+    if (canvas != nullptr) return canvas->RootRect();
+    return {};
+}
+
+Vec2 RectTransform::SizeIn(const Rect& parent) const {
+    return {(anchorMax.x - anchorMin.x) * parent.width + sizeDelta.x,
+            (anchorMax.y - anchorMin.y) * parent.height + sizeDelta.y};
+}
+
+Vec2 RectTransform::Size() const {
+    Rect r = LocalRect();
+    return {r.width, r.height};
+}
+
+void RectTransform::SetSize(Vec2 size) { sizeDelta = sizeDelta + (size - Size()); }
+
+Rect RectTransform::LocalRect() const {
+    Frame frame = ParentFrame();
+    if (frame.ownCanvas != nullptr) return frame.ownCanvas->RootRect();
+    Vec2 size = SizeIn(frame.ParentRect());
+    return {-size.x * pivot.x, -size.y * pivot.y, size.x, size.y};
+}
+
+Affine2D RectTransform::CanvasMatrix() const {
+    Frame frame = ParentFrame();
+    if (frame.ownCanvas != nullptr) return {};
+    Rect parent = frame.ParentRect();
+    Vec2 anchorLow{parent.x + parent.width * anchorMin.x, parent.y + parent.height * anchorMin.y};
+    Vec2 anchorHigh{parent.x + parent.width * anchorMax.x, parent.y + parent.height * anchorMax.y};
+    Vec2 at = anchorLow + Vec2{(anchorHigh.x - anchorLow.x) * pivot.x, (anchorHigh.y - anchorLow.y) * pivot.y} +
+              anchoredPosition;
+    Affine2D toCanvas = frame.parent != nullptr ? frame.parent->CanvasMatrix() : Affine2D{};
+    return toCanvas.Then(PivotFrame(at, gameObject().transform()));
+}
+
+Affine2D RectTransform::ParentCanvasMatrix() const {
+    Frame frame = ParentFrame();
+    return frame.parent != nullptr ? frame.parent->CanvasMatrix() : Affine2D{};
+}
+
+void RectTransform::CanvasCorners(Vec2 out[4]) const {
+    Rect r = LocalRect();
+    Affine2D m = CanvasMatrix();
+    out[0] = m.Apply(Vec3(r.x, r.y)).XY();
+    out[1] = m.Apply(Vec3(r.XMax(), r.y)).XY();
+    out[2] = m.Apply(Vec3(r.XMax(), r.YMax())).XY();
+    out[3] = m.Apply(Vec3(r.x, r.YMax())).XY();
+}
+
+namespace {
+Rect BoundsOf(const Vec2 c[4]) {
+    float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x});
+    float x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y});
+    float y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+}  // namespace
+
+Rect RectTransform::CanvasBounds() const {
+    Vec2 c[4];
+    CanvasCorners(c);
+    return BoundsOf(c);
+}
+
+Rect RectTransform::ScreenBounds() const {
+    Canvas* canvas = GetCanvas();
+    Vec2 c[4];
+    CanvasCorners(c);
+    if (canvas != nullptr) {
+        for (Vec2& p : c) p = canvas->CanvasToScreen(p);
+    }
+    return BoundsOf(c);
+}
+
+Canvas* RectTransform::GetCanvas() const { return Canvas::RootOf(gameObject()); }
+
+Vec2 RectTransform::ScreenPosition() const {
+    Canvas* canvas = GetCanvas();
+    Vec2 p = CanvasMatrix().Apply(Vec3{}).XY();
+    return canvas != nullptr ? canvas->CanvasToScreen(p) : p;
+}
+
+Vec2 RectTransform::ScreenCenter() const {
+    Canvas* canvas = GetCanvas();
+    Vec2 p = CanvasMatrix().Apply(Vec3(LocalRect().Center())).XY();
+    return canvas != nullptr ? canvas->CanvasToScreen(p) : p;
+}
+
+bool RectTransform::ContainsScreenPoint(Vec2 screen) const { return LocalRect().Contains(ScreenToLocal(screen)); }
+
+Vec2 RectTransform::ScreenToLocal(Vec2 screen) const {
+    Canvas* canvas = GetCanvas();
+    Vec2 p = canvas != nullptr ? canvas->ScreenToCanvas(screen) : screen;
+    return CanvasMatrix().Inverse().Apply(Vec3(p)).XY();
+}
+
+Vec3 RectTransform::WorldPosition() const {
+    Canvas* canvas = GetCanvas();
+    Vec2 p = CanvasMatrix().Apply(Vec3{}).XY();
+    return canvas != nullptr ? canvas->CanvasToWorld(p) : Vec3(p);
+}
+
+void RectTransform::SetWorldPosition(Vec3 world) {
+    Canvas* canvas = GetCanvas();
+    if (canvas == nullptr) return;
+    Vec2 target = canvas->mode == Canvas::Mode::World
+                      ? canvas->OutputMatrix().Inverse().Apply(world).XY()
+                      : canvas->ScreenToCanvas(canvas->EventCamera() != nullptr
+                                                   ? canvas->EventCamera()->WorldToScreenPoint(world)
+                                                   : world.XY());
+    if (ParentFrame().ownCanvas != nullptr) return;
+    Vec2 now = CanvasMatrix().Apply(Vec3{}).XY();
+    // The pivot moves in the parent's units: undo the parent's scale and rotation.
+    anchoredPosition += ParentCanvasMatrix().Inverse().ApplyVector(target - now);
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/ui/UiSystem.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/RenderSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiPainter.h"
+
+namespace engine {
+
+namespace {
+std::string_view Trimmed(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\n')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\n')) s.remove_suffix(1);
+    return s;
+}
+}  // namespace
+
+void UiSystem::ConnectTo(RenderSystem& render) {
+    if (connected == &render) return;
+    connected = &render;
+    render.AddDrawHook([this](Scene& /*scene*/, DrawList& list) { AppendDraw(list); });
+}
+
+void UiSystem::ConnectToEngine() {
+    if (connected != nullptr) return;
+    if (Engine* engine = Engine::Current()) {
+        if (auto* render = engine->GetSystem<RenderSystem>()) ConnectTo(*render);
+    }
+}
+
+void UiSystem::SceneLoaded(Scene& /*scene*/) {
+    ConnectToEngine();
+    pointer.Reset();
+}
+
+void UiSystem::SceneUnloading(Scene& /*scene*/) {
+    pointer.Reset();
+    tree.Clear();
+}
+
+void UiSystem::PointerEvents(Scene& /*scene*/) {
+    ConnectToEngine();
+    tree.Collect();
+    UiPointer::Frame frame;
+    frame.position = Input::PointerPosition();
+    frame.down = Input::GetMouseButtonDown(Input::kLeft);
+    frame.held = Input::GetMouseButton(Input::kLeft);
+    frame.up = Input::GetMouseButtonUp(Input::kLeft);
+    frame.scroll = Input::ScrollDelta();
+    Graphic* hit = tree.Raycast(frame.position);
+    pointer.Update(hit, frame);
+    if (hit != nullptr || pointer.Captured()) Input::SetPointerOverInterface(true);
+}
+
+void UiSystem::AppendDraw(DrawList& list) {
+    tree.Collect();
+    for (Selectable* s : tree.Selectables()) s->Refresh();
+    const auto& elements = tree.Elements();
+    for (const UiTree::CanvasRange& range : tree.Canvases()) {
+        UiPainter painter(list, *range.canvas);
+        for (std::size_t i = range.begin; i < range.end; ++i) {
+            const UiTree::Element& e = elements[i];
+            painter.SetClip(e.clipped, e.clip);
+            e.graphic->Paint(painter);
+        }
+    }
+}
+
+Graphic* UiSystem::Raycast(Vec2 screen) {
+    tree.Collect();
+    return tree.Raycast(screen);
+}
+
+Button* UiSystem::FindButton(std::string_view text) {
+    tree.Collect();
+    std::string_view wanted = Trimmed(text);
+    for (Selectable* s : tree.Selectables()) {
+        auto* button = dynamic_cast<Button*>(s);
+        if (button == nullptr || !button->IsInteractable()) continue;
+        if (button->gameObject().Name() != wanted && Trimmed(button->Caption()) != wanted) continue;
+        Vec2 at = button->ScreenCenter();
+        // Visible: on screen, not scrolled out of its area, and not under another widget.
+        if (!tree.IsReachable(button->gameObject(), at)) continue;
+        Graphic* top = tree.Raycast(at);
+        if (top == nullptr || UiPointer::PressTarget(top) != button) continue;
+        return button;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#include "engine/ui/UiTree.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Screen.h"
+#include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollArea.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+namespace {
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x);
+    float y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.XMax(), b.XMax());
+    float y1 = std::min(a.YMax(), b.YMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+}  // namespace
+
+void UiTree::Clear() {
+    canvases.clear();
+    elements.clear();
+    selectables.clear();
+}
+
+void UiTree::Collect() {
+    Clear();
+    std::vector<Canvas*> roots = Canvas::Roots();
+    std::stable_partition(roots.begin(), roots.end(), [](Canvas* c) { return c->mode == Canvas::Mode::Screen; });
+    auto screenEnd = std::find_if(roots.begin(), roots.end(), [](Canvas* c) { return c->mode != Canvas::Mode::Screen; });
+    std::stable_sort(roots.begin(), screenEnd, [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (Canvas* canvas : roots) {
+        if (!canvas->IsActiveAndEnabled()) continue;
+        CanvasRange range{canvas, elements.size(), 0};
+        Walk(canvas->gameObject(), false, {});
+        range.end = elements.size();
+        canvases.push_back(range);
+    }
+}
+
+void UiTree::Walk(GameObject& object, bool clipped, Rect clip) {
+    if (!object.ActiveSelf() || object.IsDestroyed()) return;
+    ScrollArea* area = nullptr;
+    for (const auto& c : object.Components()) {
+        Component* component = c.get();
+        if (!component->Enabled() || component->IsDestroyed()) continue;
+        if (auto* g = dynamic_cast<Graphic*>(component)) elements.push_back({g, clipped, clip});
+        if (auto* s = dynamic_cast<Selectable*>(component)) selectables.push_back(s);
+        if (auto* a = dynamic_cast<ScrollArea*>(component)) area = a;
+    }
+    if (area != nullptr) {
+        if (auto* rt = object.GetComponent<RectTransform>()) {
+            Rect box = rt->ScreenBounds();
+            clip = clipped ? Intersect(clip, box) : box;
+            clipped = true;
+        }
+    }
+    for (Transform* child : object.transform().Children()) Walk(child->gameObject(), clipped, clip);
+}
+
+std::vector<std::size_t> UiTree::HitOrder() const {
+    // Screen canvases on top of the world; among screen canvases the last drawn first. World canvases
+    // by their sorting keys, nearest first.
+    std::vector<const CanvasRange*> order;
+    for (const CanvasRange& r : canvases) order.push_back(&r);
+    std::reverse(order.begin(), order.end());
+    std::stable_sort(order.begin(), order.end(), [](const CanvasRange* a, const CanvasRange* b) {
+        const Canvas& ca = *a->canvas;
+        const Canvas& cb = *b->canvas;
+        bool sa = ca.mode == Canvas::Mode::Screen;
+        bool sb = cb.mode == Canvas::Mode::Screen;
+        if (sa != sb) return sa;
+        if (sa) return ca.sortingOrder > cb.sortingOrder;
+        if (ca.sortingLayer != cb.sortingLayer) return ca.sortingLayer > cb.sortingLayer;
+        if (ca.sortingOrder != cb.sortingOrder) return ca.sortingOrder > cb.sortingOrder;
+        return ca.transform().Position().z < cb.transform().Position().z;
+    });
+    std::vector<std::size_t> out;
+    out.reserve(elements.size());
+    for (const CanvasRange* r : order) {
+        for (std::size_t i = r->end; i > r->begin; --i) out.push_back(i - 1);
+    }
+    return out;
+}
+
+Graphic* UiTree::Raycast(Vec2 screen) const {
+    for (std::size_t i : HitOrder()) {
+        const Element& e = elements[i];
+        if (!e.graphic->raycastTarget) continue;
+        if (e.clipped && !e.clip.Contains(screen)) continue;
+        if (e.graphic->HitTest(screen)) return e.graphic;
+    }
+    return nullptr;
+}
+
+bool UiTree::IsReachable(const GameObject& object, Vec2 screen) const {
+    Rect window{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    if (!window.Contains(screen)) return false;
+    for (const Element& e : elements) {
+        if (&e.graphic->gameObject() == &object) return !e.clipped || e.clip.Contains(screen);
+    }
+    return true;
+}
+
+}  // namespace engine
