@@ -84,8 +84,9 @@ void ParticleSystem::Play(bool withChildren) {
         return;
     }
     if (run.playing && run.emitting) return;
-    auto seed = static_cast<std::uint64_t>(Random::Range(0, INT_MAX));
-    run.rng = seed * 0x100000001B3ull ^ InstanceId().Value();
+    // Each start draws a new seed from the game's random source: effects started together differ,
+    // and a run replays from its seed.
+    run.rng = static_cast<std::uint64_t>(Random::Range(0, INT_MAX)) * 0x100000001B3ull;
     run.playing = true;
     run.emitting = true;
     run.time = 0;

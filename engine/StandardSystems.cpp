@@ -2,6 +2,7 @@
 #include "engine/Engine.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/PointerRouter.h"
+#include "engine/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ void InstallStandardSystems(Engine& engine) {
     engine.AddSystem<UiSystem>();
     engine.AddSystem<PointerRouter>();  // pointer events on world colliders
     engine.AddSystem<AudioSystem>();  // animate: audio players
+    engine.AddSystem<RenderSystem>();  // animate: particle effects; render: the frame's draw list
 }
 
 }  // namespace engine
