@@ -1,3 +1,4 @@
+#include "engine/AnimatorSystem.h"
 #include "engine/AudioSystem.h"
 #include "engine/Engine.h"
 #include "engine/PhysicsWorld.h"
@@ -15,6 +16,7 @@ void InstallStandardSystems(Engine& engine) {
     // widget is under the pointer, and world colliders then hear nothing.
     engine.AddSystem<UiSystem>();
     engine.AddSystem<PointerRouter>();  // pointer events on world colliders
+    engine.AddSystem<AnimatorSystem>();  // animate: animators, before the audio their events start
     engine.AddSystem<AudioSystem>();  // animate: audio players
     engine.AddSystem<RenderSystem>();  // animate: particle effects; render: the frame's draw list
 }
