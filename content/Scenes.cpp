@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/DemoScene.h"
+#include "content/ShowcaseScene.h"
 #include "engine/SceneManager.h"
 
 namespace kivalor {
@@ -8,6 +9,7 @@ namespace kivalor {
 void RegisterScenes() {
     engine::SceneManager::ClearRegistry();
     engine::SceneManager::Register(0, "Demo", BuildDemoScene);
+    RegisterShowcaseScene(kShowcaseScene);
 }
 
 }  // namespace kivalor
