@@ -66,7 +66,20 @@ float ScrollArea::PixelsPerUnit() const {
     return d > 1e-6f ? d : 1;
 }
 
-void ScrollArea::Drag(const PointerEvent& e) { ScrollBy(e.delta.y / PixelsPerUnit()); }
+float ScrollArea::Offset() const {
+    float ct = 0, cb = 0, vt = 0, vb = 0;
+    return Extents(ct, cb, vt, vb) ? ct - vt : 0.0f;
+}
+
+void ScrollArea::BeginDrag(const PointerEvent& e) {
+    dragFrom = e.pressScreen;
+    dragFromOffset = Offset();
+}
+
+void ScrollArea::Drag(const PointerEvent& e) {
+    float wanted = dragFromOffset + (e.screen.y - dragFrom.y) / PixelsPerUnit();
+    ScrollBy(wanted - Offset());
+}
 
 void ScrollArea::Scroll(const PointerEvent& e) { ScrollBy(-e.scroll * scrollSensitivity); }
 

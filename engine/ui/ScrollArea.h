@@ -27,14 +27,21 @@ public:
 
     bool HandlesDrag() const override { return true; }
     bool HandlesScroll() const override { return true; }
+    void BeginDrag(const PointerEvent& e) override;
     void Drag(const PointerEvent& e) override;
     void Scroll(const PointerEvent& e) override;
 
 private:
     // The content's top and bottom in the area's own units, and the area's.
     bool Extents(float& contentTop, float& contentBottom, float& viewTop, float& viewBottom) const;
-    // Screen pixels per unit of the content's parent, upwards.
+    // How far the content's top is above the area's top, in the area's units.
+    float Offset() const;
+    // Screen pixels per unit of the area, upwards.
     float PixelsPerUnit() const;
+
+    // The drag follows the pointer from where it was pressed, the pixels before the drag began too.
+    Vec2 dragFrom;
+    float dragFromOffset = 0;
 };
 
 }  // namespace engine
