@@ -126,6 +126,11 @@ const Sprite& ShowcaseArt::Egg() { return Ensure(), *gEgg; }
 const Sprite& ShowcaseArt::Disc() { return Ensure(), *gDisc; }
 const Sprite& ShowcaseArt::Wing() { return Ensure(), *gWing; }
 const Sprite& ShowcaseArt::Spark() { return Ensure(), *gSpark; }
-const Sprite& ShowcaseArt::GreenSquare() { return Ensure(), *gGreen; }
+const Sprite& ShowcaseArt::GreenSquare() {
+    // The art build's own test sprite when the atlas is there, so the window tests see the whole
+    // path from SVG to screen; the painted one otherwise.
+    if (const Sprite* built = Sprites::Find("test/green_square")) return *built;
+    return Ensure(), *gGreen;
+}
 
 }  // namespace kivalor

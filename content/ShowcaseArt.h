@@ -16,7 +16,7 @@ public:
     static const engine::Sprite& Disc();
     static const engine::Sprite& Wing();
     static const engine::Sprite& Spark();
-    // 1 × 1 world units of pure #00ff00.
+    // 1 × 1 world units of pure #00ff00 (the art build's test/green_square when it is built).
     static const engine::Sprite& GreenSquare();
 };
 

@@ -4,6 +4,7 @@
 
 #include "content/LetterboxCamera.h"
 #include "content/ShowcaseArt.h"
+#include "content/ShowcaseClicks.h"
 #include "content/ShowcaseMotion.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -132,6 +133,7 @@ void BuildShowcaseScene(Scene& scene) {
     cam.transform().SetPosition({0, 0, -10});
     cam.AddComponent<engine::Camera>().backgroundColor = Color::FromBytes(38, 50, 84);
     cam.AddComponent<LetterboxCamera>();
+    cam.AddComponent<ShowcaseClicks>();
 
     BuildEffectRow(scene);
     ShowcaseMotion& motion = BuildDragonRig(scene);

@@ -1,6 +1,6 @@
 // The page shell of the web game: checks the browser can run it, shows loading progress, starts
-// kivalor.js, unlocks audio on the first gesture, pauses sound while the tab is hidden, and offers
-// fullscreen. The game itself pauses on the hidden tab through its own visibility listener.
+// kivalor.js, unlocks audio on the first gesture and offers fullscreen. The game pauses itself on
+// a hidden tab through its own visibility listener.
 (function () {
   'use strict';
 
@@ -54,35 +54,17 @@
   }
 
   // --- Sound: browsers start audio suspended until the player touches the page ---------------
-  function audioContexts() {
-    var list = [];
-    var al = window.Module && Module.AL;
-    if (al && al.currentCtx && al.currentCtx.audioCtx) list.push(al.currentCtx.audioCtx);
-    if (al && al.contexts) {
-      for (var id in al.contexts) {
-        var c = al.contexts[id];
-        if (c && c.audioCtx && list.indexOf(c.audioCtx) < 0) list.push(c.audioCtx);
-      }
-    }
-    return list;
-  }
+  // Every gesture tries again: the game may open its audio device after the first one. (The game
+  // itself pauses, sound included, when the tab is hidden.)
   function resumeAudio() {
     if (document.hidden) return;
-    audioContexts().forEach(function (ctx) {
-      if (ctx.state === 'suspended') ctx.resume().catch(function () {});
-    });
+    var resume = window.Module && Module._kivalor_audio_resume;
+    if (typeof resume === 'function') resume();
   }
-  // Every gesture tries again: the game may open its audio device after the first one.
-  ['pointerdown', 'touchstart', 'touchend', 'keydown', 'mousedown'].forEach(function (type) {
+  ['pointerdown', 'pointerup', 'touchstart', 'touchend', 'keydown', 'mousedown'].forEach(function (type) {
     window.addEventListener(type, resumeAudio, { capture: true, passive: true });
   });
-  document.addEventListener('visibilitychange', function () {
-    if (document.hidden) {
-      audioContexts().forEach(function (ctx) { if (ctx.state === 'running') ctx.suspend().catch(function () {}); });
-    } else {
-      resumeAudio();
-    }
-  });
+  document.addEventListener('visibilitychange', resumeAudio);
 
   // --- Fullscreen -----------------------------------------------------------------------------
   var root = document.documentElement;

@@ -2,6 +2,7 @@
 
 #include <GLFW/glfw3.h>
 
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -12,6 +13,7 @@ namespace engine {
 
 namespace {
 std::function<void()> gFocusLost;
+bool gEchoFocusLoss = false;
 int gOpenWindows = 0;
 
 void OnGlfwError(int code, const char* description) {
@@ -30,8 +32,11 @@ void OnIconify(GLFWwindow*, int iconified) {
 void GlfwWindow::SetFocusLostCallback(std::function<void()> callback) { gFocusLost = std::move(callback); }
 
 void GlfwWindow::NotifyFocusLost() {
+    if (gEchoFocusLoss) std::printf("window: focus lost\n");
     if (gFocusLost) gFocusLost();
 }
+
+void GlfwWindow::SetEchoFocusLoss(bool echo) { gEchoFocusLoss = echo; }
 
 GlfwWindow::~GlfwWindow() {
     if (window == nullptr) return;

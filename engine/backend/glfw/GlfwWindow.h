@@ -40,6 +40,8 @@ public:
     // Called when the window loses focus, is minimised or the browser tab is hidden.
     static void SetFocusLostCallback(std::function<void()> callback);
     static void NotifyFocusLost();
+    // Test mode: each focus loss is also printed ("window: focus lost"), for the browser test.
+    static void SetEchoFocusLoss(bool echo);
 
 private:
     GLFWwindow* window = nullptr;

@@ -127,6 +127,7 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
     // Lines reach a test reading the output even if the process is killed.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     GlfwWindow window;
+    GlfwWindow::SetEchoFocusLoss(options.testInputEcho);
     if (!window.Open(options)) return 1;
     GlRenderer renderer;
     if (!renderer.Init()) return 1;
