@@ -76,9 +76,7 @@ bool Collider::IsTouching(const Collider& other) const {
 
 Body2D* Collider::AttachedBody() const {
     for (const Transform* t = &gameObject().transform(); t != nullptr; t = t->Parent()) {
-        for (auto& c : t->gameObject().Components()) {
-            if (auto* body = dynamic_cast<Body2D*>(c.get()); body != nullptr && !body->IsDestroyed()) return body;
-        }
+        if (Body2D* body = Physics::BodyOn(t->gameObject())) return body;
     }
     return nullptr;
 }

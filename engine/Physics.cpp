@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/Body2D.h"
 #include "engine/Log.h"
@@ -43,6 +44,12 @@ std::vector<Collider*>& ColliderList() {
 std::vector<Body2D*>& BodyList() {
     static std::vector<Body2D*> list;
     return list;
+}
+
+// The first body each object got: most colliders belong to objects with none.
+std::unordered_map<const GameObject*, Body2D*>& BodyByObject() {
+    static std::unordered_map<const GameObject*, Body2D*> map;
+    return map;
 }
 
 bool ValidLayer(int layer) { return layer >= 0 && layer < Physics::kLayerCount; }
@@ -202,7 +209,37 @@ const std::vector<Collider*>& Physics::Colliders() { return ColliderList(); }
 const std::vector<Body2D*>& Physics::Bodies() { return BodyList(); }
 void Physics::Register(Collider& collider) { ColliderList().push_back(&collider); }
 void Physics::Unregister(Collider& collider) { Remove(ColliderList(), &collider); }
-void Physics::Register(Body2D& body) { BodyList().push_back(&body); }
-void Physics::Unregister(Body2D& body) { Remove(BodyList(), &body); }
+
+void Physics::Register(Body2D& body) {
+    BodyList().push_back(&body);
+    BodyByObject().emplace(&body.gameObject(), &body);  // an earlier body on the object stays first
+}
+
+void Physics::Unregister(Body2D& body) {
+    Remove(BodyList(), &body);
+    auto& map = BodyByObject();
+    auto it = map.find(&body.gameObject());
+    if (it == map.end() || it->second != &body) return;
+    map.erase(it);
+    for (Body2D* other : BodyList()) {
+        if (&other->gameObject() == &body.gameObject()) {
+            map.emplace(&other->gameObject(), other);
+            break;
+        }
+    }
+}
+
+Body2D* Physics::BodyOn(const GameObject& object) {
+    const auto& map = BodyByObject();
+    if (map.empty()) return nullptr;
+    auto it = map.find(&object);
+    if (it == map.end()) return nullptr;
+    if (!it->second->IsDestroyed()) return it->second;
+    // The first is on its way out: a second body on the same object takes over (rare).
+    for (Body2D* other : BodyList()) {
+        if (&other->gameObject() == &object && !other->IsDestroyed()) return other;
+    }
+    return nullptr;
+}
 
 }  // namespace engine

@@ -61,6 +61,8 @@ public:
     // ---- engine use: the colliders and bodies alive, in creation order ----
     static const std::vector<Collider*>& Colliders();
     static const std::vector<Body2D*>& Bodies();
+    // The first body on the object itself (destroyed ones left out), or null; quick for objects without.
+    static Body2D* BodyOn(const GameObject& object);
     static void Register(Collider& collider);
     static void Unregister(Collider& collider);
     static void Register(Body2D& body);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/Body2D.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
 
@@ -22,6 +21,7 @@ void PhysicsWorld::PhysicsStep(Scene& /*scene*/, float gameStep) {
 }
 
 void PhysicsWorld::SceneUnloading(Scene& /*scene*/) {
+    ++unloads;
     contacts.clear();
     previous.clear();
     candidates.clear();
@@ -37,6 +37,9 @@ void PhysicsWorld::MoveBodies(float step) {
 
 void PhysicsWorld::GatherCandidates() {
     candidates.clear();
+    shapes.clear();
+    sweep.clear();
+    // The registry is in creation order, so a candidate's index is its creation rank.
     for (Collider* c : Physics::Colliders()) {
         if (!c->IsActiveAndEnabled()) continue;
         Collider::Shape shape = c->WorldShape();
@@ -46,35 +49,68 @@ void PhysicsWorld::GatherCandidates() {
                              "it meets nothing until that is fixed");
             continue;
         }
+        Body2D* body = c->AttachedBody();
+        GameObject* bodyObject = body != nullptr && &body->gameObject() != &c->gameObject() ? &body->gameObject() : nullptr;
         int layer = c->LayerIndex();
         Rect r = shape.Bounds();
-        candidates.push_back({r.x, r.XMax(), r.y, r.YMax(), c, shape, c->CreationOrder(),
-                              1u << static_cast<unsigned>(layer), Physics::LayerCollisionMask(layer), c->isTrigger});
+        auto index = static_cast<std::uint32_t>(candidates.size());
+        candidates.push_back({c, bodyObject, c->CreationOrder(), c->ContactEpoch()});
+        shapes.push_back(shape);
+        sweep.push_back({r.x, r.XMax(), r.y, r.YMax(), index, 1u << static_cast<unsigned>(layer),
+                         Physics::LayerCollisionMask(layer), c->isTrigger});
     }
 }
 
 void PhysicsWorld::FindPairs() {
     // Sort and sweep along x: only colliders whose x ranges overlap are compared.
-    std::sort(candidates.begin(), candidates.end(),
-              [](const Candidate& l, const Candidate& r) { return l.minX < r.minX; });
-    std::swap(previous, contacts);
-    contacts.clear();
-    const std::size_t n = candidates.size();
+    std::sort(sweep.begin(), sweep.end(), [](const SweepEntry& l, const SweepEntry& r) { return l.minX < r.minX; });
+    pairKeys.clear();
+    const std::size_t n = sweep.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const Candidate& a = candidates[i];
-        for (std::size_t j = i + 1; j < n && candidates[j].minX < a.maxX; ++j) {
-            const Candidate& b = candidates[j];
-            if (!a.trigger && !b.trigger) continue;
-            if (b.minY >= a.maxY || a.minY >= b.maxY) continue;
-            if ((a.meets & b.layerBit) == 0) continue;
-            if (!a.shape.Overlaps(b.shape)) continue;
-            const Candidate& lo = a.order < b.order ? a : b;
-            const Candidate& hi = a.order < b.order ? b : a;
-            contacts.push_back({lo.order, hi.order, Handle<Collider>(lo.collider), Handle<Collider>(hi.collider),
-                                lo.collider->ContactEpoch(), hi.collider->ContactEpoch(), true});
+        const SweepEntry& a = sweep[i];
+        for (std::size_t j = i + 1; j < n && sweep[j].minX < a.maxX; ++j) {
+            const SweepEntry& b = sweep[j];
+            // One test for the cheap filters (y ranges, a trigger, layers): few pairs pass them.
+            bool maybe = (b.minY < a.maxY) & (a.minY < b.maxY) & (a.trigger | b.trigger) & ((a.meets & b.layerBit) != 0);
+            if (!maybe || !shapes[a.index].Overlaps(shapes[b.index])) continue;
+            std::uint64_t lo = std::min(a.index, b.index);
+            std::uint64_t hi = std::max(a.index, b.index);
+            pairKeys.push_back(lo << 32 | hi);
         }
     }
-    std::sort(contacts.begin(), contacts.end());
+    SortPairKeys();
+    std::swap(previous, contacts);
+    contacts.clear();
+    for (std::uint64_t key : pairKeys) {
+        auto ia = static_cast<std::uint32_t>(key >> 32);
+        auto ib = static_cast<std::uint32_t>(key & 0xFFFFFFFFu);
+        const Candidate& a = candidates[ia];
+        const Candidate& b = candidates[ib];
+        contacts.push_back({a.order, b.order, a.epoch, b.epoch, ia, ib, true});
+    }
+}
+
+void PhysicsWorld::SortPairKeys() {
+    // Creation rank order is creation order, so sorted keys are the delivery order. A counting
+    // sort on the lower rank, then the few partners of each, beats a general sort by far.
+    const std::size_t n = candidates.size();
+    bucketStart.assign(n + 1, 0);
+    for (std::uint64_t key : pairKeys) ++bucketStart[(key >> 32) + 1];
+    for (std::size_t i = 0; i < n; ++i) bucketStart[i + 1] += bucketStart[i];
+    sortedKeys.resize(pairKeys.size());
+    bucketFill.assign(bucketStart.begin(), bucketStart.end() - 1);
+    for (std::uint64_t key : pairKeys) sortedKeys[bucketFill[key >> 32]++] = key;
+    for (std::size_t i = 0; i < n; ++i) {
+        auto first = sortedKeys.begin() + static_cast<std::ptrdiff_t>(bucketStart[i]);
+        auto last = sortedKeys.begin() + static_cast<std::ptrdiff_t>(bucketStart[i + 1]);
+        for (auto it = first + (first != last ? 1 : 0); it < last; ++it) {
+            std::uint64_t key = *it;
+            auto hole = it;
+            for (; hole != first && *(hole - 1) > key; --hole) *hole = *(hole - 1);
+            *hole = key;
+        }
+    }
+    std::swap(pairKeys, sortedKeys);
 }
 
 void PhysicsWorld::MarkNewPairs() {
@@ -90,20 +126,22 @@ void PhysicsWorld::MarkNewPairs() {
 }
 
 void PhysicsWorld::Deliver() {
-    // Hooks may destroy, disable or move anything; each pair is checked again before each side hears.
-    for (std::size_t i = 0; i < contacts.size(); ++i) {
-        Contact c = contacts[i];
-        Collider* a = c.a.Get();
-        Collider* b = c.b.Get();
-        if (a == nullptr || b == nullptr) continue;
-        for (int side = 0; side < 2; ++side) {
-            Collider& self = side == 0 ? *a : *b;
-            Collider& other = side == 0 ? *b : *a;
-            if (!c.a.Alive() || !c.b.Alive() || !self.IsActiveAndEnabled() || !other.IsActiveAndEnabled()) break;
+    // Hooks may destroy, disable or move anything: each side is checked again before it hears.
+    // Nothing is freed before the frame's end, unless a hook replaces the whole scene.
+    const std::uint64_t unloadsBefore = unloads;
+    for (std::size_t i = 0; i < contacts.size() && unloads == unloadsBefore; ++i) {
+        const Contact c = contacts[i];
+        const Candidate& a = candidates[c.indexA];
+        const Candidate& b = candidates[c.indexB];
+        for (int side = 0; side < 2 && unloads == unloadsBefore; ++side) {
+            const Candidate& self = side == 0 ? a : b;
+            Collider& other = *(side == 0 ? b : a).collider;
+            if (!self.collider->IsActiveAndEnabled() || !other.IsActiveAndEnabled()) break;
+            GameObject& own = self.collider->gameObject();
             if (c.isNew) {
-                SendToListeners(self, "trigger begin", [&](Component& to) { to.OnTriggerBegin(other); });
+                SendToBoth(own, self.bodyObject, "trigger begin", [&](Component& to) { to.OnTriggerBegin(other); });
             } else {
-                SendToListeners(self, "trigger stay", [&](Component& to) { to.OnTriggerStay(other); });
+                SendToBoth(own, self.bodyObject, "trigger stay", [&](Component& to) { to.OnTriggerStay(other); });
             }
         }
     }
@@ -113,7 +151,7 @@ bool PhysicsWorld::Touching(const Collider& a, const Collider& b) const {
     if (&a == &b || !a.IsActiveAndEnabled() || !b.IsActiveAndEnabled()) return false;
     const Collider& lo = a.CreationOrder() < b.CreationOrder() ? a : b;
     const Collider& hi = a.CreationOrder() < b.CreationOrder() ? b : a;
-    Contact key{lo.CreationOrder(), hi.CreationOrder(), {}, {}, 0, 0, false};
+    Contact key{lo.CreationOrder(), hi.CreationOrder(), 0, 0, 0, 0, false};
     auto it = std::lower_bound(contacts.begin(), contacts.end(), key);
     return it != contacts.end() && it->SameKey(key) && it->epochA == lo.ContactEpoch() &&
            it->epochB == hi.ContactEpoch();

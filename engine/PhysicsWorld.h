@@ -9,11 +9,9 @@
 #include "engine/CallHook.h"
 #include "engine/Collider.h"
 #include "engine/EngineSystem.h"
-#include "engine/Handle.h"
+#include "engine/GameObject.h"
 
 namespace engine {
-
-class GameObject;
 
 class PhysicsWorld : public EngineSystem {
 public:
@@ -38,19 +36,26 @@ public:
     static void SendToObject(GameObject& object, const char* hookName, F&& call);
 
 private:
+    // A collider taking part in this step; its index in the list is its rank in creation order.
     struct Candidate {
-        float minX, maxX, minY, maxY;
         Collider* collider;
-        Collider::Shape shape;
+        GameObject* bodyObject;  // the attached body's object when it is another object
         std::uint64_t order;
+        std::uint32_t epoch;
+    };
+    // What the sweep reads, kept small so the sweep stays in cache.
+    struct SweepEntry {
+        float minX, maxX, minY, maxY;
+        std::uint32_t index;
         std::uint32_t layerBit;
         std::uint32_t meets;
         bool trigger;
     };
+    // A pair in contact, by creation orders (first < second); the indexes are this step's.
     struct Contact {
-        std::uint64_t first, second;  // creation orders, first < second
-        Handle<Collider> a, b;
+        std::uint64_t first, second;
         std::uint32_t epochA, epochB;
+        std::uint32_t indexA, indexB;
         bool isNew;
         bool SameKey(const Contact& o) const { return first == o.first && second == o.second; }
         bool operator<(const Contact& o) const { return first != o.first ? first < o.first : second < o.second; }
@@ -59,13 +64,23 @@ private:
     void MoveBodies(float step);
     void GatherCandidates();
     void FindPairs();
+    void SortPairKeys();
     void MarkNewPairs();
     void Deliver();
+    template <class F>
+    static void SendToBoth(GameObject& own, GameObject* bodyObject, const char* hookName, F&& call);
     static std::vector<Component*>& Scratch();
 
     std::vector<Candidate> candidates;
-    std::vector<Contact> contacts;  // this step's, sorted by creation orders
+    std::vector<Collider::Shape> shapes;  // by candidate index
+    std::vector<SweepEntry> sweep;
+    std::vector<std::uint64_t> pairKeys;  // candidate indexes, lower << 32 | higher
+    std::vector<std::uint64_t> sortedKeys;
+    std::vector<std::uint32_t> bucketStart;
+    std::vector<std::uint32_t> bucketFill;
+    std::vector<Contact> contacts;        // this step's, sorted by creation orders
     std::vector<Contact> previous;
+    std::uint64_t unloads = 0;  // a scene swapped inside a hook ends the step's delivery
 };
 
 template <class F>
@@ -83,12 +98,15 @@ void PhysicsWorld::SendToObject(GameObject& object, const char* hookName, F&& ca
 }
 
 template <class F>
-void PhysicsWorld::SendToListeners(Collider& collider, const char* hookName, F&& call) {
-    GameObject& own = collider.gameObject();
-    Body2D* body = collider.AttachedBody();
-    GameObject* bodyObject = body != nullptr ? &body->gameObject() : nullptr;
+void PhysicsWorld::SendToBoth(GameObject& own, GameObject* bodyObject, const char* hookName, F&& call) {
     SendToObject(own, hookName, call);
     if (bodyObject != nullptr && bodyObject != &own) SendToObject(*bodyObject, hookName, call);
+}
+
+template <class F>
+void PhysicsWorld::SendToListeners(Collider& collider, const char* hookName, F&& call) {
+    Body2D* body = collider.AttachedBody();
+    SendToBoth(collider.gameObject(), body != nullptr ? &body->gameObject() : nullptr, hookName, call);
 }
 
 }  // namespace engine

@@ -228,6 +228,38 @@ TEST_F(PhysicsTest, ContactsReachTheBodysObjectToo_Once) {
     EXPECT_EQ(StepAndTake(), (Heard{"part begin solo", "root begin solo", "solo begin part"}));
 }
 
+TEST_F(PhysicsTest, AttachedBody_SkipsABodyOnItsWayOut) {
+    GameObject& root = S().CreateObject("root");
+    auto& outer = root.AddComponent<Body2D>();
+    GameObject& part = Box("part", {0, 0});
+    part.transform().SetParent(&root.transform());
+    auto& own = part.AddComponent<Body2D>();
+    auto& spare = part.AddComponent<Body2D>();
+    Collider& c = *part.GetComponent<Collider>();
+    EXPECT_EQ(c.AttachedBody(), &own);
+    GameObject::Destroy(own);
+    EXPECT_EQ(c.AttachedBody(), &spare);  // destroyed at the frame's end, already out of the way
+    GameObject::Destroy(spare);
+    engine.Step();
+    EXPECT_EQ(c.AttachedBody(), &outer);
+}
+
+TEST(PhysicsStandardEngine, ContactsAreHeardWithTheStandardSystems) {
+    gHeard.clear();
+    Physics::ResetSettings();
+    Engine engine;
+    engine.LoadSceneNow(1, "standard", [](Scene& s) {
+        for (float x : {0.0f, 0.5f}) {
+            GameObject& o = s.CreateObject(x == 0 ? "a" : "b");
+            o.transform().SetPosition({x, 0});
+            o.AddComponent<BoxCollider>();
+            o.AddComponent<Listener>();
+        }
+    });
+    engine.Step();
+    EXPECT_EQ(gHeard, (Heard{"a begin b", "b begin a"}));
+}
+
 TEST_F(PhysicsTest, ParticleHit_ReachesTheCollidersObjectAndItsBody) {
     GameObject& root = S().CreateObject("root");
     root.AddComponent<Body2D>(BodyType::Static);
