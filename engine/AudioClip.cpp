@@ -13,8 +13,8 @@ std::uint32_t gNextClipId = 1;
 
 std::int16_t ToPcm16(float value) {
     if (!(value == value)) return 0;  // NaN
-    float clamped = std::clamp(value, -1.0f, 1.0f);
-    return static_cast<std::int16_t>(std::lround(clamped * 32767.0f));
+    float scaled = std::clamp(value, -1.0f, 1.0f) * 32767.0f;
+    return static_cast<std::int16_t>(scaled >= 0 ? scaled + 0.5f : scaled - 0.5f);  // to nearest
 }
 }  // namespace
 

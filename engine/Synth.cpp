@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kRate = Synth::kSampleRate;
-constexpr int kFilterUpdateEvery = 16;  // samples between recomputing a gliding filter
+constexpr int kControlEvery = 16;  // samples between updates of a gliding filter and of vibrato
 constexpr double kCutFade = 0.005;      // seconds of fade where a length cuts a sound short
 
 using Voice = SynthPreset::Voice;
@@ -49,7 +49,13 @@ double Blep(double p, double dt) {
     return 0.0;
 }
 
-double Frac(double x) { return x - std::floor(x); }
+// x wrapped into 0..1 (a phase). Cheaper than floor, which isn't inlined everywhere.
+double Frac(double x) {
+    if (x >= 0.0 && x < 1.0) return x;
+    double w = x - static_cast<double>(static_cast<long long>(x));
+    if (w < 0.0) w += 1.0;
+    return w < 1.0 ? w : 0.0;
+}
 
 // A small, fast, portable generator: noise is the same on every platform.
 class NoiseSource {
@@ -140,20 +146,21 @@ void RenderNote(const Voice& v, const Note& note, std::uint32_t noteIndex, std::
     double held = noise.Next();
     std::vector<Biquad> filters(v.filters.size());
     double phase = 0, modPhase = 0, ringPhase = 0;
+    double vibrato = 1.0;
 
     for (std::size_t i = 0; i < count; ++i) {
         double t = static_cast<double>(i) / kRate;
         double progress = total > 0 ? t / total : 0.0;
-        if (i % kFilterUpdateEvery == 0) {
+        if (i % kControlEvery == 0) {
             for (std::size_t k = 0; k < filters.size(); ++k) {
                 const SynthPreset::Filter& f = v.filters[k];
-                filters[k].Set(f.kind, f.from * std::pow(f.to / f.from, progress), f.q);
+                if (i == 0 || f.to != f.from) filters[k].Set(f.kind, f.from * std::pow(f.to / f.from, progress), f.q);
             }
         }
-        double freq = note.freq * sweep;
-        if (v.vibratoDepth > 0 && v.vibratoRate > 0) {
-            freq *= std::exp2(v.vibratoDepth / 12.0 * std::sin(kTwoPi * v.vibratoRate * t));
+        if (i % kControlEvery == 0 && v.vibratoDepth > 0 && v.vibratoRate > 0) {
+            vibrato = std::exp2(v.vibratoDepth / 12.0 * std::sin(kTwoPi * v.vibratoRate * t));
         }
+        double freq = note.freq * sweep * vibrato;
         double dt = freq / kRate;
 
         double sample;
