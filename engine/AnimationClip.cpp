@@ -27,8 +27,8 @@ void AnimationClip::AddCurve(Curve curve) {
 }
 
 void AnimationClip::AddEvent(Event event) {
-    auto at = std::upper_bound(events.begin(), events.end(), event.time,
-                               [](float t, const Event& e) { return t < e.time; });
+    auto at =
+        std::upper_bound(events.begin(), events.end(), event.time, [](float t, const Event& e) { return t < e.time; });
     events.insert(at, std::move(event));
 }
 
@@ -47,8 +47,8 @@ float AnimationClip::Sample(const Curve& curve, double clipTime) {
     // that shows at 1 shows it.
     if (stepped) clipTime += kTimeTolerance;
     if (clipTime <= keys.front().time) return keys.front().value;
-    auto after = std::upper_bound(keys.begin(), keys.end(), clipTime,
-                                  [](double t, const Key& k) { return t < k.time; });
+    auto after =
+        std::upper_bound(keys.begin(), keys.end(), clipTime, [](double t, const Key& k) { return t < k.time; });
     if (after == keys.end()) return keys.back().value;
     const Key& a = *(after - 1);
     const Key& b = *after;

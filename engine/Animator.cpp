@@ -26,10 +26,14 @@ constexpr double kExitTolerance = 1e-6;
 
 const char* TypeName(ParameterType t) {
     switch (t) {
-        case ParameterType::Trigger: return "a trigger";
-        case ParameterType::Bool: return "a bool";
-        case ParameterType::Float: return "a float";
-        case ParameterType::Int: return "an int";
+        case ParameterType::Trigger:
+            return "a trigger";
+        case ParameterType::Bool:
+            return "a bool";
+        case ParameterType::Float:
+            return "a float";
+        case ParameterType::Int:
+            return "an int";
     }
     return "?";
 }
@@ -77,22 +81,17 @@ void Animator::Refuse(const std::string& key, const std::string& message) const 
 }
 
 int Animator::Parameter(std::string_view name, const char* call, ParameterType a, ParameterType b) const {
+    int index = controller ? controller->FindParameter(name) : -1;
+    ParameterType type = index >= 0 ? controller->Parameters()[index].type : a;
+    if (index >= 0 && (type == a || type == b)) return index;
     std::string n(name);
-    if (!controller) {
+    if (!controller)
         Refuse(n, "no controller; " + std::string(call) + "(\"" + n + "\") ignored");
-        return -1;
-    }
-    int index = controller->FindParameter(name);
-    if (index < 0) {
+    else if (index < 0)
         Refuse(n, "no parameter '" + n + "'; " + call + " ignored");
-        return -1;
-    }
-    ParameterType type = controller->Parameters()[index].type;
-    if (type != a && type != b) {
+    else
         Refuse(n + ":" + call, "parameter '" + n + "' is " + TypeName(type) + "; " + call + " ignored");
-        return -1;
-    }
-    return index;
+    return -1;
 }
 
 void Animator::SetTrigger(std::string_view name) {
@@ -119,8 +118,8 @@ void Animator::SetFloat(std::string_view name, float value) {
     int i = Parameter(name, "SetFloat", ParameterType::Float, ParameterType::Float);
     if (i < 0) return;
     if (!std::isfinite(value)) {
-        Refuse(std::string(name) + ":nan", "SetFloat(\"" + std::string(name) + "\") was given a non-finite value; kept " +
-                                               std::to_string(values[i]));
+        Refuse(std::string(name) + ":nan", "SetFloat(\"" + std::string(name) +
+                                               "\") was given a non-finite value; kept " + std::to_string(values[i]));
         return;
     }
     values[i] = value;
@@ -183,12 +182,24 @@ bool Animator::ConditionsHold(const Transition& t) const {
         bool holds = false;
         switch (c.mode) {
             case Mode::Trigger:
-            case Mode::IsTrue: holds = v != 0; break;
-            case Mode::IsFalse: holds = v == 0; break;
-            case Mode::Greater: holds = v > c.threshold; break;
-            case Mode::Less: holds = v < c.threshold; break;
-            case Mode::Equals: holds = v == c.threshold; break;
-            case Mode::NotEqual: holds = v != c.threshold; break;
+            case Mode::IsTrue:
+                holds = v != 0;
+                break;
+            case Mode::IsFalse:
+                holds = v == 0;
+                break;
+            case Mode::Greater:
+                holds = v > c.threshold;
+                break;
+            case Mode::Less:
+                holds = v < c.threshold;
+                break;
+            case Mode::Equals:
+                holds = v == c.threshold;
+                break;
+            case Mode::NotEqual:
+                holds = v != c.threshold;
+                break;
         }
         if (!holds) return false;
     }
@@ -307,8 +318,8 @@ void Animator::Advance(float step) {
             // An exit met within this slice (or a rounding hair short of it) cuts the slice there.
             Exit e = NextExit();
             double reach = current.time + slice * Rate(current.state);
-            bool met = e.seconds <= slice ||
-                       reach + kExitTolerance * controller->StateLength(current.state) >= e.stateTime;
+            bool met =
+                e.seconds <= slice || reach + kExitTolerance * controller->StateLength(current.state) >= e.stateTime;
             if (std::isfinite(e.seconds) && met) {
                 slice = std::min(slice, e.seconds);
                 atExit = true;
@@ -389,13 +400,27 @@ void Animator::ApplyPose(const Playback& p) {
         Vec3 scale = tr.LocalScale();
         using Channel = AnimationClip::Channel;
         switch (curve.channel) {
-            case Channel::PositionX: tr.SetLocalPosition({v, pos.y, pos.z}); break;
-            case Channel::PositionY: tr.SetLocalPosition({pos.x, v, pos.z}); break;
-            case Channel::PositionZ: tr.SetLocalPosition({pos.x, pos.y, v}); break;
-            case Channel::RotationZ: tr.SetLocalRotationZ(v); break;
-            case Channel::ScaleX: tr.SetLocalScale({v, scale.y, scale.z}); break;
-            case Channel::ScaleY: tr.SetLocalScale({scale.x, v, scale.z}); break;
-            case Channel::Active: t->object->SetActive(v >= 0.5f); break;
+            case Channel::PositionX:
+                tr.SetLocalPosition({v, pos.y, pos.z});
+                break;
+            case Channel::PositionY:
+                tr.SetLocalPosition({pos.x, v, pos.z});
+                break;
+            case Channel::PositionZ:
+                tr.SetLocalPosition({pos.x, pos.y, v});
+                break;
+            case Channel::RotationZ:
+                tr.SetLocalRotationZ(v);
+                break;
+            case Channel::ScaleX:
+                tr.SetLocalScale({v, scale.y, scale.z});
+                break;
+            case Channel::ScaleY:
+                tr.SetLocalScale({scale.x, v, scale.z});
+                break;
+            case Channel::Active:
+                t->object->SetActive(v >= 0.5f);
+                break;
             case Channel::Property:
                 if (t->binding->kind == AnimationBindings::Kind::Text && curve.IsText()) {
                     t->binding->setText(*t->component, AnimationClip::SampleText(curve, local));

@@ -98,8 +98,8 @@ public:
 private:
     struct Playback {
         int state = -1;
-        double time = 0;     // seconds into the state, counting loops
-        bool fresh = true;   // the state has just begun: events at its start time are still due
+        double time = 0;    // seconds into the state, counting loops
+        bool fresh = true;  // the state has just begun: events at its start time are still due
     };
     struct Target {
         Handle<GameObject> object;

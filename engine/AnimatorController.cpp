@@ -38,10 +38,9 @@ int AnimatorController::AddClip(std::shared_ptr<const AnimationClip> clip) {
 
 int AnimatorController::AddState(State state) {
     bool badClip = state.clip < -1 || state.clip >= static_cast<int>(clips.size());
-    bool badSpeedParameter =
-        state.speedParameter != -1 &&
-        (state.speedParameter < 0 || state.speedParameter >= static_cast<int>(parameters.size()) ||
-         parameters[state.speedParameter].type != ParameterType::Float);
+    bool badSpeedParameter = state.speedParameter != -1 &&
+                             (state.speedParameter < 0 || state.speedParameter >= static_cast<int>(parameters.size()) ||
+                              parameters[state.speedParameter].type != ParameterType::Float);
     if (state.name.empty() || HasState(state.name) || badClip || badSpeedParameter) {
         Refuse("state '" + state.name + "' is unnamed, named twice, or refers to a missing clip or float parameter");
         return -1;
@@ -69,8 +68,10 @@ int AnimatorController::AddTransition(Transition transition) {
     transitions.push_back(std::move(transition));
     int index = static_cast<int>(transitions.size()) - 1;
     const Transition& t = transitions.back();
-    if (t.from == kAnyState) fromAny.push_back(index);
-    else fromState[t.from].push_back(index);
+    if (t.from == kAnyState)
+        fromAny.push_back(index);
+    else
+        fromState[t.from].push_back(index);
     return index;
 }
 

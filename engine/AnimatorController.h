@@ -32,8 +32,8 @@ public:
         int to = 0;
         std::vector<Condition> conditions;  // all must hold
         bool hasExitTime = false;
-        float exitTime = 0;  // normalized time of the source state
-        float duration = 0;  // seconds of animator time
+        float exitTime = 0;                // normalized time of the source state
+        float duration = 0;                // seconds of animator time
         bool canTransitionToSelf = false;  // an any-state transition may restart the state it goes to
     };
 

@@ -1,5 +1,6 @@
 #include "engine/AnimatorLoader.h"
 
+#include <toml++/toml.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -9,7 +10,6 @@
 #include <optional>
 #include <set>
 #include <sstream>
-#include <toml++/toml.h>
 #include <utility>
 
 #include "engine/AnimationBindings.h"
@@ -152,8 +152,10 @@ public:
         }
         if (const toml::array* list = List(root, "transitions", "the rig")) {
             for (const toml::node& n : *list) {
-                if (const toml::table* t = n.as_table()) ReadTransition(*t, *controller);
-                else Error(&n, "each transition must be a table ([[transitions]])");
+                if (const toml::table* t = n.as_table())
+                    ReadTransition(*t, *controller);
+                else
+                    Error(&n, "each transition must be a table ([[transitions]])");
             }
         }
         return controller;
@@ -179,10 +181,14 @@ public:
             broken.insert(name);  // until it is read whole
             if (!typeName) continue;
             Controller::Parameter p{name, Controller::ParameterType::Trigger, 0};
-            if (*typeName == "trigger") p.type = Controller::ParameterType::Trigger;
-            else if (*typeName == "bool") p.type = Controller::ParameterType::Bool;
-            else if (*typeName == "float") p.type = Controller::ParameterType::Float;
-            else if (*typeName == "int") p.type = Controller::ParameterType::Int;
+            if (*typeName == "trigger")
+                p.type = Controller::ParameterType::Trigger;
+            else if (*typeName == "bool")
+                p.type = Controller::ParameterType::Bool;
+            else if (*typeName == "float")
+                p.type = Controller::ParameterType::Float;
+            else if (*typeName == "int")
+                p.type = Controller::ParameterType::Int;
             else {
                 Error(&node, what + " has unknown type '" + *typeName + "' (trigger, bool, float or int)");
                 continue;
@@ -199,12 +205,16 @@ public:
             Error(&n, what + ": a trigger has no default (it starts unset)");
             return false;
         }
-        if (p.type == Type::Bool && n.is_boolean()) p.defaultValue = n.as_boolean()->get() ? 1.0f : 0.0f;
-        else if (p.type == Type::Int && n.is_integer()) p.defaultValue = static_cast<float>(n.as_integer()->get());
+        if (p.type == Type::Bool && n.is_boolean())
+            p.defaultValue = n.as_boolean()->get() ? 1.0f : 0.0f;
+        else if (p.type == Type::Int && n.is_integer())
+            p.defaultValue = static_cast<float>(n.as_integer()->get());
         else if (p.type == Type::Float && n.is_number() && std::isfinite(*n.value<double>()))
             p.defaultValue = static_cast<float>(*n.value<double>());
         else {
-            const char* want = p.type == Type::Bool ? "true or false" : p.type == Type::Int ? "a whole number" : "a number";
+            const char* want = p.type == Type::Bool  ? "true or false"
+                               : p.type == Type::Int ? "a whole number"
+                                                     : "a number";
             Error(&n, what + ": its default must be " + std::string(want));
             return false;
         }
@@ -245,15 +255,18 @@ public:
                 bool known = s.speedParameter >= 0 || broken.count(*param) != 0;
                 if (!known || (s.speedParameter >= 0 &&
                                c.Parameters()[s.speedParameter].type != Controller::ParameterType::Float)) {
-                    Error(t->get("speed_parameter"), what + ": speed_parameter '" + *param + "' is not a float parameter");
+                    Error(t->get("speed_parameter"),
+                          what + ": speed_parameter '" + *param + "' is not a float parameter");
                 }
                 ok = ok && s.speedParameter >= 0 &&
                      c.Parameters()[s.speedParameter].type == Controller::ParameterType::Float;
             } else if (t->get("speed_parameter") != nullptr) {
                 ok = false;
             }
-            if (ok) c.AddState(std::move(s));
-            else broken.insert(name);
+            if (ok)
+                c.AddState(std::move(s));
+            else
+                broken.insert(name);
         }
     }
 
@@ -282,8 +295,10 @@ public:
         if (const toml::array* when = List(t, "when", what)) {
             for (const toml::node& n : *when) {
                 std::optional<Controller::Condition> cond = ReadCondition(n, c);
-                if (cond) tr.conditions.push_back(*cond);
-                else ok = false;
+                if (cond)
+                    tr.conditions.push_back(*cond);
+                else
+                    ok = false;
             }
         } else if (t.get("when") != nullptr) {
             ok = false;
@@ -366,7 +381,8 @@ public:
         cond.mode = *mode;
         bool comparable = type == Type::Int || (type == Type::Float && (*mode == Mode::Greater || *mode == Mode::Less));
         if (!comparable) {
-            Error(&n, "condition \"" + text + "\": '" + name + "' can't be compared that way (floats take > and <, ints also == and !=)");
+            Error(&n, "condition \"" + text + "\": '" + name +
+                          "' can't be compared that way (floats take > and <, ints also == and !=)");
             return std::nullopt;
         }
         return cond;
@@ -401,8 +417,10 @@ public:
             if (const toml::array* events = List(*t, "events", what)) {
                 for (const toml::node& n : *events) ok = ReadEvent(n, *clip, what) && ok;
             }
-            if (ok) c.AddClip(std::move(clip));
-            else broken.insert(name);
+            if (ok)
+                c.AddClip(std::move(clip));
+            else
+                broken.insert(name);
         }
     }
 
@@ -451,7 +469,8 @@ public:
         }
         curve.interpolation = stepped ? Clip::Interpolation::Step : Clip::Interpolation::Linear;
         if (std::optional<std::string> interp = Text(*t, "interpolation", what, false)) {
-            if (*interp == "step") curve.interpolation = Clip::Interpolation::Step;
+            if (*interp == "step")
+                curve.interpolation = Clip::Interpolation::Step;
             else if (*interp != "linear" || stepped) {
                 Error(t->get("interpolation"), what + ": interpolation must be \"linear\" or \"step\"" +
                                                    std::string(stepped ? " (this property only steps)" : ""));
@@ -488,7 +507,8 @@ public:
                 return false;
             }
             if (*time < 0 || *time > clip.Length() + 1e-6) {
-                Error(&k, what + ": key time " + Format(*time) + " is outside the clip (0 to " + Format(clip.Length()) + ")");
+                Error(&k, what + ": key time " + Format(*time) + " is outside the clip (0 to " + Format(clip.Length()) +
+                              ")");
                 return false;
             }
             if (*time <= last) {
@@ -506,8 +526,7 @@ public:
             } else if (!text && v.is_number() && std::isfinite(*v.value<double>())) {
                 key.value = static_cast<float>(*v.value<double>());
             } else {
-                Error(&v, what + ": a key's value must be " +
-                              (text ? "text" : active ? "true or false" : "a number"));
+                Error(&v, what + ": a key's value must be " + (text ? "text" : active ? "true or false" : "a number"));
                 return false;
             }
             curve.keys.push_back(key);
@@ -525,7 +544,8 @@ public:
         OnlyKeys(*t, {"time", "function", "string", "float"}, what);
         std::optional<double> time = Number(*t, "time", what, std::nullopt, 0.0);
         if (time && *time > clip.Length() + 1e-6) {
-            Error(t->get("time"), what + " at " + Format(*time) + " is past the clip's end (" + Format(clip.Length()) + ")");
+            Error(t->get("time"),
+                  what + " at " + Format(*time) + " is past the clip's end (" + Format(clip.Length()) + ")");
             return false;
         }
         std::optional<std::string> function = Text(*t, "function", what, true);

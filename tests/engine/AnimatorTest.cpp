@@ -236,15 +236,33 @@ TEST_F(AnimatorTest, StateMachine_FollowsParametersTriggersAndExitTimes) {
         for (const Op& op : script.ops) {
             SCOPED_TRACE("op " + std::to_string(step++));
             switch (op.kind) {
-                case Op::Trigger: a.SetTrigger(op.name); break;
-                case Op::Reset: a.ResetTrigger(op.name); break;
-                case Op::Bool: a.SetBool(op.name, op.value != 0); break;
-                case Op::Float: a.SetFloat(op.name, op.value); break;
-                case Op::Int: a.SetInteger(op.name, static_cast<int>(op.value)); break;
-                case Op::Frames: engine.Run(static_cast<int>(op.value), 0.1f); break;
-                case Op::State: EXPECT_EQ(a.CurrentStateName(), op.name); break;
-                case Op::Latched: EXPECT_EQ(a.GetBool(op.name), op.value != 0); break;
-                case Op::Normalized: EXPECT_NEAR(a.NormalizedTime(), op.value, 1e-4); break;
+                case Op::Trigger:
+                    a.SetTrigger(op.name);
+                    break;
+                case Op::Reset:
+                    a.ResetTrigger(op.name);
+                    break;
+                case Op::Bool:
+                    a.SetBool(op.name, op.value != 0);
+                    break;
+                case Op::Float:
+                    a.SetFloat(op.name, op.value);
+                    break;
+                case Op::Int:
+                    a.SetInteger(op.name, static_cast<int>(op.value));
+                    break;
+                case Op::Frames:
+                    engine.Run(static_cast<int>(op.value), 0.1f);
+                    break;
+                case Op::State:
+                    EXPECT_EQ(a.CurrentStateName(), op.name);
+                    break;
+                case Op::Latched:
+                    EXPECT_EQ(a.GetBool(op.name), op.value != 0);
+                    break;
+                case Op::Normalized:
+                    EXPECT_NEAR(a.NormalizedTime(), op.value, 1e-4);
+                    break;
             }
         }
     }
@@ -480,7 +498,8 @@ string = "left"
 float = 2.5
 [states.s]
 clip = "c"
-)", "args.toml");
+)",
+                                     "args.toml");
     ASSERT_TRUE(rig.Ok());
     Build(rig.controllers.front());
     engine.Run(6, 0.1f);
@@ -705,8 +724,8 @@ TEST_F(AnimatorTest, Loader_ReportsEachMistakeWithItsFileAndLine) {
          base + "[[transitions]]\nfrom = \"idle\"\nto = \"idle\"\nexit_time = 1\nduration = -0.5\n", 14, "'duration'"},
         {"to_self on a transition from one state",
          base + "[[transitions]]\nfrom = \"idle\"\nto = \"idle\"\nexit_time = 1\nto_self = true\n", 14, "'to_self'"},
-        {"an event past the clip's end",
-         base + "[[clips.c.events]]\ntime = 1.5\nfunction = \"Late\"\n", 11, "past the clip's end"},
+        {"an event past the clip's end", base + "[[clips.c.events]]\ntime = 1.5\nfunction = \"Late\"\n", 11,
+         "past the clip's end"},
         {"an event without a function", base + "[[clips.c.events]]\ntime = 0.5\n", 10, "needs 'function'"},
         {"a key outside the clip",
          base + "[[clips.c.curves]]\nproperty = \"position.x\"\nkeys = [[0.0, 0.0],\n  [1.5, 1.0]]\n", 13,
@@ -727,8 +746,7 @@ TEST_F(AnimatorTest, Loader_ReportsEachMistakeWithItsFileAndLine) {
         {"a zero-length clip", base + "[clips.d]\nlength = 0\n", 11, "at least 0.001"},
         {"a trigger with a default", base + "[parameters.x]\ntype = \"trigger\"\ndefault = true\n", 12, "no default"},
         {"an unknown parameter type", base + "[parameters.x]\ntype = \"colour\"\n", 10, "unknown type 'colour'"},
-        {"an unknown default state", std::string(kBase).replace(9, 16, "default = \"fly\" "), 2,
-         "default state 'fly'"},
+        {"an unknown default state", std::string(kBase).replace(9, 16, "default = \"fly\" "), 2, "default state 'fly'"},
         {"a missing id", std::string(kBase).replace(0, 8, "#       "), 1, "needs 'id'"},
     };
     for (const Case& c : cases) {
@@ -752,7 +770,8 @@ TEST_F(AnimatorTest, LoadingFiles_RegistersWholeRigsOnlyAndNeverCrashes) {
     const AnimatorController* rig = Animators::Get("test_rig").get();
     EXPECT_TRUE(rig->HasState("walk"));
     EXPECT_TRUE(rig->HasParameter("WalkSpeed"));
-    EXPECT_EQ(rig->EventNames(), (std::vector<std::string>{"AttackDamage", "EndAttack", "PlayAttackSound", "PlayStep"}));
+    EXPECT_EQ(rig->EventNames(),
+              (std::vector<std::string>{"AttackDamage", "EndAttack", "PlayAttackSound", "PlayStep"}));
     // An animator made by rig id.
     Animator* byId = nullptr;
     engine.LoadSceneNow(1, "byid", [&](Scene& s) { byId = &s.CreateObject("k").AddComponent<Animator>("test_rig"); });
