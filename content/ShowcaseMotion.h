@@ -17,8 +17,8 @@ public:
     engine::Handle<engine::GameObject> leftWing;
     engine::Handle<engine::GameObject> rightWing;
     engine::Handle<engine::LineRenderer> bolt;
-    engine::Vec2 boltFrom{-1.2f, -0.6f};
-    engine::Vec2 boltTo{2.4f, -1.4f};
+    engine::Vec2 boltFrom{-1.4f, 0.0f};
+    engine::Vec2 boltTo{2.6f, -0.7f};
 
     void OnUpdate() override;
 

@@ -5,6 +5,7 @@
 #include "content/LetterboxCamera.h"
 #include "content/ShowcaseArt.h"
 #include "content/ShowcaseClicks.h"
+#include "content/ShowcaseInterface.h"
 #include "content/ShowcaseMotion.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -67,7 +68,7 @@ void BuildEffectRow(Scene& scene) {
 
 ShowcaseMotion& BuildDragonRig(Scene& scene) {
     GameObject& rig = scene.CreateObject("Dragon rig");
-    rig.transform().SetPosition({-3.4f, -0.7f, 0});
+    rig.transform().SetPosition({-3.6f, -0.4f, 0});
     auto& motion = rig.AddComponent<ShowcaseMotion>();
     GameObject& body = scene.CreateObject("Body", &rig);
     motion.body = body;
@@ -106,7 +107,7 @@ void BuildBolt(Scene& scene, ShowcaseMotion& motion) {
 
 void BuildSparks(Scene& scene) {
     GameObject& o = scene.CreateObject("Sparks");
-    o.transform().SetPosition({4.2f, -1.0f, 0});
+    o.transform().SetPosition({4.4f, -0.1f, 0});
     auto& ps = o.AddComponent<engine::ParticleSystem>();
     ps.duration = 1.2f;
     ps.looping = true;
@@ -139,6 +140,7 @@ void BuildShowcaseScene(Scene& scene) {
     ShowcaseMotion& motion = BuildDragonRig(scene);
     BuildBolt(scene, motion);
     BuildSparks(scene);
+    BuildShowcaseInterface(scene);
     AddSprite(scene, "Test square", ShowcaseArt::GreenSquare(), {kGreenSquareCentre.x, kGreenSquareCentre.y, 0}, 50);
 }
 
