@@ -4,15 +4,9 @@
 #include "engine/Input.h"
 #include "engine/Physics.h"
 #include "engine/PhysicsWorld.h"
+#include "engine/Platform.h"
 
 namespace engine {
-
-namespace {
-bool gHoverOnPress = false;
-}  // namespace
-
-void PointerRouter::SetHoverOnPress(bool value) { gHoverOnPress = value; }
-bool PointerRouter::HoverOnPress() { return gHoverOnPress; }
 
 void PointerRouter::Target::Set(Collider* c) {
     collider.Reset(c);
@@ -53,7 +47,7 @@ void PointerRouter::PointerEvents(Scene& /*scene*/) {
     const bool down = Input::GetMouseButtonDown(Input::kLeft);
     const bool up = Input::GetMouseButtonUp(Input::kLeft);
     const bool held = Input::GetMouseButton(Input::kLeft);
-    const bool hoverFirst = down && gHoverOnPress;
+    const bool hoverFirst = down && Platform::IsHandheld();
 
     if (hoverFirst) Hover(under);
     if (down) {

@@ -1,6 +1,8 @@
 #pragma once
 // Turns the pointer (mouse, or the one touch that drives it) into press, over, leave, drag and
 // release calls on the front-most collider under it, after the interface widgets had their turn.
+// A finger has no hover before it lands: on handheld devices a press first runs the hover on the
+// collider it lands on, in the same frame.
 #include "engine/Collider.h"
 #include "engine/EngineSystem.h"
 #include "engine/GameObject.h"
@@ -16,10 +18,6 @@ public:
     // The front-most collider at a world point: smallest z of its object, then the higher pointer
     // order, then the later created. Layers named "Ignore Raycast" are never hit.
     static Collider* FrontMostAt(Vec2 worldPoint);
-    // On handheld devices there is no hover before a tap: with this on, a press first runs the
-    // hover on the collider it lands on, in the same frame.
-    static void SetHoverOnPress(bool value);
-    static bool HoverOnPress();
 
     Collider* Hovered() const { return hovered.collider.Get(); }
     Collider* Pressed() const { return pressed.collider.Get(); }

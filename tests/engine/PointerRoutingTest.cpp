@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Physics.h"
+#include "engine/Platform.h"
 #include "engine/PointerRouter.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
@@ -47,7 +48,7 @@ protected:
     void SetUp() override {
         gHeard.clear();
         Physics::ResetSettings();
-        PointerRouter::SetHoverOnPress(false);
+        Platform::ResetOverrides();
         savedOrderSource = Collider::PointerOrderSource();
         Collider::SetPointerOrderSource(nullptr);
         Screen::SetSize(1920, 1080);
@@ -61,7 +62,7 @@ protected:
         });
     }
     void TearDown() override {
-        PointerRouter::SetHoverOnPress(false);
+        Platform::ResetOverrides();
         Collider::SetPointerOrderSource(savedOrderSource);
         Physics::ResetSettings();
     }
@@ -71,6 +72,11 @@ protected:
         o.AddComponent<BoxCollider>(Vec2{1, 1});
         o.AddComponent<PointerListener>();
         return o;
+    }
+    static void SetHandheld(bool handheld) {
+        PlatformOverrides overrides;
+        overrides.handheld = handheld;
+        Platform::SetOverrides(overrides);
     }
     void PointAt(Vec2 world) { Input::FeedPointerPosition(Camera::Main()->WorldToScreenPoint(world)); }
     Heard Frame() {
@@ -192,10 +198,10 @@ TEST_F(PointerRoutingTest, Widget_HidesTheWorld_ButThePressedObjectKeepsItsDragA
 
 TEST_F(PointerRoutingTest, Handheld_ATapHoversBeforeItPresses) {
     Target("square", {0, 0});
-    PointerRouter::SetHoverOnPress(true);
+    SetHandheld(true);
     EXPECT_EQ(PressAt({0, 0}), (Heard{"square over", "square press"}));
     EXPECT_EQ(Frame(), (Heard{"square drag", "square over"}));
-    PointerRouter::SetHoverOnPress(false);
+    SetHandheld(false);
     EXPECT_EQ(ReleaseAt({0, 0}), (Heard{"square release", "square over"}));
     EXPECT_EQ(PressAt({0, 0}), (Heard{"square press", "square over"}));
 }
