@@ -7,8 +7,12 @@ namespace engine {
 RectTransform* Graphic::GetRectTransform() const { return GetComponent<RectTransform>(); }
 
 bool Graphic::HitTest(Vec2 screen) const {
-    RectTransform* rect = GetRectTransform();
-    return rect != nullptr && rect->ContainsScreenPoint(screen);
+    RectTransform* rt = GetRectTransform();
+    if (rt == nullptr) return false;
+    WidgetFrame frame = rt->Frame();
+    return Contains(rt->ScreenToLocal(screen, frame.toCanvas), frame.rect);
 }
+
+bool Graphic::Contains(Vec2 local, const Rect& rect) const { return rect.Contains(local); }
 
 }  // namespace engine

@@ -11,6 +11,8 @@ namespace engine {
 
 class RectTransform;
 class UiPainter;
+struct Rect;
+struct WidgetFrame;
 
 class Graphic : public Component {
 public:
@@ -23,10 +25,12 @@ public:
     void SetStateTint(Color tint) { stateTint = tint; }
     Color DrawnColor() const { return color * stateTint; }
 
-    // Whether a screen point falls on it (inside its rectangle).
-    virtual bool HitTest(Vec2 screen) const;
-    // Appends its shapes to the frame.
-    virtual void Paint(UiPainter& painter) const = 0;
+    // Whether a screen point falls on it, now.
+    bool HitTest(Vec2 screen) const;
+    // Whether a point in its own units falls on it, given its rectangle (by default: inside it).
+    virtual bool Contains(Vec2 local, const Rect& rect) const;
+    // Appends its shapes to the frame, placed by its rectangle and matrix.
+    virtual void Paint(UiPainter& painter, const WidgetFrame& frame) const = 0;
 
 private:
     Color stateTint = Color::White();

@@ -18,8 +18,10 @@ void Image::SetSprite(std::string_view name) { sprite = &Sprites::Get(name); }
 
 Rect Image::DrawnRect() const {
     RectTransform* rt = GetRectTransform();
-    if (rt == nullptr) return {};
-    Rect r = rt->LocalRect();
+    return rt != nullptr ? DrawnRect(rt->LocalRect()) : Rect{};
+}
+
+Rect Image::DrawnRect(const Rect& r) const {
     const Sprite* shown = ShownSprite();
     if (!preserveAspect || type != Type::Simple || shown == nullptr || shown->pixelRect.height <= 0 ||
         r.height <= 0) {
@@ -34,31 +36,26 @@ Rect Image::DrawnRect() const {
     return {r.x, r.y + (r.height - h) / 2, r.width, h};
 }
 
-bool Image::HitTest(Vec2 screen) const {
-    RectTransform* rt = GetRectTransform();
-    return rt != nullptr && DrawnRect().Contains(rt->ScreenToLocal(screen));
-}
+bool Image::Contains(Vec2 local, const Rect& rect) const { return DrawnRect(rect).Contains(local); }
 
-void Image::Paint(UiPainter& painter) const {
-    RectTransform* rt = GetRectTransform();
-    if (rt == nullptr) return;
+void Image::Paint(UiPainter& painter, const WidgetFrame& frame) const {
     Color c = DrawnColor();
     if (c.a <= 0) return;
     std::uint32_t rgba = c.ToRgba8();
-    Rect r = DrawnRect();
+    Rect r = DrawnRect(frame.rect);
     const Sprite* shown = ShownSprite();
     if (shown == nullptr) {
-        painter.Quad(rt->CanvasMatrix(), r, 0, 0, 0, 1, 1, rgba);
+        painter.Quad(frame.toCanvas, r, 0, 0, 0, 1, 1, rgba);
         return;
     }
     if (type == Type::Sliced && !shown->border.IsZero()) {
-        painter.Begin(rt->CanvasMatrix(), shown->texture);
+        painter.Begin(frame.toCanvas, shown->texture);
         PaintSliced(painter, *shown, r, rgba);
         painter.End();
         return;
     }
     SpriteUv uv = shown->Uv();
-    painter.Quad(rt->CanvasMatrix(), r, shown->texture, uv.u0, uv.v0, uv.u1, uv.v1, rgba);
+    painter.Quad(frame.toCanvas, r, shown->texture, uv.u0, uv.v0, uv.u1, uv.v1, rgba);
 }
 
 void Image::PaintSliced(UiPainter& painter, const Sprite& shown, const Rect& r, std::uint32_t rgba) const {

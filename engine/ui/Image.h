@@ -24,11 +24,12 @@ public:
     // Sets the sprite by name (a missing name shows the placeholder and is logged once).
     void SetSprite(std::string_view name);
     const Sprite* ShownSprite() const { return overrideSprite != nullptr ? overrideSprite : sprite; }
-    // The part of the rectangle the picture covers, in the widget's own units.
+    // The part of its rectangle the picture covers, in the widget's own units.
     Rect DrawnRect() const;
+    Rect DrawnRect(const Rect& rect) const;
 
-    bool HitTest(Vec2 screen) const override;
-    void Paint(UiPainter& painter) const override;
+    bool Contains(Vec2 local, const Rect& rect) const override;
+    void Paint(UiPainter& painter, const WidgetFrame& frame) const override;
 
 private:
     void PaintSliced(UiPainter& painter, const Sprite& shown, const Rect& r, std::uint32_t rgba) const;

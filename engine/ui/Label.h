@@ -5,6 +5,7 @@
 // battlefield must not swallow its clicks.
 #include <string>
 
+#include "engine/Rect.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
 
@@ -27,10 +28,11 @@ public:
     const Font& GetFont() const;
     // The text as laid out now; kept until the text, its look or its rectangle change.
     const LaidOutText& Layout() const;
+    const LaidOutText& Layout(const Rect& rect) const;
     // The text as a reader sees it: colour tags removed.
     std::string ShownText() const;
 
-    void Paint(UiPainter& painter) const override;
+    void Paint(UiPainter& painter, const WidgetFrame& frame) const override;
 
 private:
     TextStyle Style() const;

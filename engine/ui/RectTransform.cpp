@@ -42,36 +42,48 @@ void RectTransform::Stretch(float left, float bottom, float right, float top) {
     anchoredPosition = {left * (1 - pivot.x) - right * pivot.x, bottom * (1 - pivot.y) - top * pivot.y};
 }
 
-RectTransform::Frame RectTransform::ParentFrame() const {
-    Frame frame;
+RectTransform::Parent RectTransform::FindParent() const {
+    Parent found;
     const GameObject& self = gameObject();
     if (auto* own = self.GetComponent<Canvas>(); own != nullptr && Canvas::RootOf(self) == own) {
-        frame.ownCanvas = own;
-        return frame;
+        found.ownCanvas = own;
+        return found;
     }
     for (const Transform* t = self.transform().Parent(); t != nullptr; t = t->Parent()) {
         const GameObject& up = t->gameObject();
         if (auto* parent = up.GetComponent<RectTransform>()) {
-            frame.parent = parent;
-            return frame;
+            found.rect = parent;
+            return found;
         }
         if (auto* canvas = up.GetComponent<Canvas>(); canvas != nullptr && Canvas::RootOf(up) == canvas) {
-            frame.canvas = canvas;
-            return frame;
+            found.canvas = canvas;
+            return found;
         }
     }
-    return frame;
+    return found;
 }
 
-Rect RectTransform::Frame::ParentRect() const {
-    if (parent != nullptr) return parent->LocalRect();
-    if (canvas != nullptr) return canvas->RootRect();
+WidgetFrame RectTransform::Parent::ParentFrame() const {
+    if (rect != nullptr) return rect->Frame();
+    if (canvas != nullptr) return {canvas->RootRect(), {}};
     return {};
 }
 
-Vec2 RectTransform::SizeIn(const Rect& parent) const {
-    return {(anchorMax.x - anchorMin.x) * parent.width + sizeDelta.x,
-            (anchorMax.y - anchorMin.y) * parent.height + sizeDelta.y};
+WidgetFrame RectTransform::FrameIn(const WidgetFrame& parent) const {
+    const Rect& p = parent.rect;
+    Vec2 size{(anchorMax.x - anchorMin.x) * p.width + sizeDelta.x, (anchorMax.y - anchorMin.y) * p.height + sizeDelta.y};
+    Vec2 anchorLow{p.x + p.width * anchorMin.x, p.y + p.height * anchorMin.y};
+    Vec2 anchorHigh{p.x + p.width * anchorMax.x, p.y + p.height * anchorMax.y};
+    Vec2 at = anchorLow + Vec2{(anchorHigh.x - anchorLow.x) * pivot.x, (anchorHigh.y - anchorLow.y) * pivot.y} +
+              anchoredPosition;
+    return {{-size.x * pivot.x, -size.y * pivot.y, size.x, size.y},
+            parent.toCanvas.Then(PivotFrame(at, gameObject().transform()))};
+}
+
+WidgetFrame RectTransform::Frame() const {
+    Parent parent = FindParent();
+    if (parent.ownCanvas != nullptr) return {parent.ownCanvas->RootRect(), {}};
+    return FrameIn(parent.ParentFrame());
 }
 
 Vec2 RectTransform::Size() const {
@@ -81,33 +93,19 @@ Vec2 RectTransform::Size() const {
 
 void RectTransform::SetSize(Vec2 size) { sizeDelta = sizeDelta + (size - Size()); }
 
-Rect RectTransform::LocalRect() const {
-    Frame frame = ParentFrame();
-    if (frame.ownCanvas != nullptr) return frame.ownCanvas->RootRect();
-    Vec2 size = SizeIn(frame.ParentRect());
-    return {-size.x * pivot.x, -size.y * pivot.y, size.x, size.y};
-}
+Rect RectTransform::LocalRect() const { return Frame().rect; }
 
-Affine2D RectTransform::CanvasMatrix() const {
-    Frame frame = ParentFrame();
-    if (frame.ownCanvas != nullptr) return {};
-    Rect parent = frame.ParentRect();
-    Vec2 anchorLow{parent.x + parent.width * anchorMin.x, parent.y + parent.height * anchorMin.y};
-    Vec2 anchorHigh{parent.x + parent.width * anchorMax.x, parent.y + parent.height * anchorMax.y};
-    Vec2 at = anchorLow + Vec2{(anchorHigh.x - anchorLow.x) * pivot.x, (anchorHigh.y - anchorLow.y) * pivot.y} +
-              anchoredPosition;
-    Affine2D toCanvas = frame.parent != nullptr ? frame.parent->CanvasMatrix() : Affine2D{};
-    return toCanvas.Then(PivotFrame(at, gameObject().transform()));
-}
+Affine2D RectTransform::CanvasMatrix() const { return Frame().toCanvas; }
 
 Affine2D RectTransform::ParentCanvasMatrix() const {
-    Frame frame = ParentFrame();
-    return frame.parent != nullptr ? frame.parent->CanvasMatrix() : Affine2D{};
+    Parent parent = FindParent();
+    return parent.rect != nullptr ? parent.rect->CanvasMatrix() : Affine2D{};
 }
 
 void RectTransform::CanvasCorners(Vec2 out[4]) const {
-    Rect r = LocalRect();
-    Affine2D m = CanvasMatrix();
+    WidgetFrame f = Frame();
+    const Rect& r = f.rect;
+    const Affine2D& m = f.toCanvas;
     out[0] = m.Apply(Vec3(r.x, r.y)).XY();
     out[1] = m.Apply(Vec3(r.XMax(), r.y)).XY();
     out[2] = m.Apply(Vec3(r.XMax(), r.YMax())).XY();
@@ -154,12 +152,17 @@ Vec2 RectTransform::ScreenCenter() const {
     return canvas != nullptr ? canvas->CanvasToScreen(p) : p;
 }
 
-bool RectTransform::ContainsScreenPoint(Vec2 screen) const { return LocalRect().Contains(ScreenToLocal(screen)); }
+bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
+    WidgetFrame f = Frame();
+    return f.rect.Contains(ScreenToLocal(screen, f.toCanvas));
+}
 
-Vec2 RectTransform::ScreenToLocal(Vec2 screen) const {
+Vec2 RectTransform::ScreenToLocal(Vec2 screen) const { return ScreenToLocal(screen, CanvasMatrix()); }
+
+Vec2 RectTransform::ScreenToLocal(Vec2 screen, const Affine2D& toCanvas) const {
     Canvas* canvas = GetCanvas();
     Vec2 p = canvas != nullptr ? canvas->ScreenToCanvas(screen) : screen;
-    return CanvasMatrix().Inverse().Apply(Vec3(p)).XY();
+    return toCanvas.Inverse().Apply(Vec3(p)).XY();
 }
 
 Vec3 RectTransform::WorldPosition() const {
@@ -176,7 +179,7 @@ void RectTransform::SetWorldPosition(Vec3 world) {
                       : canvas->ScreenToCanvas(canvas->EventCamera() != nullptr
                                                    ? canvas->EventCamera()->WorldToScreenPoint(world)
                                                    : world.XY());
-    if (ParentFrame().ownCanvas != nullptr) return;
+    if (FindParent().ownCanvas != nullptr) return;
     Vec2 now = CanvasMatrix().Apply(Vec3{}).XY();
     // The pivot moves in the parent's units: undo the parent's scale and rotation.
     anchoredPosition += ParentCanvasMatrix().Inverse().ApplyVector(target - now);

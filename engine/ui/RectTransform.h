@@ -16,6 +16,12 @@ namespace engine {
 
 class Canvas;
 
+// A widget's rectangle in its own units (around its pivot) and its units to canvas space.
+struct WidgetFrame {
+    Rect rect;
+    Affine2D toCanvas;
+};
+
 class RectTransform : public Copyable<RectTransform> {
 public:
     Vec2 anchorMin{0.5f, 0.5f};
@@ -34,6 +40,9 @@ public:
 
     // The rectangle around the pivot, in this widget's own units (before its scale and rotation).
     Rect LocalRect() const;
+    // Both at once, from the parent's (what the UI system uses walking a canvas from the top).
+    WidgetFrame FrameIn(const WidgetFrame& parent) const;
+    WidgetFrame Frame() const;
     // This widget's units to canvas space.
     Affine2D CanvasMatrix() const;
     // The units anchoredPosition is measured in (the parent's) to canvas space.
@@ -56,18 +65,18 @@ public:
     void SetWorldPosition(Vec3 world);
     // A screen point in this widget's own units (relative to its pivot).
     Vec2 ScreenToLocal(Vec2 screen) const;
+    Vec2 ScreenToLocal(Vec2 screen, const Affine2D& toCanvas) const;
 
 private:
     // What this widget is laid out in: a parent widget, the root canvas, or (on the canvas's own
     // object) the canvas itself.
-    struct Frame {
-        const RectTransform* parent = nullptr;
+    struct Parent {
+        const RectTransform* rect = nullptr;
         const Canvas* canvas = nullptr;
         const Canvas* ownCanvas = nullptr;
-        Rect ParentRect() const;
+        WidgetFrame ParentFrame() const;
     };
-    Frame ParentFrame() const;
-    Vec2 SizeIn(const Rect& parent) const;
+    Parent FindParent() const;
 };
 
 }  // namespace engine

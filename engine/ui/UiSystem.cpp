@@ -67,7 +67,7 @@ void UiSystem::AppendDraw(DrawList& list) {
         for (std::size_t i = range.begin; i < range.end; ++i) {
             const UiTree::Element& e = elements[i];
             painter.SetClip(e.clipped, e.clip);
-            e.graphic->Paint(painter);
+            e.graphic->Paint(painter, e.frame);
         }
     }
 }

@@ -38,35 +38,42 @@ void UiTree::Collect() {
     for (Canvas* canvas : roots) {
         if (!canvas->IsActiveAndEnabled()) continue;
         CanvasRange range{canvas, elements.size(), 0};
-        Walk(canvas->gameObject(), false, {});
+        Walk(canvas->gameObject(), WidgetFrame{canvas->RootRect(), {}}, true, false, {});
         range.end = elements.size();
         canvases.push_back(range);
     }
 }
 
-void UiTree::Walk(GameObject& object, bool clipped, Rect clip) {
+void UiTree::Walk(GameObject& object, const WidgetFrame& parent, bool isRoot, bool clipped, Rect clip) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
+    // The canvas's own object is laid out as the canvas; others by their rectangle, if they have one.
+    WidgetFrame frame = parent;
     ScrollArea* area = nullptr;
+    RectTransform* rect = nullptr;
+    const std::size_t first = elements.size();
     for (const auto& c : object.Components()) {
         Component* component = c.get();
         if (!component->Enabled() || component->IsDestroyed()) continue;
-        if (auto* g = dynamic_cast<Graphic*>(component)) elements.push_back({g, clipped, clip});
-        if (auto* s = dynamic_cast<Selectable*>(component)) selectables.push_back(s);
-        if (auto* a = dynamic_cast<ScrollArea*>(component)) area = a;
-    }
-    if (area != nullptr) {
-        if (auto* rt = object.GetComponent<RectTransform>()) {
-            Rect box = rt->ScreenBounds();
-            clip = clipped ? Intersect(clip, box) : box;
-            clipped = true;
+        if (auto* g = dynamic_cast<Graphic*>(component)) {
+            elements.push_back({g, {}, clipped, clip});
+        } else if (auto* r = dynamic_cast<RectTransform*>(component)) {
+            rect = r;
+        } else if (auto* a = dynamic_cast<ScrollArea*>(component)) {
+            area = a;
         }
+        if (auto* s = dynamic_cast<Selectable*>(component)) selectables.push_back(s);
     }
-    for (Transform* child : object.transform().Children()) Walk(child->gameObject(), clipped, clip);
+    if (rect != nullptr && !isRoot) frame = rect->FrameIn(parent);
+    for (std::size_t i = first; i < elements.size(); ++i) elements[i].frame = frame;
+    if (area != nullptr && rect != nullptr) {
+        Rect box = rect->ScreenBounds();
+        clip = clipped ? Intersect(clip, box) : box;
+        clipped = true;
+    }
+    for (Transform* child : object.transform().Children()) Walk(child->gameObject(), frame, false, clipped, clip);
 }
 
-std::vector<std::size_t> UiTree::HitOrder() const {
-    // Screen canvases on top of the world; among screen canvases the last drawn first. World canvases
-    // by their sorting keys, nearest first.
+std::vector<const UiTree::CanvasRange*> UiTree::HitOrder() const {
     std::vector<const CanvasRange*> order;
     for (const CanvasRange& r : canvases) order.push_back(&r);
     std::reverse(order.begin(), order.end());
@@ -81,20 +88,19 @@ std::vector<std::size_t> UiTree::HitOrder() const {
         if (ca.sortingOrder != cb.sortingOrder) return ca.sortingOrder > cb.sortingOrder;
         return ca.transform().Position().z < cb.transform().Position().z;
     });
-    std::vector<std::size_t> out;
-    out.reserve(elements.size());
-    for (const CanvasRange* r : order) {
-        for (std::size_t i = r->end; i > r->begin; --i) out.push_back(i - 1);
-    }
-    return out;
+    return order;
 }
 
 Graphic* UiTree::Raycast(Vec2 screen) const {
-    for (std::size_t i : HitOrder()) {
-        const Element& e = elements[i];
-        if (!e.graphic->raycastTarget) continue;
-        if (e.clipped && !e.clip.Contains(screen)) continue;
-        if (e.graphic->HitTest(screen)) return e.graphic;
+    for (const CanvasRange* range : HitOrder()) {
+        Vec2 canvasPoint = range->canvas->ScreenToCanvas(screen);
+        for (std::size_t i = range->end; i > range->begin; --i) {
+            const Element& e = elements[i - 1];
+            if (!e.graphic->raycastTarget) continue;
+            if (e.clipped && !e.clip.Contains(screen)) continue;
+            Vec2 local = e.frame.toCanvas.Inverse().Apply(Vec3(canvasPoint)).XY();
+            if (e.graphic->Contains(local, e.frame.rect)) return e.graphic;
+        }
     }
     return nullptr;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/Rect.h"
 #include "engine/Vec2.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ class UiTree {
 public:
     struct Element {
         Graphic* graphic = nullptr;
+        WidgetFrame frame;  // its rectangle and matrix this frame
         bool clipped = false;
         Rect clip;  // screen pixels, when clipped
     };
@@ -43,8 +45,9 @@ public:
     bool IsReachable(const GameObject& object, Vec2 screen) const;
 
 private:
-    void Walk(GameObject& object, bool clipped, Rect clip);
-    std::vector<std::size_t> HitOrder() const;
+    void Walk(GameObject& object, const WidgetFrame& parent, bool isRoot, bool clipped, Rect clip);
+    // The canvases front to back: screen canvases over world ones, later drawn first.
+    std::vector<const CanvasRange*> HitOrder() const;
 
     std::vector<CanvasRange> canvases;
     std::vector<Element> elements;
