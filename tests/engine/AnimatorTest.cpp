@@ -698,7 +698,7 @@ TEST_F(AnimatorTest, Loader_ReportsEachMistakeWithItsFileAndLine) {
         int line;
         const char* message;
     };
-    const std::string base = std::string(kBase).substr(0, std::string(kBase).size());
+    const std::string base = kBase;
     const Case cases[] = {
         {"bad TOML", base + "loop = \n", 10, ""},
         {"an unknown key", base + "colour = 1\n", 10, "unknown key 'colour' in state 'idle'"},
