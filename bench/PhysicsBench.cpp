@@ -52,8 +52,10 @@ public:
                 GameObject& o = s.CreateObject("mover");
                 o.SetLayer(8 + i % 3);
                 o.transform().SetPosition({x(rng), y(rng), 0});
-                if (i % 4 == 3) o.AddComponent<CircleCollider>(0.2f * k);
-                else o.AddComponent<BoxCollider>(Vec2{0.3f * k, 0.45f * k});
+                if (i % 4 == 3)
+                    o.AddComponent<CircleCollider>(0.2f * k);
+                else
+                    o.AddComponent<BoxCollider>(Vec2{0.3f * k, 0.45f * k});
                 o.AddComponent<Body2D>(BodyType::Kinematic).SetVelocity({speed(rng), speed(rng)});
                 o.AddComponent<ContactCounter>();
                 objects.push_back(&o);

@@ -21,7 +21,7 @@ void Body2D::SetType(BodyType value) {
     if (type == BodyType::Static) {
         velocity = {};
         angularVelocity = 0;
-        force = {};
+        pendingForce = {};
     }
 }
 
@@ -42,21 +42,22 @@ void Body2D::SetGravityScale(float value) {
 void Body2D::SetMass(float value) {
     if (!Accept("mass", value)) return;
     if (value <= 0) {
-        Log::Warning("the body of '" + Name() + "' refused a mass of " + std::to_string(value) + ": it must be above 0");
+        Log::Warning("the body of '" + Name() + "' refused a mass of " + std::to_string(value) +
+                     ": it must be above 0");
         return;
     }
     mass = value;
 }
 
-void Body2D::AddForce(Vec2 value) {
-    if (!Accept("force", value.x) || !Accept("force", value.y)) return;
-    force += value;
+void Body2D::AddForce(Vec2 force) {
+    if (!Accept("force", force.x) || !Accept("force", force.y)) return;
+    pendingForce += force;
 }
 
 void Body2D::Integrate(float step, Vec2 gravity) {
     if (type == BodyType::Static) return;
-    if (type == BodyType::Dynamic) velocity += (gravity * gravityScale + force / mass) * step;
-    force = {};
+    if (type == BodyType::Dynamic) velocity += (gravity * gravityScale + pendingForce / mass) * step;
+    pendingForce = {};
     Transform& t = transform();
     if (velocity.x != 0 || velocity.y != 0) {
         Vec3 p = t.Position();

@@ -36,7 +36,7 @@ public:
     // Forces added before a step add up; the step uses them and starts again from none (a paused game
     // keeps them for the first step after it).
     void AddForce(Vec2 force);
-    Vec2 PendingForce() const { return force; }
+    Vec2 PendingForce() const { return pendingForce; }
     // Bodies never sleep: contacts of a resting body are reported every step.
     bool IsSleeping() const { return false; }
 
@@ -53,7 +53,7 @@ private:
     float angularVelocity = 0;
     float gravityScale = 1;
     float mass = 1;
-    Vec2 force;
+    Vec2 pendingForce;
 };
 
 }  // namespace engine

@@ -58,7 +58,8 @@ bool Collider::Shape::Overlaps(const Shape& o) const {
     const Shape& box = kind == Kind::Box ? *this : o;
     const Shape& circle = kind == Kind::Box ? o : *this;
     Vec2 rel = circle.center - box.center;
-    Vec2 nearest{std::clamp(rel.x, -box.halfSize.x, box.halfSize.x), std::clamp(rel.y, -box.halfSize.y, box.halfSize.y)};
+    Vec2 nearest{std::clamp(rel.x, -box.halfSize.x, box.halfSize.x),
+                 std::clamp(rel.y, -box.halfSize.y, box.halfSize.y)};
     Vec2 gap = rel - nearest;
     bool inside = std::fabs(rel.x) < box.halfSize.x && std::fabs(rel.y) < box.halfSize.y;
     return inside || gap.SqrLength() < circle.radius * circle.radius;

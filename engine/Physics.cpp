@@ -151,7 +151,8 @@ void Physics::ResetSettings() { Config().Reset(); }
 Collider* Physics::Query(const Collider::Shape& area, bool pointQuery, std::uint32_t mask, bool includeTriggers,
                          const Collider* exclude, std::vector<Collider*>* all) {
     if (!area.IsFinite()) {
-        Log::WarningOnce("physics-query-nan", "physics: an overlap query at a position that is not a number finds nothing");
+        Log::WarningOnce("physics-query-nan",
+                         "physics: an overlap query at a position that is not a number finds nothing");
         return nullptr;
     }
     // Queries call no hooks, so nothing can join or leave the list while it is walked.
@@ -192,8 +193,7 @@ Collider* Physics::OverlapCircle(Vec2 center, float radius, std::uint32_t mask, 
     return Query(Collider::Shape::Circle(center, radius), false, mask, includeTriggers, nullptr, nullptr);
 }
 
-std::vector<Collider*> Physics::OverlapCircleAll(Vec2 center, float radius, std::uint32_t mask,
-                                                 bool includeTriggers) {
+std::vector<Collider*> Physics::OverlapCircleAll(Vec2 center, float radius, std::uint32_t mask, bool includeTriggers) {
     std::vector<Collider*> out;
     Query(Collider::Shape::Circle(center, radius), false, mask, includeTriggers, nullptr, &out);
     return out;

@@ -44,13 +44,14 @@ void PhysicsWorld::GatherCandidates() {
         if (!c->IsActiveAndEnabled()) continue;
         Collider::Shape shape = c->WorldShape();
         if (!shape.IsFinite()) {
-            Log::WarningOnce("physics-nan:" + c->Name(),
-                             "physics: a collider of '" + c->Name() + "' is at a position or size that is not a number; "
-                             "it meets nothing until that is fixed");
+            Log::WarningOnce("physics-nan:" + c->Name(), "physics: a collider of '" + c->Name() +
+                                                             "' is at a position or size that is not a number; "
+                                                             "it meets nothing until that is fixed");
             continue;
         }
         Body2D* body = c->AttachedBody();
-        GameObject* bodyObject = body != nullptr && &body->gameObject() != &c->gameObject() ? &body->gameObject() : nullptr;
+        GameObject* bodyObject =
+            body != nullptr && &body->gameObject() != &c->gameObject() ? &body->gameObject() : nullptr;
         int layer = c->LayerIndex();
         Rect r = shape.Bounds();
         auto index = static_cast<std::uint32_t>(candidates.size());
@@ -71,7 +72,8 @@ void PhysicsWorld::FindPairs() {
         for (std::size_t j = i + 1; j < n && sweep[j].minX < a.maxX; ++j) {
             const SweepEntry& b = sweep[j];
             // One test for the cheap filters (y ranges, a trigger, layers): few pairs pass them.
-            bool maybe = (b.minY < a.maxY) & (a.minY < b.maxY) & (a.trigger | b.trigger) & ((a.meets & b.layerBit) != 0);
+            bool maybe =
+                (b.minY < a.maxY) & (a.minY < b.maxY) & (a.trigger | b.trigger) & ((a.meets & b.layerBit) != 0);
             if (!maybe || !shapes[a.index].Overlaps(shapes[b.index])) continue;
             std::uint64_t lo = std::min(a.index, b.index);
             std::uint64_t hi = std::max(a.index, b.index);

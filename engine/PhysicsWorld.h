@@ -78,7 +78,7 @@ private:
     std::vector<std::uint64_t> sortedKeys;
     std::vector<std::uint32_t> bucketStart;
     std::vector<std::uint32_t> bucketFill;
-    std::vector<Contact> contacts;        // this step's, sorted by creation orders
+    std::vector<Contact> contacts;  // this step's, sorted by creation orders
     std::vector<Contact> previous;
     std::uint64_t unloads = 0;  // a scene swapped inside a hook ends the step's delivery
 };

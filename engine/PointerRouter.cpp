@@ -42,7 +42,8 @@ Collider* PointerRouter::FrontMostAt(Vec2 worldPoint) {
 void PointerRouter::PointerEvents(Scene& /*scene*/) {
     Collider* under = nullptr;
     if (!Input::PointerOverInterface()) {
-        if (const Camera* cam = Camera::Main()) under = FrontMostAt(cam->ScreenToWorldPoint(Input::PointerPosition()).XY());
+        if (const Camera* cam = Camera::Main())
+            under = FrontMostAt(cam->ScreenToWorldPoint(Input::PointerPosition()).XY());
     }
     const bool down = Input::GetMouseButtonDown(Input::kLeft);
     const bool up = Input::GetMouseButtonUp(Input::kLeft);

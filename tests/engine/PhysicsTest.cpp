@@ -170,13 +170,14 @@ TEST_P(ContactBreakTest, BrokenThenRestoredBetweenSteps_BeginsAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Breaks, ContactBreakTest,
-    ::testing::Values(
-        BreakCase{"ColliderDisabled", [](GameObject& o) { o.GetComponent<Collider>()->SetEnabled(false); },
-                  [](GameObject& o) { o.GetComponent<Collider>()->SetEnabled(true); }},
-        BreakCase{"ObjectDeactivated", [](GameObject& o) { o.SetActive(false); },
-                  [](GameObject& o) { o.SetActive(true); }},
-        BreakCase{"ParentDeactivated", [](GameObject& o) { o.transform().Parent()->gameObject().SetActive(false); },
-                  [](GameObject& o) { o.transform().Parent()->gameObject().SetActive(true); }}),
+    ::testing::Values(BreakCase{"ColliderDisabled",
+                                [](GameObject& o) { o.GetComponent<Collider>()->SetEnabled(false); },
+                                [](GameObject& o) { o.GetComponent<Collider>()->SetEnabled(true); }},
+                      BreakCase{"ObjectDeactivated", [](GameObject& o) { o.SetActive(false); },
+                                [](GameObject& o) { o.SetActive(true); }},
+                      BreakCase{"ParentDeactivated",
+                                [](GameObject& o) { o.transform().Parent()->gameObject().SetActive(false); },
+                                [](GameObject& o) { o.transform().Parent()->gameObject().SetActive(true); }}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(PhysicsTest, PairThatMovedApartAndBack_BeginsAgain) {
@@ -399,10 +400,10 @@ TEST_P(PlacementTest, CollidersFollowScaleMirrorAndTurn) {
         return std::fabs(got.x - want.x) < 1e-4f && std::fabs(got.y - want.y) < 1e-4f &&
                std::fabs(got.width - want.width) < 1e-4f && std::fabs(got.height - want.height) < 1e-4f;
     };
-    EXPECT_TRUE(near(box.Bounds(), p.box)) << box.Bounds().x << "," << box.Bounds().y << " " << box.Bounds().width
-                                           << "x" << box.Bounds().height;
-    EXPECT_TRUE(near(circle.Bounds(), p.circle)) << circle.Bounds().x << "," << circle.Bounds().y << " "
-                                                 << circle.Bounds().width;
+    EXPECT_TRUE(near(box.Bounds(), p.box))
+        << box.Bounds().x << "," << box.Bounds().y << " " << box.Bounds().width << "x" << box.Bounds().height;
+    EXPECT_TRUE(near(circle.Bounds(), p.circle))
+        << circle.Bounds().x << "," << circle.Bounds().y << " " << circle.Bounds().width;
     Vec2 center = box.Bounds().Center();
     EXPECT_TRUE(box.OverlapPoint(center));
     EXPECT_FALSE(box.OverlapPoint(center + Vec2{p.box.width, 0}));

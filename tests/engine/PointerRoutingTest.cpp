@@ -114,7 +114,8 @@ TEST_P(FrontMostTest, PicksSmallestZ_ThenHigherOrder_ThenLaterCreated) {
     const FrontCase& p = GetParam();
     Target("back", {0, 0, p.zBack});
     Target("front", {0.2f, 0, p.zFront});
-    Collider::SetPointerOrderSource([&](const GameObject& o) { return o.Name() == "back" ? p.orderBack : p.orderFront; });
+    Collider::SetPointerOrderSource(
+        [&](const GameObject& o) { return o.Name() == "back" ? p.orderBack : p.orderFront; });
     EXPECT_EQ(PressAt({0.1f, 0}), (Heard{std::string(p.expected) + " press", std::string(p.expected) + " over"}));
 }
 
