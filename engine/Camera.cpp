@@ -5,11 +5,25 @@
 
 namespace engine {
 
+namespace {
+RegistrationList<Camera>& Cameras() {
+    static RegistrationList<Camera> list;
+    return list;
+}
+}  // namespace
+
+Camera::~Camera() { Cameras().Remove(this, slot); }
+
+void Camera::OnAttach() { Cameras().Add(this, slot); }
+
+void Camera::OnDetach() { Cameras().Remove(this, slot); }
+
 Camera* Camera::Main() {
     Scene* scene = Scene::Current();
     if (scene == nullptr) return nullptr;
     Camera* first = nullptr;
-    for (Camera* cam : scene->FindObjectsOfType<Camera>()) {
+    for (Camera* cam : Cameras().Compact()) {
+        if (&cam->gameObject().GetScene() != scene || !cam->gameObject().ActiveInHierarchy()) continue;
         if (cam->gameObject().CompareTag("MainCamera")) return cam;
         if (first == nullptr) first = cam;
     }

@@ -4,6 +4,7 @@
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Rect.h"
+#include "engine/RegistrationList.h"
 #include "engine/Vec2.h"
 #include "engine/Vec3.h"
 
@@ -28,6 +29,19 @@ public:
     Vec2 WorldToScreenPoint(Vec3 world) const;
     // The world rectangle the camera shows.
     Rect WorldView() const;
+
+    Camera() = default;
+    Camera(const Camera&) = default;
+    Camera& operator=(const Camera&) = delete;
+    ~Camera() override;
+
+protected:
+    // Cameras keep a list of themselves, so Main() need not search every component of the scene.
+    void OnAttach() override;
+    void OnDetach() override;
+
+private:
+    RegistrationSlot slot;
 };
 
 }  // namespace engine

@@ -49,9 +49,9 @@ Color Color::FromHsv(float h, float s, float v) {
 }
 
 std::uint32_t Color::ToRgba8() const {
-    auto byte = [](float c) {
-        return static_cast<std::uint32_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
-    };
+    // Rounds half up like lround does for these non-negative values, without the library call
+    // (every sprite of every frame comes through here).
+    auto byte = [](float c) { return static_cast<std::uint32_t>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); };
     return byte(r) << 24 | byte(g) << 16 | byte(b) << 8 | byte(a);
 }
 

@@ -57,8 +57,7 @@ ParticleCollisionQuery* ParticleSystem::CollisionQuery() { return &Query(); }
 
 void ParticleSystem::OnAttach() {
     Renderer::OnAttach();
-    Unregister();
-    List().Add(this, run.slot);
+    List().Add(this, slot);
 }
 
 void ParticleSystem::OnDetach() {
@@ -66,7 +65,7 @@ void ParticleSystem::OnDetach() {
     Unregister();
 }
 
-void ParticleSystem::Unregister() { List().Remove(this, run.slot); }
+void ParticleSystem::Unregister() { List().Remove(this, slot); }
 
 void ParticleSystem::OnEnable() {
     if (playOnAwake) Play(false);

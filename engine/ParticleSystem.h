@@ -113,7 +113,6 @@ private:
         bool playing = false;
         bool emitting = false;
         std::uint64_t rng = 0x9E3779B97F4A7C15ull;
-        std::size_t slot = static_cast<std::size_t>(-1);
 
         RunState() = default;
         RunState(const RunState&) {}
@@ -127,6 +126,7 @@ private:
     void Unregister();
 
     RunState run;
+    RegistrationSlot slot;
 };
 
 }  // namespace engine

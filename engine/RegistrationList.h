@@ -8,24 +8,34 @@
 
 namespace engine {
 
+// An entry's place in its list. A copy of an entry (a copied component) starts with no place.
+struct RegistrationSlot {
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::size_t index = kNone;
+
+    RegistrationSlot() = default;
+    RegistrationSlot(const RegistrationSlot&) {}
+    RegistrationSlot& operator=(const RegistrationSlot&) { return *this; }
+};
+
 template <class T>
 class RegistrationList {
 public:
-    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-
-    // Each entry keeps its own slot number, given here and updated when gaps close.
-    void Add(T* item, std::size_t& slot) {
-        slot = items.size();
+    // Each entry keeps its own slot, given here and updated when gaps close. Adding an entry that
+    // is already in the list moves it to the end.
+    void Add(T* item, RegistrationSlot& slot) {
+        Remove(item, slot);
+        slot.index = items.size();
         items.push_back(item);
         slots.push_back(&slot);
     }
-    void Remove(T* item, std::size_t& slot) {
-        if (slot < items.size() && items[slot] == item) {
-            items[slot] = nullptr;
-            slots[slot] = nullptr;
+    void Remove(T* item, RegistrationSlot& slot) {
+        if (slot.index < items.size() && items[slot.index] == item) {
+            items[slot.index] = nullptr;
+            slots[slot.index] = nullptr;
             ++gaps;
         }
-        slot = kNone;
+        slot.index = RegistrationSlot::kNone;
     }
     // Closes the gaps: afterwards every entry is live and in attach order.
     const std::vector<T*>& Compact() {
@@ -35,7 +45,7 @@ public:
             if (items[i] == nullptr) continue;
             items[out] = items[i];
             slots[out] = slots[i];
-            *slots[out] = out;
+            slots[out]->index = out;
             ++out;
         }
         items.resize(out);
@@ -49,7 +59,7 @@ public:
 
 private:
     std::vector<T*> items;
-    std::vector<std::size_t*> slots;
+    std::vector<RegistrationSlot*> slots;
     std::size_t gaps = 0;
 };
 

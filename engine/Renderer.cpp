@@ -12,16 +12,12 @@ RegistrationList<Renderer>& List() {
 }
 }  // namespace
 
-Renderer::Renderer(const Renderer& other)
-    : Component(other), sortingLayer(other.sortingLayer), sortingOrder(other.sortingOrder) {}
-
 Renderer::~Renderer() { Unregister(); }
 
 const std::vector<Renderer*>& Renderer::All() { return List().Compact(); }
 
 void Renderer::OnAttach() {
     RenderBindings::EnsureRegistered();
-    Unregister();
     List().Add(this, slot);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/DrawList.h"
 #include "engine/Rect.h"
+#include "engine/RegistrationList.h"
 
 namespace engine {
 
@@ -22,7 +23,7 @@ public:
     int sortingOrder = 0;
 
     Renderer() = default;
-    Renderer(const Renderer& other);  // copies settings, never the registration
+    Renderer(const Renderer&) = default;  // settings; the copy registers when it is attached
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer() override;
 
@@ -40,7 +41,7 @@ protected:
 
 private:
     void Unregister();
-    std::size_t slot = static_cast<std::size_t>(-1);
+    RegistrationSlot slot;
 };
 
 }  // namespace engine

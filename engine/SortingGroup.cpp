@@ -1,26 +1,23 @@
 #include "engine/SortingGroup.h"
 
+
 namespace engine {
 
 namespace {
-std::size_t gCount = 0;
+RegistrationList<SortingGroup>& List() {
+    static RegistrationList<SortingGroup> list;
+    return list;
+}
 }  // namespace
 
-SortingGroup::SortingGroup(const SortingGroup& other)
-    : Copyable<SortingGroup>(other), sortingLayer(other.sortingLayer), sortingOrder(other.sortingOrder) {}
+SortingGroup::~SortingGroup() { List().Remove(this, slot); }
 
-SortingGroup::~SortingGroup() { OnDetach(); }
+std::size_t SortingGroup::Count() { return List().Compact().size(); }
 
-std::size_t SortingGroup::Count() { return gCount; }
+const std::vector<SortingGroup*>& SortingGroup::All() { return List().Compact(); }
 
-void SortingGroup::OnAttach() {
-    if (!counted) ++gCount;
-    counted = true;
-}
+void SortingGroup::OnAttach() { List().Add(this, slot); }
 
-void SortingGroup::OnDetach() {
-    if (counted) --gCount;
-    counted = false;
-}
+void SortingGroup::OnDetach() { List().Remove(this, slot); }
 
 }  // namespace engine
