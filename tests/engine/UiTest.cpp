@@ -8,6 +8,7 @@
 #include "engine/BoxCollider.h"
 #include "engine/RenderSystem.h"
 #include "engine/Sprite.h"
+#include "engine/TextureRegistry.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/UiPointer.h"
@@ -496,4 +497,70 @@ TEST_F(UiTest, LabelsDrawOneItemOfLettersAndSkipHiddenOnes) {
     EXPECT_EQ(letterQuads(), 11u);  // twelve code points, one a space
     label->text = "Olá, <color=#00000000>dragão!</color>";
     EXPECT_EQ(letterQuads(), 4u);
+}
+
+TEST_F(UiTest, SlicedImagesKeepTheirBordersAndAspectImagesFit) {
+    TextureId texture = TextureRegistry::Create(30, 30, std::vector<std::uint8_t>(30 * 30 * 4, 255), "panel");
+    Sprite panel = Sprite::FromTexture(texture, "panel");
+    panel.border = {10, 10, 10, 10};  // at 100 pixels per unit, 10 canvas units
+    Sprite wide = Sprite::Create(texture, {0, 0, 30, 15}, {0.5f, 0.5f}, 100, "wide");
+    Image* image = nullptr;
+    Build([&](Scene& s) { image = &MakeImage(s, MakeCanvas(s), "panel", {640, 360}, {200, 100}); });
+    image->sprite = &panel;
+    image->type = Image::Type::Sliced;
+    struct Cell {
+        float x0, y0, x1, y1, u0, v0, u1, v1;
+    };
+    auto cells = [&] {
+        engine.Render();
+        const DrawList& frame = engine.GetSystem<RenderSystem>()->LastFrame();
+        std::vector<Cell> out;
+        for (const DrawItem& item : frame.items) {
+            if (item.texture != texture) continue;
+            for (std::uint32_t q = 0; q < item.vertexCount; q += 6) {
+                const DrawVertex& ll = frame.vertices[item.firstVertex + q];
+                const DrawVertex& ur = frame.vertices[item.firstVertex + q + 2];
+                out.push_back({ll.x, ll.y, ur.x, ur.y, ll.u, ur.v, ur.u, ll.v});
+            }
+        }
+        return out;
+    };
+    std::vector<Cell> all = cells();
+    ASSERT_EQ(all.size(), 9u);
+    const float third = 1.0f / 3;
+    // Lower-left corner: 10 × 10 at the panel's corner, the texture's bottom-left third.
+    EXPECT_FLOAT_EQ(all[0].x0, 540);
+    EXPECT_FLOAT_EQ(all[0].y0, 310);
+    EXPECT_FLOAT_EQ(all[0].x1, 550);
+    EXPECT_FLOAT_EQ(all[0].y1, 320);
+    EXPECT_FLOAT_EQ(all[0].u1, third);
+    EXPECT_FLOAT_EQ(all[0].v0, 2 * third);  // texture rows run downwards
+    EXPECT_FLOAT_EQ(all[0].v1, 1);
+    // The centre stretches: 180 × 80 from the texture's middle third.
+    EXPECT_FLOAT_EQ(all[4].x1 - all[4].x0, 180);
+    EXPECT_FLOAT_EQ(all[4].y1 - all[4].y0, 80);
+    EXPECT_FLOAT_EQ(all[4].u0, third);
+    EXPECT_FLOAT_EQ(all[4].u1, 2 * third);
+
+    image->fillCenter = false;
+    EXPECT_EQ(cells().size(), 8u);
+    // Narrower than its borders: they shrink in proportion and stay inside the rectangle.
+    image->GetRectTransform()->sizeDelta = {15, 100};
+    all = cells();
+    ASSERT_EQ(all.size(), 6u);  // no middle column left
+    EXPECT_FLOAT_EQ(all[0].x1 - all[0].x0, 7.5f);
+    EXPECT_FLOAT_EQ(all[1].x1, 647.5f);
+
+    // Preserve aspect: a 2:1 picture in a square is 100 × 50, centred, and only that part is hit.
+    image->type = Image::Type::Simple;
+    image->sprite = &wide;
+    image->preserveAspect = true;
+    image->GetRectTransform()->sizeDelta = {100, 100};
+    all = cells();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_FLOAT_EQ(all[0].y0, 335);
+    EXPECT_FLOAT_EQ(all[0].y1, 385);
+    EXPECT_FLOAT_EQ(all[0].x0, 590);
+    EXPECT_NE(Ui().Raycast({640, 380}), nullptr);
+    EXPECT_EQ(Ui().Raycast({640, 395}), nullptr);
 }
