@@ -55,7 +55,8 @@ void PhysicsWorld::GatherCandidates() {
         int layer = c->LayerIndex();
         Rect r = shape.Bounds();
         auto index = static_cast<std::uint32_t>(candidates.size());
-        candidates.push_back({c, bodyObject, c->CreationOrder(), c->ContactEpoch()});
+        const void* group = body != nullptr ? static_cast<const void*>(body) : &c->gameObject();
+        candidates.push_back({c, bodyObject, group, c->CreationOrder(), c->ContactEpoch()});
         shapes.push_back(shape);
         sweep.push_back({r.x, r.XMax(), r.y, r.YMax(), index, 1u << static_cast<unsigned>(layer),
                          Physics::LayerCollisionMask(layer), c->isTrigger});
@@ -74,7 +75,8 @@ void PhysicsWorld::FindPairs() {
             // One test for the cheap filters (y ranges, a trigger, layers): few pairs pass them.
             bool maybe =
                 (b.minY < a.maxY) & (a.minY < b.maxY) & (a.trigger | b.trigger) & ((a.meets & b.layerBit) != 0);
-            if (!maybe || !shapes[a.index].Overlaps(shapes[b.index])) continue;
+            if (!maybe || candidates[a.index].group == candidates[b.index].group) continue;
+            if (!shapes[a.index].Overlaps(shapes[b.index])) continue;
             std::uint64_t lo = std::min(a.index, b.index);
             std::uint64_t hi = std::max(a.index, b.index);
             pairKeys.push_back(lo << 32 | hi);

@@ -40,6 +40,7 @@ private:
     struct Candidate {
         Collider* collider;
         GameObject* bodyObject;  // the attached body's object when it is another object
+        const void* group;       // its body, else its object: the parts of one thing never meet
         std::uint64_t order;
         std::uint32_t epoch;
     };

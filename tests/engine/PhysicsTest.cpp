@@ -261,6 +261,21 @@ TEST(PhysicsStandardEngine, ContactsAreHeardWithTheStandardSystems) {
     EXPECT_EQ(gHeard, (Heard{"a begin b", "b begin a"}));
 }
 
+TEST_F(PhysicsTest, PartsOfOneThing_NeverMeetEachOther) {
+    // Two triggers on one object, and two parts of one body: none of them hear the others.
+    GameObject& lone = Box("lone", {0, 0});
+    lone.AddComponent<CircleCollider>(0.5f);
+    GameObject& root = S().CreateObject("root");
+    root.transform().SetPosition({0, 5});
+    root.AddComponent<Body2D>(BodyType::Kinematic);
+    Box("head", {0, 5}).transform().SetParent(&root.transform());
+    Box("tail", {0.5f, 5}).transform().SetParent(&root.transform());
+    EXPECT_EQ(StepAndTake(), Heard{});
+    // Without the body (already on its way out), the head and the tail are two things.
+    GameObject::Destroy(*root.GetComponent<Body2D>());
+    EXPECT_EQ(StepAndTake(), (Heard{"head begin tail", "tail begin head"}));
+}
+
 TEST_F(PhysicsTest, ParticleHit_ReachesTheCollidersObjectAndItsBody) {
     GameObject& root = S().CreateObject("root");
     root.AddComponent<Body2D>(BodyType::Static);
