@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <random>
 
+#include "content/GameData.h"
 #include "content/Scenes.h"
 #include "engine/AudioSystem.h"
 #include "engine/Engine.h"
@@ -66,6 +67,7 @@ int Program::Run(const Options& options) {
     InstallPlatform(options);
     std::uint64_t seed = options.seedGiven ? options.seed : std::random_device{}();
     engine::Random::Seed(seed);
+    GameData::LoadAll();  // problems are logged; --check-data turns them into a failure
     RegisterScenes();
     if (!engine::SceneManager::IsRegistered(options.scene)) {
         std::fprintf(stderr, "kivalor: scene %d is not in the build (scenes 0 to %d)\n", options.scene,
