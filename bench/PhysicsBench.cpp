@@ -125,6 +125,19 @@ void BM_OverlapBoxAll_500(benchmark::State& state) {
 }
 BENCHMARK(BM_OverlapBoxAll_500)->Unit(benchmark::kMicrosecond);
 
+// What a colliding particle asks each frame: the first collider under a small circle, on one layer
+// of the three the field uses.
+void BM_ParticleCircleOneLayer_500(benchmark::State& state) {
+    Field field(500);
+    std::uint32_t mask = 1u << 9;
+    float x = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Physics::OverlapCircle({x, 3.5f}, 0.05f, mask));
+        x = x > kFieldWidth ? 0 : x + 0.37f;
+    }
+}
+BENCHMARK(BM_ParticleCircleOneLayer_500)->Unit(benchmark::kMicrosecond);
+
 void BM_PointerFrontMost_500(benchmark::State& state) {
     Field field(500);
     float x = 0;

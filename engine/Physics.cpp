@@ -157,9 +157,9 @@ Collider* Physics::Query(const Collider::Shape& area, bool pointQuery, std::uint
     }
     // Queries call no hooks, so nothing can join or leave the list while it is walked.
     for (Collider* c : ColliderList()) {
-        if (c == exclude || !c->IsActiveAndEnabled()) continue;
-        if (!includeTriggers && c->isTrigger) continue;
-        if ((mask & Bit(c->LayerIndex())) == 0) continue;
+        // Cheapest tests first: a masked query passes over most colliders on their layer alone.
+        if ((mask & Bit(c->LayerIndex())) == 0 || (!includeTriggers && c->isTrigger) || c == exclude) continue;
+        if (!c->IsActiveAndEnabled()) continue;
         Collider::Shape shape = c->WorldShape();
         bool hit = pointQuery ? shape.Contains(area.center) : shape.Overlaps(area);
         if (!hit) continue;
