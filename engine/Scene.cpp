@@ -101,7 +101,8 @@ GameObject& Scene::CloneTree(const GameObject& original, GameObject* parent) {
     for (auto& c : original.Components()) {
         std::unique_ptr<Component> cloned = c->Clone();
         if (!cloned) {
-            Log::WarningOnce(std::string("noclone:") + typeid(*c).name(),
+            const Component& kind = *c;
+            Log::WarningOnce(std::string("noclone:") + typeid(kind).name(),
                              "a component of '" + original.Name() + "' can't be copied; the copy goes without it");
             continue;
         }

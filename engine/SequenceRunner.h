@@ -49,7 +49,6 @@ private:
     std::vector<std::unique_ptr<Entry>> entries;
     std::vector<Entry*> runningStack;
     std::uint64_t nextSerial = 1;
-    std::uint64_t phaseCounter = 0;  // bumps once per frame phase; a wait never ends in its own phase
     SequenceRunner* previous = nullptr;
 };
 
