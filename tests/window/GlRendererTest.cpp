@@ -255,6 +255,6 @@ TEST_F(GlRendererTest, ManyMixedMaterialsOnOneTextureAreOneDrawCall) {
     list.Sort();
     Render(list);
     EXPECT_EQ(renderer->LastFrame().drawCalls, 1);
-    EXPECT_EQ(renderer->LastFrame().vertices, 3000);
+    EXPECT_EQ(renderer->LastFrame().vertices, 2000) << "four vertices per quad";
 }
 }  // namespace

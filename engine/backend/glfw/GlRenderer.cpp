@@ -26,6 +26,7 @@ void Scissor(const PixelBox& b) { glScissor(b.x, b.y, b.width, b.height); }
 
 GlRenderer::~GlRenderer() {
     if (vertexBuffer != 0) glDeleteBuffers(1, &vertexBuffer);
+    if (indexBuffer != 0) glDeleteBuffers(1, &indexBuffer);
 }
 
 bool GlRenderer::BuildProgram(GlProgram& program, Uniforms& u, bool glow) {
@@ -50,6 +51,7 @@ bool GlRenderer::BuildProgram(GlProgram& program, Uniforms& u, bool glow) {
 bool GlRenderer::Init() {
     if (!BuildProgram(plain, plainUniforms, false) || !BuildProgram(glowing, glowUniforms, true)) return false;
     glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);  // mirrored sprites arrive wound the other way
     glEnable(GL_BLEND);
@@ -96,7 +98,15 @@ void GlRenderer::DrawBatch(const Batch& batch, const DrawList& list) {
 
     GlTextureCache::Bound texture = textureCache.Bind(batch.texture);
     glUniform2f(u.texel, 1.0f / static_cast<float>(texture.width), 1.0f / static_cast<float>(texture.height));
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex), static_cast<GLsizei>(batch.vertexCount));
+    // The batch's indices count from its first vertex: point the attributes there.
+    const std::size_t base = batch.baseVertex * sizeof(GpuVertex);
+    Attribute(0, 2, GL_FLOAT, false, base + offsetof(GpuVertex, x));
+    Attribute(1, 2, GL_FLOAT, false, base + offsetof(GpuVertex, u));
+    Attribute(2, 4, GL_UNSIGNED_BYTE, true, base + offsetof(GpuVertex, rgba));
+    Attribute(3, 4, GL_UNSIGNED_BYTE, true, base + offsetof(GpuVertex, hue));
+    Attribute(4, 4, GL_UNSIGNED_BYTE, true, base + offsetof(GpuVertex, glowR));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint16_t)));  // NOLINT: an offset
     ++stats.drawCalls;
 }
 
@@ -125,11 +135,10 @@ void GlRenderer::Draw(const DrawList& list, const TextureRegistry& /*textures: t
         // A fresh store each frame: the driver need not wait for last frame's draws to finish.
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)), vertices.data(),
                      GL_STREAM_DRAW);
-        Attribute(0, 2, GL_FLOAT, false, offsetof(GpuVertex, x));
-        Attribute(1, 2, GL_FLOAT, false, offsetof(GpuVertex, u));
-        Attribute(2, 4, GL_UNSIGNED_BYTE, true, offsetof(GpuVertex, rgba));
-        Attribute(3, 4, GL_UNSIGNED_BYTE, true, offsetof(GpuVertex, hue));
-        Attribute(4, 4, GL_UNSIGNED_BYTE, true, offsetof(GpuVertex, glowR));
+        const auto& indices = batcher.Indices();
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
+                     indices.data(), GL_STREAM_DRAW);
         for (const Batch& batch : batcher.Batches()) DrawBatch(batch, list);
     }
     glDisable(GL_SCISSOR_TEST);

@@ -53,6 +53,7 @@ private:
     GlTextureCache textureCache;
     SpriteBatch batcher;
     unsigned vertexBuffer = 0;
+    unsigned indexBuffer = 0;
     int framebufferW = 1;
     int framebufferH = 1;
     FrameStats stats;

@@ -12,6 +12,10 @@ std::uint8_t Unit(float value) {
     return static_cast<std::uint8_t>(std::lround(value * 255.0f));
 }
 
+bool SameVertex(const DrawVertex& a, const DrawVertex& b) {
+    return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.rgba == b.rgba;
+}
+
 // The engine's batching rule, with the material left out: it is in the vertices.
 bool SameBatch(const DrawItem& previous, const DrawItem& item) {
     DrawItem keys = previous;
@@ -33,10 +37,23 @@ void SpriteBatch::PackMaterial(const MaterialParams& m, GpuVertex& v) {
     v.glowB = Unit(m.glowColor.b / kGlowRange);
 }
 
+void SpriteBatch::StartBatch(const DrawItem& item) {
+    Batch b;
+    b.space = item.space;
+    b.texture = item.texture;
+    b.clipped = item.clipped;
+    b.clip = item.clip;
+    b.baseVertex = static_cast<std::uint32_t>(vertices.size());
+    b.firstIndex = static_cast<std::uint32_t>(indices.size());
+    batches.push_back(b);
+}
+
 void SpriteBatch::Build(const DrawList& list) {
     vertices.clear();
+    indices.clear();
     batches.clear();
     vertices.reserve(list.vertices.size());
+    indices.reserve(list.vertices.size());
     const auto available = static_cast<std::uint32_t>(list.vertices.size());
     const DrawItem* previous = nullptr;
     for (const DrawItem& item : list.items) {
@@ -44,30 +61,44 @@ void SpriteBatch::Build(const DrawList& list) {
         if (item.firstVertex > available || item.vertexCount > available - item.firstVertex) continue;
         std::uint32_t count = item.vertexCount - item.vertexCount % 3;
         if (count == 0) continue;
-        if (previous == nullptr || !SameBatch(*previous, item)) {
-            Batch b;
-            b.space = item.space;
-            b.texture = item.texture;
-            b.clipped = item.clipped;
-            b.clip = item.clip;
-            b.firstVertex = static_cast<std::uint32_t>(vertices.size());
-            batches.push_back(b);
+        const DrawVertex* src = &list.vertices[item.firstVertex];
+        // A quad as the draw list writes it (ll, lr, ur, ll, ur, ul) needs only its four corners.
+        const bool quad = count == 6 && SameVertex(src[0], src[3]) && SameVertex(src[2], src[4]);
+        const std::uint32_t needed = quad ? 4 : count;
+        if (needed > kMaxBatchVertices) continue;  // no draw list makes such an item; refuse rather than wrap
+        if (previous == nullptr || !SameBatch(*previous, item) ||
+            batches.back().vertexCount + needed > kMaxBatchVertices) {
+            StartBatch(item);
         }
+        previous = &item;
         Batch& batch = batches.back();
         GpuVertex packed;
         PackMaterial(item.material, packed);
         batch.glow = batch.glow || packed.glow > 0;
-        for (std::uint32_t i = 0; i < count; ++i) {
-            const DrawVertex& d = list.vertices[item.firstVertex + i];
+        const auto first = static_cast<std::uint16_t>(batch.vertexCount);
+        auto emit = [&](const DrawVertex& d) {
             packed.x = d.x;
             packed.y = d.y;
             packed.u = d.u;
             packed.v = d.v;
             packed.rgba = d.rgba;
             vertices.push_back(packed);
+        };
+        if (quad) {
+            emit(src[0]);
+            emit(src[1]);
+            emit(src[2]);
+            emit(src[5]);
+            const std::uint16_t corners[6] = {0, 1, 2, 0, 2, 3};
+            for (std::uint16_t c : corners) indices.push_back(static_cast<std::uint16_t>(first + c));
+        } else {
+            for (std::uint32_t i = 0; i < count; ++i) {
+                emit(src[i]);
+                indices.push_back(static_cast<std::uint16_t>(first + i));
+            }
         }
-        batch.vertexCount += count;
-        previous = &item;
+        batch.vertexCount += needed;
+        batch.indexCount += count;
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the GL renderer sends to the GPU for one frame: every item's triangles in drawing order
-// with its material settings packed into the vertices, cut into batches that share a texture,
-// a space (world or screen) and a clip rectangle. A batch is one draw call: since the material
+// with its material settings packed into the vertices, as indexed triangles (a quad is four
+// vertices, not six), cut into batches that share a texture, a space (world or screen) and a clip
+// rectangle. A batch is one draw call: since the material
 // travels in the vertices, sprites with different effects still share one (the engine's
 // DrawItem::BatchesWith rule, material aside).
 #include <cstdint>
@@ -29,24 +30,33 @@ struct Batch {
     bool clipped = false;
     Rect clip;
     bool glow = false;  // some item in it glows: the shader samples the neighbouring texels
-    std::uint32_t firstVertex = 0;
+    // Its vertices start at baseVertex; its 16-bit indices count from there.
+    std::uint32_t baseVertex = 0;
     std::uint32_t vertexCount = 0;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
 };
 
 class SpriteBatch {
 public:
     // Glow colours up to this bright keep their strength before the glow saturates.
     static constexpr float kGlowRange = 16.0f;
+    // 16-bit indices (all GLES 2 and WebGL 1 have): a batch that would need more vertices is split.
+    static constexpr std::uint32_t kMaxBatchVertices = 65535;
 
     // Rebuilds vertices and batches from the list's items, which come in drawing order.
     void Build(const DrawList& list);
     static void PackMaterial(const MaterialParams& material, GpuVertex& vertex);
 
     const std::vector<GpuVertex>& Vertices() const { return vertices; }
+    const std::vector<std::uint16_t>& Indices() const { return indices; }
     const std::vector<Batch>& Batches() const { return batches; }
 
 private:
+    void StartBatch(const DrawItem& item);
+
     std::vector<GpuVertex> vertices;
+    std::vector<std::uint16_t> indices;
     std::vector<Batch> batches;
 };
 
