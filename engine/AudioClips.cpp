@@ -38,6 +38,7 @@ std::vector<std::string> AddPresets(SynthPresetReader::Result read) {
         std::string name = p.name;
         r.sounds.emplace(std::move(name), Entry{std::move(p), nullptr});
     }
+    for (const std::string& e : errors) Log::Error(e);
     return errors;
 }
 }  // namespace

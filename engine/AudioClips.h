@@ -15,9 +15,9 @@ class AudioClips {
 public:
     static constexpr double kSilentStandInSeconds = 1.0;
 
-    // Reads a sound file. Sounds with errors are left out, the rest are added; returns one
-    // "file:line: message" per problem (none: the file was clean). A name defined earlier is an
-    // error too: the first definition stays.
+    // Reads a sound file. Sounds with errors are left out, the rest are added; each problem is
+    // logged as an error and returned as "file:line: message" (none: the file was clean). A name
+    // defined earlier is an error too: the first definition stays.
     static std::vector<std::string> LoadPresetFile(const std::string& path);
     static std::vector<std::string> LoadPresetText(std::string_view text, const std::string& sourceName);
     // A clip made in code; replaces a sound of the same name.

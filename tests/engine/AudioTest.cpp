@@ -368,9 +368,15 @@ TEST_F(AudioTest, Registry_RendersAtFirstUseAndRefusesRedefinition) {
     EXPECT_EQ(beep, AudioClips::Get("beep"));  // rendered once
     EXPECT_EQ(AudioClips::RenderAll(), 0u);
 
+    std::vector<std::string> logged;
+    int id = Log::AddListener([&](LogKind kind, std::string_view message, std::string_view) {
+        if (kind == LogKind::Error) logged.emplace_back(message);
+    });
     auto errors = AudioClips::LoadPresetText(kText, "b.toml");
+    Log::RemoveListener(id);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "b.toml:1: sound 'beep' is already defined at a.toml:1");
+    EXPECT_EQ(logged, errors);  // a normal run hears of it too, not only a data check
     EXPECT_EQ(AudioClips::Get("beep"), beep);
 
     AudioClips::Add(Tone("beep", 0.5));  // code wins over a preset
