@@ -2,7 +2,6 @@
 
 #include <GLFW/glfw3.h>
 
-#include <algorithm>
 #include <cstdio>
 
 #include "engine/Camera.h"
@@ -12,6 +11,7 @@
 #include "engine/Platform.h"
 #include "engine/RenderSystem.h"
 #include "engine/Screen.h"
+#include "engine/WindowControls.h"
 #include "engine/backend/glfw/GlRenderer.h"
 #include "engine/backend/glfw/GlfwInput.h"
 #include "engine/backend/glfw/GlfwWindow.h"
@@ -26,8 +26,6 @@
 namespace engine {
 
 namespace {
-int gSpeed = 1;
-
 // Hands the renderer to the engine's render system for as long as the window is open.
 class RendererInstall {
 public:
@@ -53,9 +51,6 @@ void TickInBrowser(void* loop) {
 }
 #endif
 }  // namespace
-
-void WindowLoop::SetSpeed(int speed) { gSpeed = std::clamp(speed, 1, kMaxSpeed); }
-int WindowLoop::Speed() { return gSpeed; }
 
 WindowLoop::WindowLoop(Engine& engineIn, GlfwWindow& windowIn, GlRenderer& rendererIn, const WindowOptions& optionsIn)
     : engine(engineIn), window(windowIn), renderer(rendererIn), options(optionsIn) {}
@@ -134,6 +129,10 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
     GlfwInput::Attach(window);
     RendererInstall install(engine, renderer);
     WindowLoop loop(engine, window, renderer, options);
+    // The game's speed, fullscreen and focus-loss requests reach this window while it is open.
+    WindowControls::InstallBackend({[](int speed) { WindowLoop::SetSpeed(speed); },
+                                    [&window] { window.ToggleFullscreen(); }, [&window] { return window.Fullscreen(); }});
+    GlfwWindow::SetFocusLostCallback(WindowControls::NotifyFocusLost);
 #ifdef __EMSCRIPTEN__
     // The browser calls Tick once per display frame; the stack (and so loop, window and renderer)
     // stays as it is, since this call never returns.
@@ -141,6 +140,8 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
 #else
     while (!loop.Done()) loop.Tick();
 #endif
+    GlfwWindow::SetFocusLostCallback(nullptr);
+    WindowControls::RemoveBackend();
     return loop.ExitCode();
 }
 

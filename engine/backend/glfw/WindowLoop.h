@@ -21,9 +21,10 @@ public:
     static constexpr int kMaxSpeed = 3;
 
     // The game's fast-forward: 1, 2 or 3 simulation frames for each one time asks for
-    // (never a larger step). Values outside 1..3 are clamped.
-    static void SetSpeed(int speed);
-    static int Speed();
+    // (never a larger step). Values outside 1..3 are clamped. Defined here in the header so game
+    // code can set it and still link without the window (headless runs ignore it).
+    static void SetSpeed(int speed) { gameSpeed = speed < 1 ? 1 : (speed > kMaxSpeed ? kMaxSpeed : speed); }
+    static int Speed() { return gameSpeed; }
 
     WindowLoop(Engine& engine, GlfwWindow& window, GlRenderer& renderer, const WindowOptions& options);
     // One display frame: events, the simulation frames due, drawing, the swap.
@@ -46,6 +47,7 @@ private:
     bool done = false;
     int exitCode = 0;
     bool reportedTouch = false;
+    static inline int gameSpeed = 1;
 };
 
 }  // namespace engine
