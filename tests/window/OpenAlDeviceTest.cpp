@@ -86,7 +86,16 @@ TEST_F(OpenAlDeviceTest, Voices_TakePooledSourcesAndGiveThemBack) {
     device.Stop(100);
     EXPECT_EQ(device.BusySources(), 0u);
 
+    // Clips made on the fly don't pile up on the sound card.
+    for (VoiceId v = 300; v < 300 + 2 * OpenAlDevice::kMaxBuffers; ++v) {
+        AudioClipRef once = Tone(0.05);
+        device.Start(v, *once, 1.0f, 1.0f, false, 0.0);
+    }
+    EXPECT_LE(device.BufferCount(), OpenAlDevice::kMaxBuffers);
+    EXPECT_EQ(device.BusySources(), OpenAlDevice::kMaxSources);
+
     // A clip with nothing in it takes no source.
+    for (VoiceId v = 300; v < 300 + 2 * OpenAlDevice::kMaxBuffers; ++v) device.Stop(v);
     AudioClip empty("empty", 22050, 1, {});
     device.Start(200, empty, 1.0f, 1.0f, false, 0.0);
     EXPECT_EQ(device.BusySources(), 0u);

@@ -76,6 +76,7 @@ OpenAlDevice::Slot* OpenAlDevice::Find(VoiceId voice) {
 void OpenAlDevice::Release(Slot& slot) {
     alSourceStop(slot.source);
     alSourcei(slot.source, AL_BUFFER, 0);
+    slot.buffer = 0;
     slot.voice = 0;
     slot.ringing = false;
     slot.heldByPause = false;
@@ -110,8 +111,22 @@ ALuint OpenAlDevice::BufferFor(const AudioClip& clip) {
         Log::WarningOnce("al-buffer:" + clip.Name(), "sound '" + clip.Name() + "' could not be given to the sound card");
         buffer = 0;
     }
+    if (buffers.size() >= kMaxBuffers) TrimBuffers();
     buffers.emplace(clip.Id(), buffer);  // a failed upload isn't tried again
     return buffer;
+}
+
+void OpenAlDevice::TrimBuffers() {
+    for (auto it = buffers.begin(); it != buffers.end();) {
+        ALuint buffer = it->second;
+        bool held = std::any_of(slots.begin(), slots.end(), [&](const Slot& s) { return s.buffer == buffer; });
+        if (held && buffer != 0) {
+            ++it;
+            continue;
+        }
+        if (buffer != 0) alDeleteBuffers(1, &buffer);
+        it = buffers.erase(it);
+    }
 }
 
 void OpenAlDevice::Start(VoiceId voice, const AudioClip& clip, float volume, float pitch, bool loop,
@@ -121,6 +136,7 @@ void OpenAlDevice::Start(VoiceId voice, const AudioClip& clip, float volume, flo
     if (buffer == 0) return;
     Slot& slot = Acquire();
     slot.voice = voice;
+    slot.buffer = buffer;
     slot.startOrder = ++starts;
     alSourcei(slot.source, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcef(slot.source, AL_GAIN, volume);

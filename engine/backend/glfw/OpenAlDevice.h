@@ -2,7 +2,9 @@
 // The sound card, through OpenAL (openal-soft on the desktop, the browser's Web Audio through
 // emscripten). Each clip is uploaded once into a buffer and voices play on a fixed pool of
 // sources; when every source is busy the one that started first gives way, ringing-out voices
-// first. When no device opens (no sound card, a server, CI) it says so once and stays silent.
+// first. Past kMaxBuffers uploads, buffers no source holds are let go (clips made on the fly
+// can't pile up). When no device opens (no sound card, a server, CI) it says so once and stays
+// silent.
 #include <AL/al.h>
 #include <AL/alc.h>
 
@@ -18,6 +20,7 @@ namespace engine {
 class OpenAlDevice : public AudioDevice {
 public:
     static constexpr std::size_t kMaxSources = 32;
+    static constexpr std::size_t kMaxBuffers = 256;
 
     // The default device, or the one of that name (names are OpenAL's, as alcOpenDevice takes them).
     explicit OpenAlDevice(const char* deviceName = nullptr);
@@ -28,6 +31,7 @@ public:
     // No device could be opened: every command is ignored.
     bool IsSilent() const { return context == nullptr; }
     std::size_t SourceCount() const { return slots.size(); }
+    std::size_t BufferCount() const { return buffers.size(); }
     // Voices the device is playing or letting ring out.
     std::size_t BusySources();
 
@@ -42,6 +46,7 @@ public:
 private:
     struct Slot {
         ALuint source = 0;
+        ALuint buffer = 0;
         VoiceId voice = 0;     // 0: no voice of the engine's
         bool ringing = false;  // finished for the engine, still sounding out
         bool heldByPause = false;
@@ -55,6 +60,7 @@ private:
     bool Sounding(const Slot& slot) const;
     void Release(Slot& slot);
     ALuint BufferFor(const AudioClip& clip);
+    void TrimBuffers();
 
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
