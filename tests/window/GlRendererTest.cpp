@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/DebugOverlay.h"
 #include "engine/Log.h"
 #include "engine/TextureRegistry.h"
 #include "engine/backend/glfw/GlRenderer.h"
@@ -239,6 +240,36 @@ TEST_F(GlRendererTest, TexturesUploadWhenFirstUsedAndAgainWhenChanged) {
     EXPECT_TRUE(Near(draw(id), 0, 0, 255, 1));
     EXPECT_TRUE(Near(draw(999999), 255, 0, 255, 1)) << "an unknown texture draws as the magenta placeholder";
     Log::SetQuiet(false);
+}
+
+TEST_F(GlRendererTest, DebugOverlayIsPlacedFromTheTopLeftOverTheFrame) {
+    if (fbW != kW || fbH != kH) GTEST_SKIP() << "the overlay is laid out in framebuffer pixels";
+    DebugOverlay overlay;
+    overlay.TextArea(Rect{10, 10, 140, 50}, "frame 12\nlog: ok");  // rows 10..60 from the top
+    overlay.Label(Rect{170, 150, 140, 40}, "WWWW", 30, Color(1, 0, 0, 1));
+    DrawList list = Frame();
+    renderer->Draw(list, TextureRegistry::Instance());
+    renderer->DrawOverlay(overlay);
+    pixels.assign(static_cast<size_t>(fbW * fbH * 4), 0);
+    glReadPixels(0, 0, fbW, fbH, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    window->SwapBuffers();
+    // The panel darkens what is below it (black band at the top, the view's blue lower down).
+    EXPECT_TRUE(Near(At(12, 240 - 58), 0, 0, 51, 2)) << "the panel's lower-left corner, over the view";
+    EXPECT_TRUE(Near(At(12, 240 - 65), 0, 0, 128, 1)) << "just below the panel";
+    EXPECT_TRUE(Near(At(155, 240 - 30), 0, 0, 0, 0)) << "right of the panel: the band";
+    int lit = 0;
+    for (int y = 240 - 60; y < 240 - 10; ++y) {
+        for (int x = 10; x < 150; ++x) lit += At(x, y).r > 150 ? 1 : 0;
+    }
+    int red = 0;
+    for (int y = 240 - 190; y < 240 - 150; ++y) {
+        for (int x = 170; x < 310; ++x) {
+            Rgb c = At(x, y);
+            red += c.r > 150 && c.g < 60 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(lit, 20) << "the text area's letters are drawn";
+    EXPECT_GT(red, 40) << "the label's letters in its colour";
 }
 
 TEST_F(GlRendererTest, ManyMixedMaterialsOnOneTextureAreOneDrawCall) {

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/DebugOverlay.h"
 #include "engine/DrawList.h"
 #include "engine/Log.h"
 #include "engine/backend/glfw/FrameGeometry.h"
+#include "engine/backend/glfw/OverlayPainter.h"
 #include "engine/backend/glfw/SpriteShader.h"
 
 namespace engine {
@@ -113,7 +115,6 @@ void GlRenderer::DrawBatch(const Batch& batch, const DrawList& list) {
 void GlRenderer::Draw(const DrawList& list, const TextureRegistry& /*textures: the registry is static*/) {
     auto start = std::chrono::steady_clock::now();
     stats = {};
-    batcher.Build(list);
 
     // Black bands, then the camera's background inside its viewport.
     glDisable(GL_SCISSOR_TEST);
@@ -122,13 +123,27 @@ void GlRenderer::Draw(const DrawList& list, const TextureRegistry& /*textures: t
     glClear(GL_COLOR_BUFFER_BIT);
     PixelBox viewport = FrameGeometry::ToFramebuffer(list.viewportPixels, list.screenWidth, list.screenHeight,
                                                      framebufferW, framebufferH);
-    glEnable(GL_SCISSOR_TEST);
     if (viewport.width > 0 && viewport.height > 0) {
+        glEnable(GL_SCISSOR_TEST);
         Scissor(viewport);
         glClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
+    DrawItems(list);
+    stats.items = static_cast<int>(list.items.size());
+    stats.vertices = static_cast<int>(batcher.Vertices().size());
+    stats.cpuMilliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
+void GlRenderer::DrawOverlay(const DebugOverlay& overlay) {
+    if (overlay.Items().empty()) return;
+    OverlayPainter::Paint(overlay, framebufferW, framebufferH, overlayList);
+    DrawItems(overlayList);
+}
+
+void GlRenderer::DrawItems(const DrawList& list) {
+    batcher.Build(list);
     const auto& vertices = batcher.Vertices();
     if (!vertices.empty()) {
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
@@ -139,14 +154,10 @@ void GlRenderer::Draw(const DrawList& list, const TextureRegistry& /*textures: t
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
                      indices.data(), GL_STREAM_DRAW);
+        glEnable(GL_SCISSOR_TEST);
         for (const Batch& batch : batcher.Batches()) DrawBatch(batch, list);
     }
     glDisable(GL_SCISSOR_TEST);
-
-    stats.items = static_cast<int>(list.items.size());
-    stats.vertices = static_cast<int>(vertices.size());
-    stats.cpuMilliseconds =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // into the letterboxed viewport, whose bands stay black; screen items cover the whole window.
 #include <memory>
 
+#include "engine/DrawList.h"
 #include "engine/RenderBackend.h"
 #include "engine/backend/glfw/GlProgram.h"
 #include "engine/backend/glfw/GlTextureCache.h"
@@ -24,9 +25,11 @@ public:
     // The size of the framebuffer drawn into, in pixels.
     void SetFramebufferSize(int width, int height);
     void Draw(const DrawList& list, const TextureRegistry& textures) override;
+    // The debug overlay's text areas and labels, over the frame just drawn.
+    void DrawOverlay(const DebugOverlay& overlay) override;
 
     struct FrameStats {
-        int drawCalls = 0;
+        int drawCalls = 0;  // the frame's and the overlay's
         int items = 0;
         int vertices = 0;
         double cpuMilliseconds = 0;  // time spent in Draw on the CPU (the GPU runs on after it)
@@ -44,6 +47,7 @@ private:
         int glowRange = -1;
     };
     bool BuildProgram(GlProgram& program, Uniforms& uniforms, bool glow);
+    void DrawItems(const DrawList& list);
     void DrawBatch(const Batch& batch, const DrawList& list);
 
     GlProgram plain;
@@ -52,6 +56,7 @@ private:
     Uniforms glowUniforms;
     GlTextureCache textureCache;
     SpriteBatch batcher;
+    DrawList overlayList;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
     int framebufferW = 1;
