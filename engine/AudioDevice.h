@@ -15,8 +15,8 @@ public:
     virtual ~AudioDevice() = default;
 
     // A voice starts playing a clip offsetSeconds in. Voice ids are never reused.
-    virtual void Start(VoiceId /*voice*/, const AudioClip& /*clip*/, float /*volume*/, float /*pitch*/,
-                       bool /*loop*/, double /*offsetSeconds*/) {}
+    virtual void Start(VoiceId /*voice*/, const AudioClip& /*clip*/, float /*volume*/, float /*pitch*/, bool /*loop*/,
+                       double /*offsetSeconds*/) {}
     // The voice is cut off now (stopped, or its player went away).
     virtual void Stop(VoiceId /*voice*/) {}
     // The voice has reached the end of its clip in the game's reckoning: the engine forgets it.

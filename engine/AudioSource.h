@@ -26,7 +26,7 @@ public:
     float pitch = 1.0f;   // playback speed, clamped to kMinPitch..kMaxPitch when used
     bool loop = false;    // the main clip only; one-shots never loop
     bool playOnAwake = false;
-    bool mute = false;    // silent but still advancing
+    bool mute = false;  // silent but still advancing
 
     // Plays the clip from the start, replacing the main voice (and any pending delayed start).
     void Play();

@@ -13,8 +13,8 @@ namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kRate = Synth::kSampleRate;
-constexpr int kControlEvery = 16;  // samples between updates of a gliding filter and of vibrato
-constexpr double kCutFade = 0.005;      // seconds of fade where a length cuts a sound short
+constexpr int kControlEvery = 16;   // samples between updates of a gliding filter and of vibrato
+constexpr double kCutFade = 0.005;  // seconds of fade where a length cuts a sound short
 
 using Voice = SynthPreset::Voice;
 using Note = SynthPreset::Note;
@@ -116,15 +116,18 @@ private:
 
 double Oscillator(Wave wave, double p, double dt, double duty) {
     switch (wave) {
-        case Wave::Sine: return std::sin(kTwoPi * p);
-        case Wave::Saw: return 2.0 * p - 1.0 - Blep(p, dt);
+        case Wave::Sine:
+            return std::sin(kTwoPi * p);
+        case Wave::Saw:
+            return 2.0 * p - 1.0 - Blep(p, dt);
         case Wave::Square:
             return (p < duty ? 1.0 : -1.0) + Blep(p, dt) - Blep(Frac(p + 1.0 - duty), dt);
         case Wave::Triangle:
             if (p < 0.25) return 4.0 * p;
             if (p < 0.75) return 2.0 - 4.0 * p;
             return 4.0 * p - 4.0;
-        case Wave::Noise: return 0.0;  // made by the caller
+        case Wave::Noise:
+            return 0.0;  // made by the caller
     }
     return 0.0;
 }
@@ -214,8 +217,9 @@ void Normalise(const SynthPreset& preset, std::vector<double>& samples) {
         gain = preset.level / rms;
         if (peak * gain > Synth::kPeakCeiling) {
             gain = Synth::kPeakCeiling / peak;
-            Log::WarningOnce("synth-rms:" + preset.name, preset.origin + ": sound '" + preset.name +
-                                                             "' can't reach its RMS level without clipping; its peak is held at 0.99");
+            Log::WarningOnce("synth-rms:" + preset.name,
+                             preset.origin + ": sound '" + preset.name +
+                                 "' can't reach its RMS level without clipping; its peak is held at 0.99");
         }
     }
     for (double& s : samples) s *= gain;

@@ -37,17 +37,17 @@ struct SynthPreset {
         double sustain = 0.7;  // level 0..1
         double release = 0.05;
         double volume = 1.0;
-        double sweepRatio = 1.0;  // end frequency over start frequency
-        double sweepTime = 0.0;   // seconds of the glide; 0 = the whole note, release included
-        double vibratoRate = 0.0;   // Hz
-        double vibratoDepth = 0.0;  // semitones
-        double duty = 0.5;          // square wave: the high part of each cycle
+        double sweepRatio = 1.0;      // end frequency over start frequency
+        double sweepTime = 0.0;       // seconds of the glide; 0 = the whole note, release included
+        double vibratoRate = 0.0;     // Hz
+        double vibratoDepth = 0.0;    // semitones
+        double duty = 0.5;            // square wave: the high part of each cycle
         std::vector<Filter> filters;  // in series
-        double fmRatio = 0.0;  // phase modulator at this multiple of the note's frequency; 0 = none
-        double fmIndex = 0.0;  // modulation depth in radians at the note's start...
-        double fmIndexEnd = 0.0;  // ...gliding linearly to this at its end
-        double ringRatio = 0.0;  // ring modulator at this multiple of the note's frequency; 0 = none
-        std::uint32_t seed = 1;  // noise
+        double fmRatio = 0.0;         // phase modulator at this multiple of the note's frequency; 0 = none
+        double fmIndex = 0.0;         // modulation depth in radians at the note's start...
+        double fmIndexEnd = 0.0;      // ...gliding linearly to this at its end
+        double ringRatio = 0.0;       // ring modulator at this multiple of the note's frequency; 0 = none
+        std::uint32_t seed = 1;       // noise
     };
 
     std::string name;

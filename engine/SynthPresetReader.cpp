@@ -64,8 +64,8 @@ public:
             return false;
         }
         if (!(*value >= lo && *value <= hi)) {
-            Fail(node->source(), "'" + std::string(key) + "' must be between " + Num(lo) + " and " + Num(hi) +
-                                     ", not " + Num(*value));
+            Fail(node->source(),
+                 "'" + std::string(key) + "' must be between " + Num(lo) + " and " + Num(hi) + ", not " + Num(*value));
             return false;
         }
         out = *value;
@@ -336,8 +336,11 @@ bool ReadVoice(const toml::table& t, const std::string& src, SoundContext& ctx, 
         double freqEnd = 0.0;
         if (k.Number("freq_end", freqEnd, 20.0, Synth::kMaxFrequency)) {
             if (k.Has("sweep")) k.FailKey("freq_end", "a voice has 'freq_end' or 'sweep', not both");
-            if (freq <= 0) k.FailKey("freq_end", "'freq_end' needs the voice's 'note' or 'freq'");
-            else v.sweepRatio = freqEnd / freq;
+            if (freq <= 0) {
+                k.FailKey("freq_end", "'freq_end' needs the voice's 'note' or 'freq'");
+            } else {
+                v.sweepRatio = freqEnd / freq;
+            }
         }
         v.notes.push_back(Note{start, hold, freq});
     }
@@ -375,8 +378,11 @@ bool ReadSound(const std::string& name, const toml::table& t, const std::string&
         if (!good) return false;
     }
     if (p.seamless && p.length <= 0) {
-        if (ctx.sequenceEnd > 0) p.length = ctx.sequenceEnd;
-        else k.Fail(t.source(), "seamless sound '" + name + "' needs a 'length' or a voice with 'notes'");
+        if (ctx.sequenceEnd > 0) {
+            p.length = ctx.sequenceEnd;
+        } else {
+            k.Fail(t.source(), "seamless sound '" + name + "' needs a 'length' or a voice with 'notes'");
+        }
     }
     k.RejectUnknown("sound");
     if (!k.Failed() && p.Duration() > Synth::kMaxSeconds) {

@@ -72,8 +72,8 @@ TEST_F(AudioTest, MainVoice_EndsAtLengthOverPitch_LoopGoesOn) {
         int lastPlayingFrame;  // for a loop: the frame count to run and still be playing
     };
     const Case cases[] = {
-        {1.0f, 1.0f, false, 59}, {2.0f, 1.0f, false, 29}, {0.5f, 1.0f, false, 119}, {1.5f, 1.0f, false, 39},
-        {1.0f, 0.25f, false, 59}, {1.0f, 0.0f, false, 59}, {1.0f, 1.0f, true, 600}, {2.0f, 1.0f, true, 301},
+        {1.0f, 1.0f, false, 59},  {2.0f, 1.0f, false, 29}, {0.5f, 1.0f, false, 119}, {1.5f, 1.0f, false, 39},
+        {1.0f, 0.25f, false, 59}, {1.0f, 0.0f, false, 59}, {1.0f, 1.0f, true, 600},  {2.0f, 1.0f, true, 301},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("pitch " + std::to_string(c.pitch) + " scale " + std::to_string(c.timeScale) +
@@ -125,9 +125,8 @@ TEST_F(AudioTest, PlayOneShot_OverlapsAndSoundsAtVolumeTimesScale) {
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const Case cases[] = {
-        {0.5f, 0.5f, false, 0.25f}, {0.8f, 1.0f, false, 0.8f}, {1.0f, 2.0f, false, 1.0f},
-        {1.5f, 0.5f, false, 0.5f},  {0.8f, 0.0f, false, 0.0f}, {0.6f, 1.0f, true, 0.0f},
-        {0.7f, nan, false, 0.0f},   {0.7f, -1.0f, false, 0.0f},
+        {0.5f, 0.5f, false, 0.25f}, {0.8f, 1.0f, false, 0.8f}, {1.0f, 2.0f, false, 1.0f}, {1.5f, 0.5f, false, 0.5f},
+        {0.8f, 0.0f, false, 0.0f},  {0.6f, 1.0f, true, 0.0f},  {0.7f, nan, false, 0.0f},  {0.7f, -1.0f, false, 0.0f},
     };
     AudioClipRef shot = Tone("shot", 0.5);
     for (const Case& c : cases) {
@@ -355,8 +354,8 @@ TEST_F(AudioTest, MissingSound_PlaysSilenceAndWarnsOnce) {
     EXPECT_TRUE(player->IsPlaying());
 
     // Defined later, the name gets its real sound.
-    EXPECT_TRUE(AudioClips::LoadPresetText("[no-such-sound]\n[[no-such-sound.voice]]\nfreq = 440\n", "late.toml")
-                    .empty());
+    EXPECT_TRUE(
+        AudioClips::LoadPresetText("[no-such-sound]\n[[no-such-sound.voice]]\nfreq = 440\n", "late.toml").empty());
     EXPECT_FALSE(AudioClips::Get("no-such-sound")->IsSilentStandIn());
 }
 

@@ -105,8 +105,8 @@ release = 0.2
         double t;
         double relative;  // to the sustain level
     };
-    const Point points[] = {{0.025, 0.5}, {0.05, 1.0}, {0.125, 1.75}, {0.15, 1.5}, {0.25, 1.0},
-                            {0.35, 1.0},  {0.45, 0.75}, {0.5, 0.5},   {0.55, 0.25}, {0.595, 0.025}};
+    const Point points[] = {{0.025, 0.5}, {0.05, 1.0},  {0.125, 1.75}, {0.15, 1.5},  {0.25, 1.0},
+                            {0.35, 1.0},  {0.45, 0.75}, {0.5, 0.5},    {0.55, 0.25}, {0.595, 0.025}};
     for (const Point& p : points) {
         SCOPED_TRACE("t = " + std::to_string(p.t));
         EXPECT_NEAR(level(p.t) / sustain, p.relative, 0.03);
@@ -191,7 +191,8 @@ TEST(SynthTest, Filters_ShapeTheSpectrum) {
     EXPECT_GT(rough("highpass = 6000"), white * 1.1);
     EXPECT_LT(rough("bandpass = 800\nq = 4"), white * 0.5);
     // A gliding cutoff: dull at the start, bright at the end.
-    std::vector<float> s = Render("[n]\n[[n.voice]]\nwave = \"noise\"\nduration = 1\nrelease = 0\nlowpass = 200\nlowpass_end = 8000\n");
+    std::vector<float> s =
+        Render("[n]\n[[n.voice]]\nwave = \"noise\"\nduration = 1\nrelease = 0\nlowpass = 200\nlowpass_end = 8000\n");
     std::vector<float> start(s.begin(), s.begin() + At(0.2));
     std::vector<float> end(s.end() - At(0.2), s.end());
     EXPECT_LT(Roughness(start), Roughness(end) * 0.4);
@@ -218,8 +219,9 @@ TEST(SynthTest, NoteNames) {
         double hz;  // 0: not a note
     };
     const Case cases[] = {
-        {"A4", 440.0}, {"C4", 261.6256}, {"A#4", 466.1638}, {"Bb4", 466.1638}, {"C0", 16.3516}, {"B8", 7902.133},
-        {"Cb4", 246.9417}, {"H4", 0}, {"C", 0}, {"C9", 0}, {"c4", 0}, {"A44", 0}, {"", 0}, {"A#", 0},
+        {"A4", 440.0},    {"C4", 261.6256},  {"A#4", 466.1638}, {"Bb4", 466.1638}, {"C0", 16.3516},
+        {"B8", 7902.133}, {"Cb4", 246.9417}, {"H4", 0},         {"C", 0},          {"C9", 0},
+        {"c4", 0},        {"A44", 0},        {"", 0},           {"A#", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -262,11 +264,15 @@ TEST(SynthPresetReaderTest, MalformedPresets_NameFileAndLine) {
         {"[a]\n[[a.voice]]\nnotes = \"C4:1\"\n", "t.toml:3: a voice with 'notes' needs the sound's 'tempo'"},
         {"[a]\ntempo = 60\n[[a.voice]]\nnotes = \"C4:1\"\nduration = 1\n",
          "t.toml:5: 'duration' is for a single-note voice"},
-        {"[a]\ntempo = 60\n[[a.voice]]\nnotes = \"C4:1 H4:1\"\n", "t.toml:4: 'notes': note 2 ('H4:1'): 'H4' is not a note"},
-        {"[a]\ntempo = 60\n[[a.voice]]\nnotes = \"C4:0\"\n", "t.toml:4: 'notes': note 1 ('C4:0'): the length after ':'"},
+        {"[a]\ntempo = 60\n[[a.voice]]\nnotes = \"C4:1 H4:1\"\n",
+         "t.toml:4: 'notes': note 2 ('H4:1'): 'H4' is not a note"},
+        {"[a]\ntempo = 60\n[[a.voice]]\nnotes = \"C4:0\"\n",
+         "t.toml:4: 'notes': note 1 ('C4:0'): the length after ':'"},
         {"[a]\ntempo = 60\n[[a.voice]]\nnotes = \"C4:1/0\"\n", "t.toml:4: 'notes': note 1 ('C4:1/0'): the length"},
-        {"[a]\ntempo = 60\n[[a.voice]]\nnotes = \"x:1\"\n", "t.toml:4: 'notes': note 1 ('x:1'): 'x' (an unpitched hit)"},
-        {"[a]\ntempo = 60\n[[a.voice]]\nnotes = \"A8:1\"\ntranspose = 12\n", "t.toml:4: 'notes': note 1 ('A8:1'): it sounds at 14080 Hz"},
+        {"[a]\ntempo = 60\n[[a.voice]]\nnotes = \"x:1\"\n",
+         "t.toml:4: 'notes': note 1 ('x:1'): 'x' (an unpitched hit)"},
+        {"[a]\ntempo = 60\n[[a.voice]]\nnotes = \"A8:1\"\ntranspose = 12\n",
+         "t.toml:4: 'notes': note 1 ('A8:1'): it sounds at 14080 Hz"},
         {"[a]\ntempo = 60\n[[a.voice]]\nnotes = \" | \"\n", "t.toml:4: 'notes': there are no notes"},
         {"[a]\ntempo = 60\n[[a.voice]]\nnotes = \"C4:64\"\nrepeat = 3\n", "t.toml:1: sound 'a' lasts "},
         {"[a\n", "t.toml:1: "},

@@ -63,9 +63,8 @@ bool OpenAlDevice::Sounding(const Slot& slot) const {
 }
 
 std::size_t OpenAlDevice::BusySources() {
-    return static_cast<std::size_t>(std::count_if(slots.begin(), slots.end(), [&](const Slot& s) {
-        return s.voice != 0 || (s.ringing && Sounding(s));
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        slots.begin(), slots.end(), [&](const Slot& s) { return s.voice != 0 || (s.ringing && Sounding(s)); }));
 }
 
 OpenAlDevice::Slot* OpenAlDevice::Find(VoiceId voice) {
@@ -84,9 +83,9 @@ void OpenAlDevice::Release(Slot& slot) {
 
 OpenAlDevice::Slot& OpenAlDevice::Acquire() {
     Slot* best = nullptr;
-    auto rank = [&](const Slot& s) {  // lower gives way sooner
+    auto rank = [&](const Slot& s) {                                // lower gives way sooner
         if (s.voice == 0 && !(s.ringing && Sounding(s))) return 0;  // free
-        return s.voice == 0 ? 1 : 2;  // ringing out, then the engine's own voices
+        return s.voice == 0 ? 1 : 2;                                // ringing out, then the engine's own voices
     };
     for (Slot& s : slots) {
         if (best == nullptr || rank(s) < rank(*best) || (rank(s) == rank(*best) && s.startOrder < best->startOrder)) {
@@ -108,7 +107,8 @@ ALuint OpenAlDevice::BufferFor(const AudioClip& clip) {
     alBufferData(buffer, format, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(pcm[0])), clip.SampleRate());
     if (alGetError() != AL_NO_ERROR) {
         alDeleteBuffers(1, &buffer);
-        Log::WarningOnce("al-buffer:" + clip.Name(), "sound '" + clip.Name() + "' could not be given to the sound card");
+        Log::WarningOnce("al-buffer:" + clip.Name(),
+                         "sound '" + clip.Name() + "' could not be given to the sound card");
         buffer = 0;
     }
     if (buffers.size() >= kMaxBuffers) TrimBuffers();
@@ -195,8 +195,8 @@ void OpenAlDevice::SetPaused(bool value) {
 #ifdef __EMSCRIPTEN__
 extern "C" EMSCRIPTEN_KEEPALIVE void kivalor_audio_resume() {
     EM_ASM({
-        if (typeof AL !== 'undefined' && AL.currentCtx && AL.currentCtx.audioCtx &&
-            AL.currentCtx.audioCtx.state === 'suspended') {
+        if (typeof AL != = 'undefined' && AL.currentCtx&& AL.currentCtx.audioCtx&& AL.currentCtx.audioCtx.state ==
+            = 'suspended') {
             AL.currentCtx.audioCtx.resume();
         }
     });

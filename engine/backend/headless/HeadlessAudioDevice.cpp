@@ -83,13 +83,20 @@ void HeadlessAudioDevice::SetListener(Listener newListener, bool keepRecords) {
 
 const char* HeadlessAudioDevice::KindName(Kind kind) {
     switch (kind) {
-        case Kind::Start: return "start";
-        case Kind::Stop: return "stop";
-        case Kind::Finished: return "finished";
-        case Kind::Update: return "update";
-        case Kind::Seek: return "seek";
-        case Kind::Pause: return "pause";
-        case Kind::Resume: return "resume";
+        case Kind::Start:
+            return "start";
+        case Kind::Stop:
+            return "stop";
+        case Kind::Finished:
+            return "finished";
+        case Kind::Update:
+            return "update";
+        case Kind::Seek:
+            return "seek";
+        case Kind::Pause:
+            return "pause";
+        case Kind::Resume:
+            return "resume";
     }
     return "?";
 }
