@@ -11,6 +11,7 @@
 #include "engine/SortingGroup.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Sprites.h"
+#include "engine/ui/UiBindings.h"
 
 namespace engine {
 
@@ -111,6 +112,7 @@ void RenderBindings::EnsureRegistered() {
     done = true;
     RegisterSpriteRenderer();
     RegisterOthers();
+    UiBindings::EnsureRegistered();  // interface properties, so menus animate from rig data too
     Collider::SetPointerOrderSource(&DrawOrderOf);
 }
 

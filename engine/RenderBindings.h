@@ -7,6 +7,7 @@
 //   NightLook:      tint.r/g/b/a, enabled
 //   LineRenderer:   enabled, startWidth, endWidth, startColor.a, endColor.a
 //   SortingGroup:   sortingOrder
+// and the interface's properties (engine/ui/UiBindings.h).
 // Also tells the pointer which collider is in front when two are at the same depth: the one drawn
 // later (higher sorting order).
 namespace engine {
