@@ -41,7 +41,8 @@ public:
                 float u = (x + 0.5f) / region.width;
                 float v = (y + 0.5f) / region.height;
                 Color c = paint(u, v);
-                size_t i = static_cast<size_t>(((static_cast<int>(region.y) + y) * kAtlasW + static_cast<int>(region.x) + x) * 4);
+                size_t i = static_cast<size_t>(
+                    ((static_cast<int>(region.y) + y) * kAtlasW + static_cast<int>(region.x) + x) * 4);
                 pixels[i + 0] = Byte(c.r);
                 pixels[i + 1] = Byte(c.g);
                 pixels[i + 2] = Byte(c.b);
@@ -52,11 +53,15 @@ public:
     std::vector<std::uint8_t> pixels;
 
 private:
-    static std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+    static std::uint8_t Byte(float v) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    }
 };
 
 // A soft-edged inside test: 1 well inside, 0 outside, a pixel-wide ramp on the edge.
-float Inside(float distanceOutside, float pixelSize) { return std::clamp(0.5f - distanceOutside / pixelSize, 0.0f, 1.0f); }
+float Inside(float distanceOutside, float pixelSize) {
+    return std::clamp(0.5f - distanceOutside / pixelSize, 0.0f, 1.0f);
+}
 
 Color PaintEgg(float u, float v) {
     // An egg, narrower at the top (v grows downwards in the atlas), cream with warm spots.
@@ -114,7 +119,8 @@ void ShowcaseArt::Ensure() {
     canvas.Fill(kWing, PaintWing);
     canvas.Fill(kSpark, PaintSpark);
     canvas.Fill(kGreen, [](float, float) { return Color(0, 1, 0, 1); });
-    engine::TextureId atlas = engine::TextureRegistry::Create(kAtlasW, kAtlasH, std::move(canvas.pixels), "showcase atlas");
+    engine::TextureId atlas =
+        engine::TextureRegistry::Create(kAtlasW, kAtlasH, std::move(canvas.pixels), "showcase atlas");
     gEgg = &Sprites::Add(Sprite::Create(atlas, kEgg, {0.5f, 0.5f}, kPixelsPerUnit, "showcase/egg"));
     gDisc = &Sprites::Add(Sprite::Create(atlas, kDisc, {0.5f, 0.5f}, kPixelsPerUnit, "showcase/disc"));
     gWing = &Sprites::Add(Sprite::Create(atlas, kWing, {0.05f, 0.5f}, kPixelsPerUnit, "showcase/wing"));

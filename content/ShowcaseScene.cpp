@@ -30,11 +30,13 @@ using engine::Vec3;
 constexpr float kEffectRowY = 1.7f;
 constexpr float kGlowHdr = 8.474335f;  // the designers' HDR glow intensity
 
-SpriteRenderer& AddSprite(Scene& scene, const std::string& name, const engine::Sprite& sprite, Vec3 at,
-                          int order, GameObject* parent = nullptr) {
+SpriteRenderer& AddSprite(Scene& scene, const std::string& name, const engine::Sprite& sprite, Vec3 at, int order,
+                          GameObject* parent = nullptr) {
     GameObject& o = scene.CreateObject(name, parent);
-    if (parent != nullptr) o.transform().SetLocalPosition(at);
-    else o.transform().SetPosition(at);
+    if (parent != nullptr)
+        o.transform().SetLocalPosition(at);
+    else
+        o.transform().SetPosition(at);
     auto& r = o.AddComponent<SpriteRenderer>(&sprite);
     r.sortingOrder = order;
     return r;
@@ -49,7 +51,8 @@ void BuildEffectRow(Scene& scene) {
         {"plain", [](Material&) {}},
         {"hue 60", [](Material& m) { m.SetFloat(Material::kHue, 60); }},
         {"hue 180", [](Material& m) { m.SetFloat(Material::kHue, 180); }},
-        {"glow", [](Material& m) {
+        {"glow",
+         [](Material& m) {
              m.SetFloat(Material::kGlow, 1);
              m.SetColor(Material::kGlowColor, Color(1.0f * kGlowHdr, 0.45f * kGlowHdr, 0, 1));
          }},

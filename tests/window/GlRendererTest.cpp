@@ -210,7 +210,7 @@ TEST_F(GlRendererTest, GlowLightsTheAlphaEdgeWithTheGlowColourOnly) {
         k.texture = square;
         k.material.glow = glow ? 1 : 0;
         k.material.glowColor = Color(0, 8.474335f, 0, 1);  // an HDR green: saturates
-        Quad(list, Rect{-2, -2, 4, 4}, 0xFFFFFFFFu, k);  // 4 world units = 16 texels over 106 pixels
+        Quad(list, Rect{-2, -2, 4, 4}, 0xFFFFFFFFu, k);    // 4 world units = 16 texels over 106 pixels
         Render(list);
     };
     draw(false);

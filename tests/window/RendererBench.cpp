@@ -62,23 +62,33 @@ void BuildCrowd(Scene& scene, int sprites, int labels) {
         auto& r = o.AddComponent<SpriteRenderer>(kinds[i % 4]);
         r.sortingOrder = Random::Range(0, 60);  // interleaved: neighbours in drawing order differ in material
         switch (i % 6) {
-            case 1: r.material.SetFloat(Material::kHue, 60); break;
-            case 2: r.material.SetFloat(Material::kFrozen, 1); break;
+            case 1:
+                r.material.SetFloat(Material::kHue, 60);
+                break;
+            case 2:
+                r.material.SetFloat(Material::kFrozen, 1);
+                break;
             case 3:
                 r.material.SetFloat(Material::kGlow, 1);
                 r.material.SetColor(Material::kGlowColor, Color(8, 4, 0, 1));
                 break;
-            case 4: r.material.SetFloat(Material::kShineWithTime, 1); break;
-            case 5: r.material.additive = true; break;
-            default: break;
+            case 4:
+                r.material.SetFloat(Material::kShineWithTime, 1);
+                break;
+            case 5:
+                r.material.additive = true;
+                break;
+            default:
+                break;
         }
     }
     GameObject& root = scene.CreateObject("Interface");
     root.AddComponent<Canvas>().referenceResolution = {1280, 720};
     for (int i = 0; i < labels; ++i) {
         GameObject& o = scene.CreateObject("Label", &root);
-        o.AddComponent<RectTransform>().Place({0, 0}, {120.0f + 260.0f * static_cast<float>(i % 5), 20.0f + 14.0f * static_cast<float>(i / 5)},
-                                              {250, 30});
+        o.AddComponent<RectTransform>().Place(
+            {0, 0}, {120.0f + 260.0f * static_cast<float>(i % 5), 20.0f + 14.0f * static_cast<float>(i / 5)},
+            {250, 30});
         auto& label = o.AddComponent<Label>();
         label.text = "Dragões " + std::to_string(i) + ": ação!";
         label.fontSize = 18;

@@ -98,17 +98,20 @@ int main(int argc, char** argv) {
             int y = static_cast<int>(cy + dy * half);
             Rgb c = At(shot, x, y);
             ++samples;
-            if (c.r == 0 && c.g == 255 && c.b == 0) ++green;
-            else Fail("test square pixel " + Describe(x, y, c) + ", not #00ff00");
+            if (c.r == 0 && c.g == 255 && c.b == 0)
+                ++green;
+            else
+                Fail("test square pixel " + Describe(x, y, c) + ", not #00ff00");
         }
     }
     for (auto [dx, dy] : {std::pair{-1.3, 0.0}, {1.3, 0.0}, {0.0, -1.3}, {0.0, 1.3}}) {
         int x = static_cast<int>(cx + dx * half);
         int y = static_cast<int>(cy + dy * half);
         Rgb c = At(shot, x, y);
-        if (c.g == 255 && c.r == 0 && c.b == 0) Fail("beside the test square " + Describe(x, y, c) + ": too big or moved");
+        if (c.g == 255 && c.r == 0 && c.b == 0)
+            Fail("beside the test square " + Describe(x, y, c) + ": too big or moved");
     }
-    std::printf("%s: %dx%d, view %.0fx%.0f at (%.0f, %.0f), %d band samples black, test square %d/%d green\n",
-                argv[1], width, height, viewW, viewH, left, top, bandPixels, green, samples);
+    std::printf("%s: %dx%d, view %.0fx%.0f at (%.0f, %.0f), %d band samples black, test square %d/%d green\n", argv[1],
+                width, height, viewW, viewH, left, top, bandPixels, green, samples);
     return gFailures == 0 ? 0 : 1;
 }

@@ -41,12 +41,12 @@ TEST(PointerMappingTest, TopLeftWindowUnitsBecomeLowerLeftFramebufferPixels) {
         int pxW, pxH;
         float outX, outY;
     };
-    for (Case c : {Case{0, 0, 1280, 720, 1280, 720, 0, 720},            // top-left corner
-                   Case{1280, 720, 1280, 720, 1280, 720, 1280, 0},      // bottom-right corner
+    for (Case c : {Case{0, 0, 1280, 720, 1280, 720, 0, 720},        // top-left corner
+                   Case{1280, 720, 1280, 720, 1280, 720, 1280, 0},  // bottom-right corner
                    Case{640, 180, 1280, 720, 1280, 720, 640, 540},
-                   Case{640, 180, 1280, 720, 2560, 1440, 1280, 1080},   // HiDPI: 2 pixels per unit
-                   Case{422, 195, 844, 390, 2532, 1170, 1266, 585},     // a phone at devicePixelRatio 3
-                   Case{10, 10, 0, 0, 0, 0, 10, -10}}) {                // minimised: no division by zero
+                   Case{640, 180, 1280, 720, 2560, 1440, 1280, 1080},  // HiDPI: 2 pixels per unit
+                   Case{422, 195, 844, 390, 2532, 1170, 1266, 585},    // a phone at devicePixelRatio 3
+                   Case{10, 10, 0, 0, 0, 0, 10, -10}}) {               // minimised: no division by zero
         Vec2 p = PointerMapping::ToScreenPixels(c.x, c.y, c.winW, c.winH, c.pxW, c.pxH);
         EXPECT_FLOAT_EQ(p.x, c.outX) << c.x << "," << c.y;
         EXPECT_FLOAT_EQ(p.y, c.outY) << c.x << "," << c.y;
@@ -95,13 +95,13 @@ TEST(GlfwKeyMapTest, TheKeysTheGameReads) {
         int glfw;
         Key key;
     };
-    for (Case c : {Case{GLFW_KEY_A, Key::A}, Case{GLFW_KEY_Z, Key::Z}, Case{GLFW_KEY_D, Key::D},
-                   Case{GLFW_KEY_0, Key::Num0}, Case{GLFW_KEY_9, Key::Num9}, Case{GLFW_KEY_1, Key::Num1},
-                   Case{GLFW_KEY_KP_ADD, Key::KeypadPlus}, Case{GLFW_KEY_KP_0, Key::Keypad0},
-                   Case{GLFW_KEY_F11, Key::F11}, Case{GLFW_KEY_ESCAPE, Key::Escape}, Case{GLFW_KEY_SPACE, Key::Space},
-                   Case{GLFW_KEY_ENTER, Key::Return}, Case{GLFW_KEY_KP_ENTER, Key::Return},
-                   Case{GLFW_KEY_LEFT, Key::Left}, Case{GLFW_KEY_F1, Key::Unknown},
-                   Case{GLFW_KEY_KP_1, Key::Unknown}, Case{GLFW_KEY_UNKNOWN, Key::Unknown}}) {
+    for (Case c :
+         {Case{GLFW_KEY_A, Key::A}, Case{GLFW_KEY_Z, Key::Z}, Case{GLFW_KEY_D, Key::D}, Case{GLFW_KEY_0, Key::Num0},
+          Case{GLFW_KEY_9, Key::Num9}, Case{GLFW_KEY_1, Key::Num1}, Case{GLFW_KEY_KP_ADD, Key::KeypadPlus},
+          Case{GLFW_KEY_KP_0, Key::Keypad0}, Case{GLFW_KEY_F11, Key::F11}, Case{GLFW_KEY_ESCAPE, Key::Escape},
+          Case{GLFW_KEY_SPACE, Key::Space}, Case{GLFW_KEY_ENTER, Key::Return}, Case{GLFW_KEY_KP_ENTER, Key::Return},
+          Case{GLFW_KEY_LEFT, Key::Left}, Case{GLFW_KEY_F1, Key::Unknown}, Case{GLFW_KEY_KP_1, Key::Unknown},
+          Case{GLFW_KEY_UNKNOWN, Key::Unknown}}) {
         EXPECT_EQ(GlfwKeyMap::FromGlfw(c.glfw), c.key) << c.glfw;
     }
 }

@@ -75,14 +75,14 @@ void GlRenderer::DrawBatch(const Batch& batch, const DrawList& list) {
     program.Use();
 
     PixelBox whole{0, 0, framebufferW, framebufferH};
-    PixelBox viewport = world ? FrameGeometry::ToFramebuffer(list.viewportPixels, list.screenWidth,
-                                                             list.screenHeight, framebufferW, framebufferH)
+    PixelBox viewport = world ? FrameGeometry::ToFramebuffer(list.viewportPixels, list.screenWidth, list.screenHeight,
+                                                             framebufferW, framebufferH)
                               : whole;
     PixelBox scissor = viewport;
     if (batch.clipped) {
         scissor = FrameGeometry::Intersect(
-            viewport, FrameGeometry::ToFramebuffer(batch.clip, list.screenWidth, list.screenHeight, framebufferW,
-                                                   framebufferH));
+            viewport,
+            FrameGeometry::ToFramebuffer(batch.clip, list.screenWidth, list.screenHeight, framebufferW, framebufferH));
     }
     if (viewport.width == 0 || viewport.height == 0 || scissor.width == 0 || scissor.height == 0) return;
     Viewport(viewport);
@@ -132,8 +132,7 @@ void GlRenderer::Draw(const DrawList& list, const TextureRegistry& /*textures: t
     DrawItems(list);
     stats.items = static_cast<int>(list.items.size());
     stats.vertices = static_cast<int>(batcher.Vertices().size());
-    stats.cpuMilliseconds =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    stats.cpuMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void GlRenderer::DrawOverlay(const DebugOverlay& overlay) {

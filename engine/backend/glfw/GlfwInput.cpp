@@ -5,11 +5,11 @@
 #include <string>
 
 #include "engine/Input.h"
-#include "engine/ui/Utf8.h"
 #include "engine/backend/glfw/GlfwKeyMap.h"
 #include "engine/backend/glfw/GlfwWindow.h"
 #include "engine/backend/glfw/PointerMapping.h"
 #include "engine/backend/glfw/WebPointerInput.h"
+#include "engine/ui/Utf8.h"
 
 namespace engine {
 
@@ -36,9 +36,8 @@ void OnChar(GLFWwindow*, unsigned codePoint) {
 void FeedCursor(GLFWwindow* w, double x, double y) {
     GlfwWindow* owner = Owner(w);
     if (owner == nullptr) return;
-    Input::FeedPointerPosition(PointerMapping::ToScreenPixels(x, y, owner->PointerSpaceWidth(),
-                                                              owner->PointerSpaceHeight(), owner->PixelWidth(),
-                                                              owner->PixelHeight()));
+    Input::FeedPointerPosition(PointerMapping::ToScreenPixels(
+        x, y, owner->PointerSpaceWidth(), owner->PointerSpaceHeight(), owner->PixelWidth(), owner->PixelHeight()));
 }
 
 void OnCursor(GLFWwindow* w, double x, double y) { FeedCursor(w, x, y); }

@@ -25,7 +25,8 @@ void Screenshot::FlipRows(std::vector<unsigned char>& rgba, int width, int heigh
 }
 
 bool Screenshot::WritePng(const std::vector<unsigned char>& rgba, int width, int height, const std::string& path) {
-    if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+    if (width <= 0 || height <= 0 ||
+        rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
         Log::Error("screenshot: nothing to save for " + path);
         return false;
     }

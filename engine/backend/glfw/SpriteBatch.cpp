@@ -26,7 +26,7 @@ bool SameBatch(const DrawItem& previous, const DrawItem& item) {
 
 void SpriteBatch::PackMaterial(const MaterialParams& m, GpuVertex& v) {
     float turns = std::isfinite(m.hue) ? m.hue / 360.0f : 0.0f;
-    turns -= std::floor(turns);  // -30 degrees is 330
+    turns -= std::floor(turns);                                            // -30 degrees is 330
     v.hue = static_cast<std::uint8_t>(std::lround(turns * 256.0f) & 255);  // 256ths of a turn
     v.frozen = Unit(m.frozen);
     v.shine = Unit(m.shineWithTime);

@@ -31,12 +31,12 @@ EM_JS(void, JsToggleFullscreen, (), {
     if (document.fullscreenElement) {
         document.exitFullscreen();
     } else if (document.documentElement.requestFullscreen) {
-        document.documentElement.requestFullscreen().catch(function() {});
+        document.documentElement.requestFullscreen().catch(function(){});
     }
 });
 
 EM_JS(void, JsReportFirstFrame, (), {
-    if (typeof Module.onFirstFrame === 'function') Module.onFirstFrame();
+    if (typeof Module.onFirstFrame == = 'function') Module.onFirstFrame();
 });
 }  // namespace
 

@@ -31,10 +31,14 @@ Vec2 ToScreen(void* user, long x, long y) {
 // The DOM numbers buttons left 0, middle 1, right 2.
 int EngineButton(unsigned short domButton) {
     switch (domButton) {
-        case 0: return Input::kLeft;
-        case 1: return Input::kMiddle;
-        case 2: return Input::kRight;
-        default: return -1;
+        case 0:
+            return Input::kLeft;
+        case 1:
+            return Input::kMiddle;
+        case 2:
+            return Input::kRight;
+        default:
+            return -1;
     }
 }
 
@@ -48,10 +52,14 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* user) {
 
 TouchPhase PhaseOf(int type) {
     switch (type) {
-        case EMSCRIPTEN_EVENT_TOUCHSTART: return TouchPhase::Began;
-        case EMSCRIPTEN_EVENT_TOUCHMOVE: return TouchPhase::Moved;
-        case EMSCRIPTEN_EVENT_TOUCHEND: return TouchPhase::Ended;
-        default: return TouchPhase::Canceled;
+        case EMSCRIPTEN_EVENT_TOUCHSTART:
+            return TouchPhase::Began;
+        case EMSCRIPTEN_EVENT_TOUCHMOVE:
+            return TouchPhase::Moved;
+        case EMSCRIPTEN_EVENT_TOUCHEND:
+            return TouchPhase::Ended;
+        default:
+            return TouchPhase::Canceled;
     }
 }
 

@@ -30,8 +30,10 @@ namespace {
 class RendererInstall {
 public:
     RendererInstall(Engine& engine, GlRenderer& renderer) : system(engine.GetSystem<RenderSystem>()) {
-        if (system != nullptr) system->SetBackend(&renderer);
-        else Log::Warning("window: the engine has no render system; nothing is drawn");
+        if (system != nullptr)
+            system->SetBackend(&renderer);
+        else
+            Log::Warning("window: the engine has no render system; nothing is drawn");
     }
     ~RendererInstall() {
         if (system != nullptr) system->SetBackend(nullptr);  // the engine outlives this window
@@ -112,7 +114,8 @@ void WindowLoop::Tick() {
     }
     if (counted && rendered >= options.framesToRun) {
         bool saved = options.screenshotPath.empty() || Screenshot::SaveBackBuffer(w, h, options.screenshotPath);
-        if (saved && !options.screenshotPath.empty()) std::printf("kivalor: saved %s\n", options.screenshotPath.c_str());
+        if (saved && !options.screenshotPath.empty())
+            std::printf("kivalor: saved %s\n", options.screenshotPath.c_str());
         Finish(saved ? 0 : 1);
     }
     window.SwapBuffers();
@@ -131,7 +134,8 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
     WindowLoop loop(engine, window, renderer, options);
     // The game's speed, fullscreen and focus-loss requests reach this window while it is open.
     WindowControls::InstallBackend({[](int speed) { WindowLoop::SetSpeed(speed); },
-                                    [&window] { window.ToggleFullscreen(); }, [&window] { return window.Fullscreen(); }});
+                                    [&window] { window.ToggleFullscreen(); },
+                                    [&window] { return window.Fullscreen(); }});
     GlfwWindow::SetFocusLostCallback(WindowControls::NotifyFocusLost);
 #ifdef __EMSCRIPTEN__
     // The browser calls Tick once per display frame; the stack (and so loop, window and renderer)
