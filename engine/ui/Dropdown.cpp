@@ -61,7 +61,7 @@ void Dropdown::Show() {
     auto& sheetButton = sheet.AddComponent<Button>();
     sheetButton.transition = Transition::None;
     sheetButton.onClick.Add(*this, [this] { Hide(); });
-    blocker.Reset(&sheet);
+    open.blocker.Reset(&sheet);
 
     // The list, under the drop-down (over it when there is no room below), as wide as it.
     Rect bounds = own->CanvasBounds();
@@ -74,7 +74,7 @@ void Dropdown::Show() {
                    below ? Vec2{0, 1} : Vec2{0, 0});
     listObject.AddComponent<Image>().color = listColor;
     for (int i = 0; i < static_cast<int>(options.size()); ++i) AddItem(listObject, i);
-    list.Reset(&listObject);
+    open.list.Reset(&listObject);
 }
 
 void Dropdown::AddItem(GameObject& listObject, int index) {
@@ -105,7 +105,7 @@ void Dropdown::AddItem(GameObject& listObject, int index) {
 }
 
 void Dropdown::Hide() {
-    for (Handle<GameObject>* part : {&list, &blocker}) {
+    for (Handle<GameObject>* part : {&open.list, &open.blocker}) {
         if (GameObject* o = part->Get()) {
             o->SetActive(false);
             o->GetScene().Destroy(*o);

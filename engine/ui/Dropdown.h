@@ -34,11 +34,11 @@ public:
     void SetValueWithoutNotify(int index);
     void RefreshCaption() const;
 
-    bool IsOpen() const { return list.Alive(); }
+    bool IsOpen() const { return open.list.Alive(); }
     void Show();
     void Hide();
     // The open list's object (null while closed), and an option's button in it.
-    GameObject* ListObject() const { return list.Get(); }
+    GameObject* ListObject() const { return open.list.Get(); }
 
     void PointerClick(const PointerEvent& e) override;
 
@@ -49,8 +49,15 @@ private:
     int Clamped(int index) const;
     void AddItem(GameObject& listObject, int index);
 
-    Handle<GameObject> list;
-    Handle<GameObject> blocker;
+    // The open list and the sheet behind it; a copy of the drop-down starts closed.
+    struct OpenList {
+        Handle<GameObject> list;
+        Handle<GameObject> blocker;
+        OpenList() = default;
+        OpenList(const OpenList& /*other*/) {}
+        OpenList& operator=(const OpenList& /*other*/) { return *this; }
+    };
+    OpenList open;
     int value = 0;
 };
 

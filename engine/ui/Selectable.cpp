@@ -12,8 +12,8 @@ Graphic* Selectable::Target() const {
 
 Selectable::State Selectable::CurrentState() const {
     if (!IsInteractable()) return State::Disabled;
-    if (pressed && hovered) return State::Pressed;
-    if (hovered) return State::Highlighted;
+    if (pointer.pressed && pointer.hovered) return State::Pressed;
+    if (pointer.hovered) return State::Highlighted;
     return State::Normal;
 }
 
@@ -42,18 +42,15 @@ void Selectable::Refresh() {
     if (auto* image = dynamic_cast<Image*>(target)) image->overrideSprite = swap;
 }
 
-void Selectable::PointerEnter(const PointerEvent& /*e*/) { hovered = true; }
-void Selectable::PointerExit(const PointerEvent& /*e*/) { hovered = false; }
+void Selectable::PointerEnter(const PointerEvent& /*e*/) { pointer.hovered = true; }
+void Selectable::PointerExit(const PointerEvent& /*e*/) { pointer.hovered = false; }
 
 void Selectable::PointerDown(const PointerEvent& /*e*/) {
-    if (IsInteractable()) pressed = true;
+    if (IsInteractable()) pointer.pressed = true;
 }
 
-void Selectable::PointerUp(const PointerEvent& /*e*/) { pressed = false; }
+void Selectable::PointerUp(const PointerEvent& /*e*/) { pointer.pressed = false; }
 
-void Selectable::OnDisable() {
-    hovered = false;
-    pressed = false;
-}
+void Selectable::OnDisable() { pointer = PointerState{}; }
 
 }  // namespace engine

@@ -38,8 +38,8 @@ public:
     // Usable now: interactable, enabled and on an active object.
     bool IsInteractable() const { return interactable && IsActiveAndEnabled(); }
     State CurrentState() const;
-    bool IsHovered() const { return hovered; }
-    bool IsPressed() const { return pressed; }
+    bool IsHovered() const { return pointer.hovered; }
+    bool IsPressed() const { return pointer.pressed; }
     Graphic* Target() const;
 
     // Puts the look of the current state on the target; the UI system calls it before drawing.
@@ -55,8 +55,15 @@ protected:
     void OnDisable() override;
 
 private:
-    bool hovered = false;
-    bool pressed = false;
+    // What the pointer is doing to it now; a copy of the widget starts untouched.
+    struct PointerState {
+        bool hovered = false;
+        bool pressed = false;
+        PointerState() = default;
+        PointerState(const PointerState& /*other*/) {}
+        PointerState& operator=(const PointerState& /*other*/) { return *this; }
+    };
+    PointerState pointer;
 };
 
 }  // namespace engine

@@ -330,3 +330,26 @@ TEST_F(UiTest, ScrollAreaScrollsByDragAndWheelWithinItsContent) {
     sc.area->SetVerticalPosition(0.5f);
     EXPECT_EQ(Ui().Raycast({640, 460 - 150 - 50})->gameObject().Name(), "Day 4");
 }
+
+TEST_F(UiTest, CopiesOfLiveWidgetsStartUntouchedAndClosed) {
+    DropdownScene d;
+    Button* button = nullptr;
+    GameObject* canvas = nullptr;
+    Build([&](Scene& s) {
+        d.Make(s);
+        canvas = s.Find("Canvas");
+        button = &MakeButton(s, *canvas, "held", {1000, 600}, {100, 50});
+    });
+    Scene& scene = *engine.ActiveScene();
+    Press({1000, 600});
+    ASSERT_TRUE(button->IsPressed());
+    GameObject& buttonCopy = scene.Instantiate(button->gameObject(), canvas);
+    EXPECT_FALSE(buttonCopy.GetComponent<Button>()->IsPressed());
+    Release({1000, 600});
+
+    Click({640, 500});
+    ASSERT_TRUE(d.dropdown->IsOpen());
+    GameObject& dropdownCopy = scene.Instantiate(d.dropdown->gameObject(), canvas);
+    EXPECT_FALSE(dropdownCopy.GetComponent<Dropdown>()->IsOpen());
+    EXPECT_EQ(dropdownCopy.GetComponent<Dropdown>()->options, d.dropdown->options);
+}
