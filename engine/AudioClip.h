@@ -19,7 +19,7 @@ public:
 
     // Samples are interleaved frames (left, right for stereo). A sample rate or channel count the
     // devices can't play logs an error and gives an empty clip; a trailing half frame is dropped.
-    AudioClip(std::string name, int sampleRate, int channels, std::vector<std::int16_t> samples);
+    AudioClip(std::string clipName, int rate, int channelCount, std::vector<std::int16_t> pcm);
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 

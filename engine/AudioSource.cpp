@@ -38,7 +38,8 @@ void AudioSource::PlayOneShot(const AudioClipRef& oneShotClip, float volumeScale
     if (AudioSystem* system = AudioSystem::Current()) system->PlayOneShot(*this, oneShotClip, scale);
 }
 
-void AudioSource::Stop() {
+// The voices live in the audio system, yet stopping and seeking change what this player does.
+void AudioSource::Stop() {  // NOLINT(readability-make-member-function-const)
     if (AudioSystem* system = AudioSystem::Current()) system->StopVoicesOf(*this);
 }
 
@@ -52,7 +53,7 @@ float AudioSource::PlaybackTime() const {
     return system != nullptr ? static_cast<float>(system->MainPosition(*this)) : 0.0f;
 }
 
-void AudioSource::SetPlaybackTime(float seconds) {
+void AudioSource::SetPlaybackTime(float seconds) {  // NOLINT(readability-make-member-function-const)
     if (!std::isfinite(seconds)) return;
     if (AudioSystem* system = AudioSystem::Current()) system->SeekMain(*this, std::max(0.0f, seconds));
 }

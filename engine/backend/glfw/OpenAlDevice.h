@@ -41,7 +41,7 @@ public:
     void Finished(VoiceId voice) override;
     void Update(VoiceId voice, float volume, float pitch, bool loop) override;
     void Seek(VoiceId voice, double offsetSeconds) override;
-    void SetPaused(bool paused) override;
+    void SetPaused(bool value) override;
 
 private:
     struct Slot {
