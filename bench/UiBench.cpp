@@ -23,8 +23,13 @@ using namespace engine;
 namespace {
 
 constexpr int kLabels = 200;
-const char* const kTexts[] = {"Dia 12", "Ovos: 3", "<color=#FFCC00FF>Carne</color> 150", "Jogar",
-                              "A rainha dragão agradece!", "Próxima onda em 5 s", "Configurações",
+const char* const kTexts[] = {"Dia 12",
+                              "Ovos: 3",
+                              "<color=#FFCC00FF>Carne</color> 150",
+                              "Jogar",
+                              "A rainha dragão agradece!",
+                              "Próxima onda em 5 s",
+                              "Configurações",
                               "Ação"};
 
 // A 1280 × 720 window with one canvas of 200 labels in a 10 × 20 grid.
@@ -39,8 +44,11 @@ public:
             canvas.AddComponent<Canvas>().referenceResolution = {840, 630};
             for (int i = 0; i < kLabels; ++i) {
                 GameObject& o = s.CreateObject("label " + std::to_string(i), &canvas);
-                o.AddComponent<RectTransform>().Place({0, 0}, {42.0f + 84.0f * (i % 10), 15.0f + 31.0f * (i / 10)},
-                                                      {84, 30});
+                const int column = i % 10;
+                const int row = i / 10;
+                o.AddComponent<RectTransform>().Place(
+                    {0, 0}, {42.0f + 84.0f * static_cast<float>(column), 15.0f + 31.0f * static_cast<float>(row)},
+                    {84, 30});
                 Label& label = o.AddComponent<Label>();
                 label.text = kTexts[i % std::size(kTexts)];
                 label.fontSize = 14;

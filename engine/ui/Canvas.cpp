@@ -35,9 +35,8 @@ float Canvas::ScaleFactor() const {
         return ScaleFactorFor(referenceResolution, matchWidthOrHeight, Screen::Width(), Screen::Height());
     }
     Camera* cam = EventCamera();
-    float pixelsPerWorldUnit = cam != nullptr && cam->orthographicSize > 0
-                                   ? cam->PixelRect().height / (2 * cam->orthographicSize)
-                                   : 1.0f;
+    float pixelsPerWorldUnit =
+        cam != nullptr && cam->orthographicSize > 0 ? cam->PixelRect().height / (2 * cam->orthographicSize) : 1.0f;
     return pixelsPerWorldUnit * std::sqrt(std::fabs(transform().WorldMatrix().Determinant()));
 }
 
@@ -58,8 +57,8 @@ Affine2D Canvas::OutputMatrix() const {
     return m;
 }
 
-Vec2 Canvas::CanvasToScreen(Vec2 p) const {
-    Vec3 out = OutputMatrix().Apply(Vec3(p));
+Vec2 Canvas::CanvasToScreen(Vec2 canvasPoint) const {
+    Vec3 out = OutputMatrix().Apply(Vec3(canvasPoint));
     if (mode == Mode::Screen) return out.XY();
     Camera* cam = EventCamera();
     return cam != nullptr ? cam->WorldToScreenPoint(out) : out.XY();
@@ -74,10 +73,10 @@ Vec2 Canvas::ScreenToCanvas(Vec2 screen) const {
     return OutputMatrix().Inverse().Apply(out).XY();
 }
 
-Vec3 Canvas::CanvasToWorld(Vec2 p) const {
-    if (mode == Mode::World) return OutputMatrix().Apply(Vec3(p));
+Vec3 Canvas::CanvasToWorld(Vec2 canvasPoint) const {
+    if (mode == Mode::World) return OutputMatrix().Apply(Vec3(canvasPoint));
     Camera* cam = EventCamera();
-    Vec2 screen = CanvasToScreen(p);
+    Vec2 screen = CanvasToScreen(canvasPoint);
     if (cam == nullptr) return Vec3(screen);
     Vec3 world = cam->ScreenToWorldPoint(screen);
     world.z = 0;  // on the battlefield plane

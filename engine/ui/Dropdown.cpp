@@ -41,8 +41,10 @@ void Dropdown::RefreshCaption() const {
 
 void Dropdown::PointerClick(const PointerEvent& /*e*/) {
     if (!IsInteractable()) return;
-    if (IsOpen()) Hide();
-    else Show();
+    if (IsOpen())
+        Hide();
+    else
+        Show();
 }
 
 void Dropdown::Show() {
@@ -78,9 +80,8 @@ void Dropdown::Show() {
 }
 
 void Dropdown::AddItem(GameObject& listObject, int index) {
-    GameObject& item = gameObject().GetScene().CreateObject("Item " + std::to_string(index) + ": " +
-                                                               options[static_cast<std::size_t>(index)],
-                                                           &listObject);
+    GameObject& item = gameObject().GetScene().CreateObject(
+        "Item " + std::to_string(index) + ": " + options[static_cast<std::size_t>(index)], &listObject);
     auto& rect = item.AddComponent<RectTransform>();
     rect.anchorMin = {0, 1};
     rect.anchorMax = {1, 1};

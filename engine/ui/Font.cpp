@@ -92,13 +92,13 @@ void Font::ReadFile() {
     }
 }
 
-char32_t Font::Resolve(char32_t cp) const {
-    if (HasGlyph(cp)) return cp;
+char32_t Font::Resolve(char32_t codePoint) const {
+    if (HasGlyph(codePoint)) return codePoint;
     return HasGlyph(kFallbackGlyph) ? kFallbackGlyph : 0;
 }
 
-float Font::Advance(char32_t cp) const {
-    auto it = advances.find(cp);
+float Font::Advance(char32_t codePoint) const {
+    auto it = advances.find(codePoint);
     return it != advances.end() ? it->second : 0.0f;
 }
 

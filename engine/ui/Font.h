@@ -33,10 +33,10 @@ public:
     static std::unique_ptr<Font> LoadFile(const std::string& path, std::string& error);
     static std::unique_ptr<Font> LoadMemory(std::string name, std::vector<unsigned char> bytes, std::string& error);
     // A font known only by its numbers: it lays text out but has nothing to draw with.
-    static std::unique_ptr<Font> FromMetrics(std::string name, LineMetrics lines,
-                                             std::unordered_map<char32_t, float> advances);
+    static std::unique_ptr<Font> FromMetrics(std::string fontName, LineMetrics lineMetrics,
+                                             std::unordered_map<char32_t, float> glyphAdvances);
 
-    Font(std::string name, LineMetrics lines);
+    Font(std::string fontName, LineMetrics lineMetrics);
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/ui/TrueTypeFile.h"
 #include "engine/TextureRegistry.h"
+#include "engine/ui/TrueTypeFile.h"
 
 namespace engine {
 
@@ -22,10 +22,10 @@ int FontAtlas::SizeIndexFor(float pixelSize) const {
     return static_cast<int>(sizes.size()) - 1;
 }
 
-const FontAtlas::Box* FontAtlas::Find(char32_t cp, int sizeIndex) const {
+const FontAtlas::Box* FontAtlas::Find(char32_t codePoint, int sizeIndex) const {
     if (sizeIndex < 0 || sizeIndex >= SizeCount()) return nullptr;
-    auto it = std::lower_bound(codePoints.begin(), codePoints.end(), cp);
-    if (it == codePoints.end() || *it != cp) return nullptr;
+    auto it = std::lower_bound(codePoints.begin(), codePoints.end(), codePoint);
+    if (it == codePoints.end() || *it != codePoint) return nullptr;
     return &boxes[static_cast<std::size_t>(sizeIndex)][static_cast<std::size_t>(it - codePoints.begin())];
 }
 
@@ -70,8 +70,7 @@ bool FontAtlas::TryPack(const TrueTypeFile& font, int atlasHeight) {
     for (std::size_t s = 0; s < sizes.size(); ++s) {
         for (std::size_t i = 0; i < points.size(); ++i) {
             const stbtt_packedchar& p = packed[s][i];
-            boxes[s][i] = Box{p.xoff, -p.yoff2, p.xoff2, -p.yoff,
-                              p.x0 / fw, p.y0 / fh, p.x1 / fw, p.y1 / fh};
+            boxes[s][i] = Box{p.xoff, -p.yoff2, p.xoff2, -p.yoff, p.x0 / fw, p.y0 / fh, p.x1 / fw, p.y1 / fh};
         }
     }
     return true;

@@ -35,14 +35,16 @@ std::unique_ptr<Font> StandIn(std::string name) {
 std::unique_ptr<Font> LoadNamed(std::string_view name) {
     std::string_view file = Fonts::FileOf(name);
     if (file.empty()) {
-        Log::Error("font '" + std::string(name) + "' is not known (known: default, regular); text is laid out "
+        Log::Error("font '" + std::string(name) +
+                   "' is not known (known: default, regular); text is laid out "
                    "with a stand-in and not drawn");
         return StandIn(std::string(name));
     }
     std::string error;
     std::unique_ptr<Font> font = Font::LoadFile(Assets::Path(file), error);
     if (!font) {
-        Log::Error(error + " (font '" + std::string(name) + "'; install the Debian package fonts-quicksand and "
+        Log::Error(error + " (font '" + std::string(name) +
+                   "'; install the Debian package fonts-quicksand and "
                    "rebuild); text is laid out with a stand-in and not drawn");
         return StandIn(std::string(name));
     }

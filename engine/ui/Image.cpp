@@ -23,8 +23,7 @@ Rect Image::DrawnRect() const {
 
 Rect Image::DrawnRect(const Rect& r) const {
     const Sprite* shown = ShownSprite();
-    if (!preserveAspect || type != Type::Simple || shown == nullptr || shown->pixelRect.height <= 0 ||
-        r.height <= 0) {
+    if (!preserveAspect || type != Type::Simple || shown == nullptr || shown->pixelRect.height <= 0 || r.height <= 0) {
         return r;
     }
     float aspect = shown->pixelRect.width / shown->pixelRect.height;
@@ -81,11 +80,9 @@ void Image::PaintSliced(UiPainter& painter, const Sprite& shown, const Rect& r, 
     float ph = std::max(shown.pixelRect.height, 1e-3f);
     const float xs[4] = {r.x, r.x + left, r.XMax() - right, r.XMax()};
     const float ys[4] = {r.y, r.y + bottom, r.YMax() - top, r.YMax()};
-    const float us[4] = {uv.u0, uv.u0 + (uv.u1 - uv.u0) * b.left / pw, uv.u1 - (uv.u1 - uv.u0) * b.right / pw,
-                         uv.u1};
+    const float us[4] = {uv.u0, uv.u0 + (uv.u1 - uv.u0) * b.left / pw, uv.u1 - (uv.u1 - uv.u0) * b.right / pw, uv.u1};
     // v grows downwards in the texture: the bottom row of the rectangle is v1.
-    const float vs[4] = {uv.v1, uv.v1 - (uv.v1 - uv.v0) * b.bottom / ph, uv.v0 + (uv.v1 - uv.v0) * b.top / ph,
-                         uv.v0};
+    const float vs[4] = {uv.v1, uv.v1 - (uv.v1 - uv.v0) * b.bottom / ph, uv.v0 + (uv.v1 - uv.v0) * b.top / ph, uv.v0};
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             if (row == 1 && col == 1 && !fillCenter) continue;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
-#include "engine/Camera.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -71,7 +71,8 @@ WidgetFrame RectTransform::Parent::ParentFrame() const {
 
 WidgetFrame RectTransform::FrameIn(const WidgetFrame& parent) const {
     const Rect& p = parent.rect;
-    Vec2 size{(anchorMax.x - anchorMin.x) * p.width + sizeDelta.x, (anchorMax.y - anchorMin.y) * p.height + sizeDelta.y};
+    Vec2 size{(anchorMax.x - anchorMin.x) * p.width + sizeDelta.x,
+              (anchorMax.y - anchorMin.y) * p.height + sizeDelta.y};
     Vec2 anchorLow{p.x + p.width * anchorMin.x, p.y + p.height * anchorMin.y};
     Vec2 anchorHigh{p.x + p.width * anchorMax.x, p.y + p.height * anchorMax.y};
     Vec2 at = anchorLow + Vec2{(anchorHigh.x - anchorLow.x) * pivot.x, (anchorHigh.y - anchorLow.y) * pivot.y} +
@@ -174,11 +175,11 @@ Vec3 RectTransform::WorldPosition() const {
 void RectTransform::SetWorldPosition(Vec3 world) {
     Canvas* canvas = GetCanvas();
     if (canvas == nullptr) return;
-    Vec2 target = canvas->mode == Canvas::Mode::World
-                      ? canvas->OutputMatrix().Inverse().Apply(world).XY()
-                      : canvas->ScreenToCanvas(canvas->EventCamera() != nullptr
-                                                   ? canvas->EventCamera()->WorldToScreenPoint(world)
-                                                   : world.XY());
+    Vec2 target =
+        canvas->mode == Canvas::Mode::World
+            ? canvas->OutputMatrix().Inverse().Apply(world).XY()
+            : canvas->ScreenToCanvas(canvas->EventCamera() != nullptr ? canvas->EventCamera()->WorldToScreenPoint(world)
+                                                                      : world.XY());
     if (FindParent().ownCanvas != nullptr) return;
     Vec2 now = CanvasMatrix().Apply(Vec3{}).XY();
     // The pivot moves in the parent's units: undo the parent's scale and rotation.

@@ -25,17 +25,32 @@ void Selectable::Refresh() {
     const Sprite* swap = nullptr;
     if (transition == Transition::ColorTint) {
         switch (state) {
-            case State::Normal: tint = colors.normal; break;
-            case State::Highlighted: tint = colors.highlighted; break;
-            case State::Pressed: tint = colors.pressed; break;
-            case State::Disabled: tint = colors.disabled; break;
+            case State::Normal:
+                tint = colors.normal;
+                break;
+            case State::Highlighted:
+                tint = colors.highlighted;
+                break;
+            case State::Pressed:
+                tint = colors.pressed;
+                break;
+            case State::Disabled:
+                tint = colors.disabled;
+                break;
         }
     } else if (transition == Transition::SpriteSwap) {
         switch (state) {
-            case State::Normal: break;
-            case State::Highlighted: swap = sprites.highlighted; break;
-            case State::Pressed: swap = sprites.pressed; break;
-            case State::Disabled: swap = sprites.disabled; break;
+            case State::Normal:
+                break;
+            case State::Highlighted:
+                swap = sprites.highlighted;
+                break;
+            case State::Pressed:
+                swap = sprites.pressed;
+                break;
+            case State::Disabled:
+                swap = sprites.disabled;
+                break;
         }
     }
     target->SetStateTint(tint);

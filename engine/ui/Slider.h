@@ -35,7 +35,7 @@ public:
 private:
     void SetFromPointer(Vec2 screen);
     void PlaceParts() const;
-    static bool Set(float& value, float newValue);
+    static bool Set(float& current, float newValue);
 
     float value = 0;
 };

@@ -35,16 +35,30 @@ private:
 
 float AlignX(TextAnchor a) {
     switch (a) {
-        case TextAnchor::UpperCenter: case TextAnchor::MiddleCenter: case TextAnchor::LowerCenter: return 0.5f;
-        case TextAnchor::UpperRight: case TextAnchor::MiddleRight: case TextAnchor::LowerRight: return 1.0f;
-        default: return 0.0f;
+        case TextAnchor::UpperCenter:
+        case TextAnchor::MiddleCenter:
+        case TextAnchor::LowerCenter:
+            return 0.5f;
+        case TextAnchor::UpperRight:
+        case TextAnchor::MiddleRight:
+        case TextAnchor::LowerRight:
+            return 1.0f;
+        default:
+            return 0.0f;
     }
 }
 float AlignY(TextAnchor a) {  // 0 top, 0.5 middle, 1 bottom
     switch (a) {
-        case TextAnchor::MiddleLeft: case TextAnchor::MiddleCenter: case TextAnchor::MiddleRight: return 0.5f;
-        case TextAnchor::LowerLeft: case TextAnchor::LowerCenter: case TextAnchor::LowerRight: return 1.0f;
-        default: return 0.0f;
+        case TextAnchor::MiddleLeft:
+        case TextAnchor::MiddleCenter:
+        case TextAnchor::MiddleRight:
+            return 0.5f;
+        case TextAnchor::LowerLeft:
+        case TextAnchor::LowerCenter:
+        case TextAnchor::LowerRight:
+            return 1.0f;
+        default:
+            return 0.0f;
     }
 }
 }  // namespace
@@ -66,11 +80,11 @@ void TextLayout::BreakLines(const Font& font, const std::vector<StyledChar>& cha
     std::size_t begin = 0;
     while (begin <= chars.size()) {
         PenWalk walk(font, style.fontSize);
-        float width = 0;             // to the right edge of the last letter placed
+        float width = 0;  // to the right edge of the last letter placed
         bool anyLetter = false;
-        bool breakable = false;      // a space follows a letter of this line
-        std::size_t wordStart = 0;   // the first character after that space run
-        float widthAtSpace = 0;      // the line's width where that space run starts
+        bool breakable = false;     // a space follows a letter of this line
+        std::size_t wordStart = 0;  // the first character after that space run
+        float widthAtSpace = 0;     // the line's width where that space run starts
         std::size_t i = begin;
         for (; i < chars.size(); ++i) {
             char32_t c = chars[i].codePoint;
@@ -136,7 +150,10 @@ void TextLayout::Place(const Font& font, const std::vector<StyledChar>& chars, c
             if (IsSpace(c)) continue;
             char32_t drawn = font.Resolve(c);
             if (drawn == 0) continue;
-            out.glyphs.push_back({drawn, {line.x + at, line.baseline}, chars[i].color, static_cast<std::uint32_t>(i),
+            out.glyphs.push_back({drawn,
+                                  {line.x + at, line.baseline},
+                                  chars[i].color,
+                                  static_cast<std::uint32_t>(i),
                                   static_cast<std::uint32_t>(l)});
         }
         out.lines.push_back(line);

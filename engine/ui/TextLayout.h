@@ -17,9 +17,15 @@ namespace engine {
 class Font;
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 
 struct TextStyle {
@@ -41,9 +47,9 @@ struct PlacedGlyph {
 };
 
 struct TextLine {
-    float x = 0;         // where the line starts after alignment
+    float x = 0;  // where the line starts after alignment
     float baseline = 0;
-    float width = 0;     // without trailing spaces
+    float width = 0;  // without trailing spaces
 };
 
 struct LaidOutText {

@@ -30,11 +30,14 @@ void UiBindings::EnsureRegistered() {
                                                [](RectTransform& r, float v) { r.anchoredPosition.x = v; });
     AnimationBindings::Register<RectTransform>(rect, "anchoredPosition.y",
                                                [](RectTransform& r, float v) { r.anchoredPosition.y = v; });
-    AnimationBindings::Register<RectTransform>(rect, "sizeDelta.x", [](RectTransform& r, float v) { r.sizeDelta.x = v; });
-    AnimationBindings::Register<RectTransform>(rect, "sizeDelta.y", [](RectTransform& r, float v) { r.sizeDelta.y = v; });
+    AnimationBindings::Register<RectTransform>(rect, "sizeDelta.x",
+                                               [](RectTransform& r, float v) { r.sizeDelta.x = v; });
+    AnimationBindings::Register<RectTransform>(rect, "sizeDelta.y",
+                                               [](RectTransform& r, float v) { r.sizeDelta.y = v; });
     RegisterGraphic<Image>("Image");
     RegisterGraphic<Label>("Label");
-    AnimationBindings::Register<Button>("Button", "interactable", [](Button& b, float v) { b.interactable = v >= 0.5f; });
+    AnimationBindings::Register<Button>("Button", "interactable",
+                                        [](Button& b, float v) { b.interactable = v >= 0.5f; });
 }
 
 }  // namespace engine

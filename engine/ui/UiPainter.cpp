@@ -25,8 +25,8 @@ void UiPainter::SetClip(bool clipped, Rect clipPixels) {
     keys.clip = clipped ? clipPixels : Rect{};
 }
 
-float UiPainter::PixelsPerUnit(const Affine2D& m) const {
-    return canvasScale * std::sqrt(std::fabs(m.Determinant()));
+float UiPainter::PixelsPerUnit(const Affine2D& widgetToCanvas) const {
+    return canvasScale * std::sqrt(std::fabs(widgetToCanvas.Determinant()));
 }
 
 void UiPainter::Begin(const Affine2D& widgetToCanvas, TextureId texture) {
@@ -35,15 +35,15 @@ void UiPainter::Begin(const Affine2D& widgetToCanvas, TextureId texture) {
     scratch.clear();
 }
 
-void UiPainter::Add(const Rect& r, float u0, float v0, float u1, float v1, std::uint32_t rgba) {
+void UiPainter::Add(const Rect& local, float u0, float v0, float u1, float v1, std::uint32_t rgba) {
     auto at = [&](float x, float y, float u, float v) {
         Vec3 p = current.Apply(Vec3(x, y));
         return DrawVertex{p.x, p.y, u, v, rgba};
     };
-    DrawVertex ll = at(r.x, r.y, u0, v1);
-    DrawVertex lr = at(r.XMax(), r.y, u1, v1);
-    DrawVertex ur = at(r.XMax(), r.YMax(), u1, v0);
-    DrawVertex ul = at(r.x, r.YMax(), u0, v0);
+    DrawVertex ll = at(local.x, local.y, u0, v1);
+    DrawVertex lr = at(local.XMax(), local.y, u1, v1);
+    DrawVertex ur = at(local.XMax(), local.YMax(), u1, v0);
+    DrawVertex ul = at(local.x, local.YMax(), u0, v0);
     scratch.insert(scratch.end(), {ll, lr, ur, ll, ur, ul});
 }
 
@@ -52,8 +52,8 @@ void UiPainter::End() {
     scratch.clear();
 }
 
-void UiPainter::Quad(const Affine2D& widgetToCanvas, const Rect& local, TextureId texture, float u0, float v0,
-                     float u1, float v1, std::uint32_t rgba) {
+void UiPainter::Quad(const Affine2D& widgetToCanvas, const Rect& local, TextureId texture, float u0, float v0, float u1,
+                     float v1, std::uint32_t rgba) {
     Begin(widgetToCanvas, texture);
     Add(local, u0, v0, u1, v1, rgba);
     End();

@@ -19,7 +19,7 @@ public:
         Vec2 position;
         bool down = false;  // pressed this frame
         bool held = false;
-        bool up = false;    // released this frame
+        bool up = false;  // released this frame
         float scroll = 0;
     };
     // Movement past which a press turns into a drag, in pixels at 96 dpi.

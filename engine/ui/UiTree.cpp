@@ -33,7 +33,8 @@ void UiTree::Collect() {
     Clear();
     std::vector<Canvas*> roots = Canvas::Roots();
     std::stable_partition(roots.begin(), roots.end(), [](Canvas* c) { return c->mode == Canvas::Mode::Screen; });
-    auto screenEnd = std::find_if(roots.begin(), roots.end(), [](Canvas* c) { return c->mode != Canvas::Mode::Screen; });
+    auto screenEnd =
+        std::find_if(roots.begin(), roots.end(), [](Canvas* c) { return c->mode != Canvas::Mode::Screen; });
     std::stable_sort(roots.begin(), screenEnd, [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* canvas : roots) {
         if (!canvas->IsActiveAndEnabled()) continue;

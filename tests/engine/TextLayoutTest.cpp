@@ -68,12 +68,12 @@ TEST(Utf8, DecodesAccentedTextToItsCodePoints) {
         {"1º “dia”…€", {U'1', 0xBA, U' ', 0x201C, U'd', U'i', U'a', 0x201D, 0x2026, 0x20AC}},
         {"\xF0\x9F\x90\x89", {0x1F409}},
         // Broken input: every bad byte reads as one replacement, the rest still reads.
-        {"a\xC3", {U'a', kBad}},                     // cut off
-        {"\xC0\xAFx", {kBad, kBad, U'x'}},           // overlong '/'
-        {"\xED\xA0\x80", {kBad, kBad, kBad}},        // a surrogate
+        {"a\xC3", {U'a', kBad}},                         // cut off
+        {"\xC0\xAFx", {kBad, kBad, U'x'}},               // overlong '/'
+        {"\xED\xA0\x80", {kBad, kBad, kBad}},            // a surrogate
         {"\xF4\x90\x80\x80", {kBad, kBad, kBad, kBad}},  // past U+10FFFF
-        {"\x80\xBFz", {kBad, kBad, U'z'}},           // stray continuation bytes
-        {"\xC3(", {kBad, U'('}},                     // lead byte without its continuation
+        {"\x80\xBFz", {kBad, kBad, U'z'}},               // stray continuation bytes
+        {"\xC3(", {kBad, U'('}},                         // lead byte without its continuation
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -110,8 +110,8 @@ TEST(RichText, StripsOnlyTheColourTagsItKnows) {
         {"<color=#FF0000>a<color=#00FF00>b</color>c</color>", "abc"},
         {"<color=\"#FF0000\">quoted</color>", "quoted"},
         {"<color=#FF0000>never closed", "never closed"},
-        {"a</color>b", "a</color>b"},          // nothing to close: shown as written
-        {"<b>bold</b>", "<b>bold</b>"},        // unknown tags are shown
+        {"a</color>b", "a</color>b"},    // nothing to close: shown as written
+        {"<b>bold</b>", "<b>bold</b>"},  // unknown tags are shown
         {"<color=#GG0000>x</color>", "<color=#GG0000>x</color>"},
         {"<color=#FF00>x", "<color=#FF00>x"},  // neither 6 nor 8 digits
         {"<color=#FF0000", "<color=#FF0000"},  // no closing '>'
@@ -148,7 +148,7 @@ TEST(TextLayout, BreaksAtNewlinesAndWrapsWordsInTheWidth) {
         {"short", 50, {"short"}},
         {"exactly 10", 50, {"exactly 10"}},  // fits to the edge: no wrap
         {"one two three four", 50, {"one two", "three four"}},
-        {"one   two", 25, {"one", "two"}},        // the spaces stay at the end of the first line
+        {"one   two", 25, {"one", "two"}},                 // the spaces stay at the end of the first line
         {"abcdefghijklmno", 50, {"abcdefghij", "klmno"}},  // a word longer than the line breaks inside
         {"a\nb\n\nc", 50, {"a", "b", "", "c"}},
         {"ends with break\n", 100, {"ends with break", ""}},
@@ -175,9 +175,9 @@ TEST(TextLayout, AlignsLinesInTheRectangle) {
         float firstBaseline;  // rectangle 0..100 high; two lines of 10, ascent 8
     };
     const std::vector<Case> cases = {
-        {TextAnchor::UpperLeft, 0, 92},     {TextAnchor::UpperCenter, 20, 92}, {TextAnchor::UpperRight, 40, 92},
-        {TextAnchor::MiddleLeft, 0, 52},    {TextAnchor::MiddleCenter, 20, 52}, {TextAnchor::MiddleRight, 40, 52},
-        {TextAnchor::LowerLeft, 0, 12},     {TextAnchor::LowerCenter, 20, 12}, {TextAnchor::LowerRight, 40, 12},
+        {TextAnchor::UpperLeft, 0, 92},  {TextAnchor::UpperCenter, 20, 92},  {TextAnchor::UpperRight, 40, 92},
+        {TextAnchor::MiddleLeft, 0, 52}, {TextAnchor::MiddleCenter, 20, 52}, {TextAnchor::MiddleRight, 40, 52},
+        {TextAnchor::LowerLeft, 0, 12},  {TextAnchor::LowerCenter, 20, 12},  {TextAnchor::LowerRight, 40, 12},
     };
     for (const Case& c : cases) {
         LaidOutText t = Lay(*font, "ab\nabcd", 50, c.anchor);
@@ -223,7 +223,10 @@ TEST(TextLayout, HiddenLettersKeepTheirPlaceAtEveryTypingStep) {
 
 TEST(TextLayout, LettersTheFontLacksDrawAsTheFallback) {
     auto font = EvenFont();
-    LaidOutText t = Lay(*font, "a\xE2\x86\x92" "b", 100);  // an arrow the font does not have
+    LaidOutText t = Lay(*font,
+                        "a\xE2\x86\x92"
+                        "b",
+                        100);  // an arrow the font does not have
     ASSERT_EQ(t.glyphs.size(), 3u);
     EXPECT_EQ(t.glyphs[1].codePoint, Font::kFallbackGlyph);
     EXPECT_FLOAT_EQ(t.glyphs[2].pen.x, 10);

@@ -227,7 +227,11 @@ TEST_F(UiTest, HitTestsFrontToBackByCanvasThenHierarchy) {
              MakeButton(s, MakeCanvas(s), "hud", at, {100, 100});
          },
          "hud"},
-        {"outside every widget", [&](Scene& s) { MakeButton(s, MakeCanvas(s), "far", {900, 600}, {50, 50}); }, ""},
+        {"outside every widget",
+         [&](Scene& s) {
+             MakeButton(s, MakeCanvas(s), "far", {900, 600}, {50, 50});
+         },
+         ""},
     };
     for (const Case& c : cases) {
         Build(c.build);
@@ -309,9 +313,15 @@ TEST_F(UiTest, ButtonClicksOnPressAndReleaseOnItOnly) {
         Build([&](Scene& s) { MakeButton(s, MakeCanvas(s), "button", {200, 200}, {100, 60}, &clicks); });
         for (const Step& st : c.steps) {
             switch (st.kind) {
-                case Step::Move: MoveTo(st.at); break;
-                case Step::Down: Press(st.at); break;
-                case Step::Up: Release(st.at); break;
+                case Step::Move:
+                    MoveTo(st.at);
+                    break;
+                case Step::Down:
+                    Press(st.at);
+                    break;
+                case Step::Up:
+                    Release(st.at);
+                    break;
                 case Step::DownUp:
                     Input::FeedPointerPosition(st.at);
                     Input::FeedMouseButton(Input::kLeft, true);
@@ -423,8 +433,8 @@ TEST_F(UiTest, FindButtonReadsCaptionsAndSkipsWhatCannotBeClicked) {
         const char* found;  // null: none
     };
     const std::vector<Case> cases = {
-        {"Jogar", "Play"}, {"Play", "Play"}, {" Jogar\n", "Play"}, {"Dia 2", "Second"},
-        {"Dia 3", nullptr}, {"Dia 4", nullptr}, {"Dia 5", nullptr}, {"jogar", nullptr}, {"", nullptr},
+        {"Jogar", "Play"},  {"Play", "Play"},   {" Jogar\n", "Play"}, {"Dia 2", "Second"}, {"Dia 3", nullptr},
+        {"Dia 4", nullptr}, {"Dia 5", nullptr}, {"jogar", nullptr},   {"", nullptr},
     };
     for (const Case& c : cases) {
         Button* b = Ui().FindButton(c.text);

@@ -108,8 +108,8 @@ TEST_F(UiTest, DisplayOnlyAndDisabledSlidersIgnoreThePointer) {
         EXPECT_TRUE(parts.heard.empty()) << c.what;
         engine.Render();
         Color tint = parts.slider->GetComponent<Image>()->StateTint();
-        EXPECT_EQ(tint, c.look == Selectable::State::Normal ? parts.slider->colors.normal
-                                                            : parts.slider->colors.disabled)
+        EXPECT_EQ(tint,
+                  c.look == Selectable::State::Normal ? parts.slider->colors.normal : parts.slider->colors.disabled)
             << c.what;
     }
 }
@@ -270,8 +270,10 @@ TEST_F(UiTest, ScrollAreaClipsWhatLiesOutsideIt) {
         const char* hit;  // null: nothing
     };
     const std::vector<Case> cases = {
-        {{640, 410}, "Day 1"}, {{640, 310}, "Day 2"}, {{640, 265}, "days"},  // the window's own picture
-        {{640, 210}, nullptr},                                               // Day 3, cut off
+        {{640, 410}, "Day 1"},
+        {{640, 310}, "Day 2"},
+        {{640, 265}, "days"},   // the window's own picture
+        {{640, 210}, nullptr},  // Day 3, cut off
     };
     for (const Case& c : cases) {
         Graphic* g = Ui().Raycast(c.at);
@@ -310,7 +312,7 @@ TEST_F(UiTest, ScrollAreaScrollsByDragAndWheelWithinItsContent) {
     Release({640, 410});
     EXPECT_EQ(sc.clicks[1], 0);
     EXPECT_EQ(Ui().Raycast({640, 310})->gameObject().Name(), "Day 3");  // moved up by the full 100 px
-    EXPECT_EQ(Ui().Raycast({640, 455})->gameObject().Name(), "days");  // Day 1 is above the window now
+    EXPECT_EQ(Ui().Raycast({640, 455})->gameObject().Name(), "days");   // Day 1 is above the window now
     // Never past the bottom.
     Press({640, 300});
     MoveTo({640, 700});
