@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/RichText.h"
@@ -278,4 +279,25 @@ TEST(Fonts, UnreadableFontFilesAreRefusedWithAReason) {
     std::string error;
     EXPECT_EQ(Font::LoadFile("no/such/font.ttf", error), nullptr);
     EXPECT_NE(error.find("no/such/font.ttf"), std::string::npos);
+}
+
+TEST(Fonts, AnUnknownNameIsLoggedOnceAndGivesAStandIn) {
+    std::vector<std::string> errors;
+    bool wasQuiet = Log::Quiet();
+    Log::SetQuiet(true);
+    int listener = Log::AddListener([&errors](LogKind kind, std::string_view message, std::string_view /*trace*/) {
+        if (kind == LogKind::Error) errors.emplace_back(message);
+    });
+    const Font& first = Fonts::Get("comic");
+    const Font& again = Fonts::Get("comic");
+    Log::RemoveListener(listener);
+    Log::SetQuiet(wasQuiet);
+    EXPECT_EQ(&first, &again);
+    EXPECT_FALSE(first.CanDraw());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("'comic'"), std::string::npos) << errors[0];
+    // The stand-in still lays text out, so widgets keep their shape.
+    LaidOutText t = Lay(first, "Olá", 100);
+    EXPECT_EQ(t.glyphs.size(), 3u);
+    EXPECT_GT(t.glyphs[2].pen.x, t.glyphs[1].pen.x);
 }
