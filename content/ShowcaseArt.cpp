@@ -41,8 +41,9 @@ public:
                 float u = (x + 0.5f) / region.width;
                 float v = (y + 0.5f) / region.height;
                 Color c = paint(u, v);
-                size_t i = static_cast<size_t>(
-                    ((static_cast<int>(region.y) + y) * kAtlasW + static_cast<int>(region.x) + x) * 4);
+                size_t row = static_cast<size_t>(region.y) + static_cast<size_t>(y);
+                size_t column = static_cast<size_t>(region.x) + static_cast<size_t>(x);
+                size_t i = (row * kAtlasW + column) * 4;
                 pixels[i + 0] = Byte(c.r);
                 pixels[i + 1] = Byte(c.g);
                 pixels[i + 2] = Byte(c.b);

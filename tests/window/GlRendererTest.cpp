@@ -72,7 +72,7 @@ protected:
     // Draws the list and reads the framebuffer back (origin lower-left).
     void Render(const DrawList& list) {
         renderer->Draw(list, TextureRegistry::Instance());
-        pixels.assign(static_cast<size_t>(fbW * fbH * 4), 0);
+        pixels.assign(static_cast<size_t>(fbW) * static_cast<size_t>(fbH) * 4, 0);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, fbW, fbH, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         window->SwapBuffers();
@@ -81,7 +81,8 @@ protected:
     Rgb At(int x, int y) const {
         int px = x * fbW / kW;
         int py = y * fbH / kH;
-        const unsigned char* p = &pixels[static_cast<size_t>((py * fbW + px) * 4)];
+        const unsigned char* p =
+            &pixels[(static_cast<size_t>(py) * static_cast<size_t>(fbW) + static_cast<size_t>(px)) * 4];
         return {p[0], p[1], p[2]};
     }
 
@@ -199,7 +200,7 @@ TEST_F(GlRendererTest, GlowLightsTheAlphaEdgeWithTheGlowColourOnly) {
     std::vector<std::uint8_t> rgba(16 * 16 * 4, 0);
     for (int y = 4; y < 12; ++y) {
         for (int x = 4; x < 12; ++x) {
-            for (int c = 0; c < 4; ++c) rgba[static_cast<size_t>((y * 16 + x) * 4 + c)] = 255;
+            for (size_t c = 0; c < 4; ++c) rgba[static_cast<size_t>(y * 16 + x) * 4 + c] = 255;
         }
     }
     TextureId square = TextureRegistry::Create(16, 16, rgba, "glow test");
@@ -250,7 +251,7 @@ TEST_F(GlRendererTest, DebugOverlayIsPlacedFromTheTopLeftOverTheFrame) {
     DrawList list = Frame();
     renderer->Draw(list, TextureRegistry::Instance());
     renderer->DrawOverlay(overlay);
-    pixels.assign(static_cast<size_t>(fbW * fbH * 4), 0);
+    pixels.assign(static_cast<size_t>(fbW) * static_cast<size_t>(fbH) * 4, 0);
     glReadPixels(0, 0, fbW, fbH, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     window->SwapBuffers();
     // The panel darkens what is below it (black band at the top, the view's blue lower down).
@@ -281,7 +282,10 @@ TEST_F(GlRendererTest, ManyMixedMaterialsOnOneTextureAreOneDrawCall) {
         k.material.frozen = i % 5 == 0 ? 1.0f : 0.0f;
         k.material.glow = i % 11 == 0 ? 1.0f : 0.0f;
         k.material.additive = i % 13 == 0;
-        Quad(list, Rect{-6.0f + (i % 40) * 0.3f, -3.0f + (i / 40) * 0.5f, 0.3f, 0.5f}, 0xFFFFFFFFu, k);
+        const int column = i % 40;
+        const int row = i / 40;
+        Quad(list, Rect{-6.0f + static_cast<float>(column) * 0.3f, -3.0f + static_cast<float>(row) * 0.5f, 0.3f, 0.5f},
+             0xFFFFFFFFu, k);
     }
     list.Sort();
     Render(list);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -40,7 +41,7 @@ struct Figures {
     double Percentile(double p) {
         if (samples.empty()) return 0;
         std::sort(samples.begin(), samples.end());
-        auto i = static_cast<size_t>(p * static_cast<double>(samples.size() - 1) + 0.5);
+        auto i = static_cast<size_t>(std::lround(p * static_cast<double>(samples.size() - 1)));
         return samples[i];
     }
 };
@@ -86,9 +87,10 @@ void BuildCrowd(Scene& scene, int sprites, int labels) {
     root.AddComponent<Canvas>().referenceResolution = {1280, 720};
     for (int i = 0; i < labels; ++i) {
         GameObject& o = scene.CreateObject("Label", &root);
+        const int column = i % 5;
+        const int row = i / 5;
         o.AddComponent<RectTransform>().Place(
-            {0, 0}, {120.0f + 260.0f * static_cast<float>(i % 5), 20.0f + 14.0f * static_cast<float>(i / 5)},
-            {250, 30});
+            {0, 0}, {120.0f + 260.0f * static_cast<float>(column), 20.0f + 14.0f * static_cast<float>(row)}, {250, 30});
         auto& label = o.AddComponent<Label>();
         label.text = "Dragões " + std::to_string(i) + ": ação!";
         label.fontSize = 18;

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-Key GlfwKeyMap::FromGlfw(int k) {
+Key GlfwKeyMap::FromGlfw(int glfwKey) {
+    const int k = glfwKey;
     if (k >= GLFW_KEY_A && k <= GLFW_KEY_Z) return static_cast<Key>(static_cast<int>(Key::A) + (k - GLFW_KEY_A));
     if (k >= GLFW_KEY_0 && k <= GLFW_KEY_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (k - GLFW_KEY_0));
     switch (k) {
@@ -13,7 +14,6 @@ Key GlfwKeyMap::FromGlfw(int k) {
         case GLFW_KEY_SPACE:
             return Key::Space;
         case GLFW_KEY_ENTER:
-            return Key::Return;
         case GLFW_KEY_KP_ENTER:
             return Key::Return;
         case GLFW_KEY_BACKSPACE:
