@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
     engine.GetSystem<RenderSystem>()->SetBackend(&renderer);
     engine.LoadSceneNow(1, "bench", [&](Scene& s) { BuildCrowd(s, sprites, labels); });
 
-    Figures glCpu, wholeRender, withRaster;
+    Figures glCpu, batching, wholeRender, withRaster;
     int drawCalls = 0;
     int vertices = 0;
     for (int f = 0; f < frames; ++f) {
@@ -131,6 +131,7 @@ int main(int argc, char** argv) {
         window.PollEvents();
         if (f < 10) continue;  // warm-up: first uploads, font baking
         glCpu.samples.push_back(renderer.LastFrame().cpuMilliseconds);
+        batching.samples.push_back(renderer.LastFrame().batchMilliseconds);
         wholeRender.samples.push_back(Ms(a, b));
         withRaster.samples.push_back(Ms(a, c));
         drawCalls = renderer.LastFrame().drawCalls;
@@ -142,6 +143,8 @@ int main(int argc, char** argv) {
     std::printf("  draw calls per frame:                  %d (%d vertices)\n", drawCalls, vertices);
     std::printf("  GL renderer CPU ms per frame:          median %.3f  p95 %.3f\n", glCpu.Percentile(0.5),
                 glCpu.Percentile(0.95));
+    std::printf("    of which vertices and batches ms:    median %.3f  p95 %.3f\n", batching.Percentile(0.5),
+                batching.Percentile(0.95));
     std::printf("  engine.Render() ms (build+sort+draw):  median %.3f  p95 %.3f\n", wholeRender.Percentile(0.5),
                 wholeRender.Percentile(0.95));
     std::printf("  with rasterising (glFinish) ms:        median %.3f  p95 %.3f\n", withRaster.Percentile(0.5),

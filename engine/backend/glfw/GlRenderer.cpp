@@ -142,7 +142,10 @@ void GlRenderer::DrawOverlay(const DebugOverlay& overlay) {
 }
 
 void GlRenderer::DrawItems(const DrawList& list) {
+    auto start = std::chrono::steady_clock::now();
     batcher.Build(list);
+    stats.batchMilliseconds +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const auto& vertices = batcher.Vertices();
     if (!vertices.empty()) {
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);

@@ -32,7 +32,8 @@ public:
         int drawCalls = 0;  // the frame's and the overlay's
         int items = 0;
         int vertices = 0;
-        double cpuMilliseconds = 0;  // time spent in Draw on the CPU (the GPU runs on after it)
+        double cpuMilliseconds = 0;    // time spent in Draw on the CPU (the GPU runs on after it)
+        double batchMilliseconds = 0;  // of which building the vertices and batches
     };
     const FrameStats& LastFrame() const { return stats; }
 

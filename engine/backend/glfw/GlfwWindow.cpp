@@ -93,6 +93,14 @@ void GlfwWindow::PollEvents() {
     WebCanvas::MatchDisplaySize();
 }
 
+void GlfwWindow::WaitEvents(double seconds) {
+#ifdef __EMSCRIPTEN__
+    (void)seconds;  // the browser paces the loop itself
+#else
+    glfwWaitEventsTimeout(seconds);
+#endif
+}
+
 void GlfwWindow::SwapBuffers() { glfwSwapBuffers(window); }
 
 void GlfwWindow::ToggleFullscreen() {

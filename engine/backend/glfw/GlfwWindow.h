@@ -22,6 +22,8 @@ public:
     bool Open(const WindowOptions& options);
     bool ShouldClose() const;
     void PollEvents();
+    // Sleeps until an event comes or the time is up (a minimised window draws nothing).
+    void WaitEvents(double seconds);
     void SwapBuffers();
     void ToggleFullscreen();
     bool Fullscreen() const { return fullscreen; }

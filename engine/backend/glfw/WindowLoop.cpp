@@ -26,6 +26,7 @@
 namespace engine {
 
 namespace {
+constexpr double kMinimisedWaitSeconds = 0.1;
 // Hands the renderer to the engine's render system for as long as the window is open.
 class RendererInstall {
 public:
@@ -91,6 +92,12 @@ void WindowLoop::Tick() {
     }
     int w = window.PixelWidth();
     int h = window.PixelHeight();
+    if (w <= 0 || h <= 0) {
+        // Minimised: nothing to draw, and no busy loop while it stays so. The pause counts as a
+        // stall when the window comes back (a few frames, then on at normal pace).
+        window.WaitEvents(kMinimisedWaitSeconds);
+        return;
+    }
     Screen::SetSize(w, h);
     Screen::SetDpi(window.Dpi());
     renderer.SetFramebufferSize(w, h);
