@@ -54,7 +54,6 @@ void Dropdown::Show() {
     if (canvas == nullptr) return;
     Scene& scene = gameObject().GetScene();
     GameObject& root = canvas->gameObject();
-    Rect rootRect = canvas->RootRect();
 
     // A clear sheet over the whole canvas: a click outside the list lands on it and closes the list.
     GameObject& sheet = scene.CreateObject(gameObject().Name() + " blocker", &root);
@@ -65,18 +64,34 @@ void Dropdown::Show() {
     sheetButton.onClick.Add(*this, [this] { Hide(); });
     open.blocker.Reset(&sheet);
 
-    // The list, under the drop-down (over it when there is no room below), as wide as it.
-    Rect bounds = own->CanvasBounds();
-    float height = itemHeight * static_cast<float>(options.size());
-    bool below = bounds.y - height >= rootRect.y;
     GameObject& listObject = scene.CreateObject(gameObject().Name() + " list", &root);
-    auto& listRect = listObject.AddComponent<RectTransform>();
-    Vec2 corner = below ? Vec2{bounds.x, bounds.y} : Vec2{bounds.x, bounds.YMax()};
-    listRect.Place({0, 0}, corner - Vec2{rootRect.x, rootRect.y}, {bounds.width, height},
-                   below ? Vec2{0, 1} : Vec2{0, 0});
+    listObject.AddComponent<RectTransform>();
     listObject.AddComponent<Image>().color = listColor;
     for (int i = 0; i < static_cast<int>(options.size()); ++i) AddItem(listObject, i);
     open.list.Reset(&listObject);
+    PlaceList();
+}
+
+void Dropdown::PlaceList() const {
+    GameObject* listObject = open.list.Get();
+    RectTransform* own = GetComponent<RectTransform>();
+    Canvas* canvas = own != nullptr ? own->GetCanvas() : nullptr;
+    RectTransform* listRect = listObject != nullptr ? listObject->GetComponent<RectTransform>() : nullptr;
+    if (canvas == nullptr || listRect == nullptr) return;
+    // Under the drop-down (over it when there is no room below), as wide as it; placed again each
+    // frame, so it stays with the drop-down when the window changes size.
+    Rect rootRect = canvas->RootRect();
+    Rect bounds = own->CanvasBounds();
+    float height = itemHeight * static_cast<float>(options.size());
+    bool below = bounds.y - height >= rootRect.y;
+    Vec2 corner = below ? Vec2{bounds.x, bounds.y} : Vec2{bounds.x, bounds.YMax()};
+    listRect->Place({0, 0}, corner - Vec2{rootRect.x, rootRect.y}, {bounds.width, height},
+                    below ? Vec2{0, 1} : Vec2{0, 0});
+}
+
+void Dropdown::Refresh() {
+    Selectable::Refresh();
+    if (IsOpen()) PlaceList();
 }
 
 void Dropdown::AddItem(GameObject& listObject, int index) {

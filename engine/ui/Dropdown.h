@@ -40,6 +40,7 @@ public:
     // The open list's object (null while closed), and an option's button in it.
     GameObject* ListObject() const { return open.list.Get(); }
 
+    void Refresh() override;
     void PointerClick(const PointerEvent& e) override;
 
 protected:
@@ -48,6 +49,7 @@ protected:
 private:
     int Clamped(int index) const;
     void AddItem(GameObject& listObject, int index);
+    void PlaceList() const;
 
     // The open list and the sheet behind it; a copy of the drop-down starts closed.
     struct OpenList {

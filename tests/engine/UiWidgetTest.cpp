@@ -355,3 +355,25 @@ TEST_F(UiTest, CopiesOfLiveWidgetsStartUntouchedAndClosed) {
     EXPECT_FALSE(dropdownCopy.GetComponent<Dropdown>()->IsOpen());
     EXPECT_EQ(dropdownCopy.GetComponent<Dropdown>()->options, d.dropdown->options);
 }
+
+TEST_F(UiTest, DropdownListStaysWithItWhenTheWindowChangesSize) {
+    DropdownScene d;
+    Build([&](Scene& s) { d.Make(s); });
+    RectTransform* own = d.dropdown->GetComponent<RectTransform>();
+    own->Place({0.5f, 0.5f}, {0, 140}, {200, 40});  // the canvas's centre and up: moves with the window
+    Click(own->ScreenCenter());
+    ASSERT_TRUE(d.dropdown->IsOpen());
+    for (Vec2 window : {Vec2{1280, 1024}, Vec2{844, 390}, Vec2{1920, 1080}}) {
+        Screen::SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
+        engine.Render();
+        Rect box = own->ScreenBounds();
+        Rect list = d.dropdown->ListObject()->GetComponent<RectTransform>()->ScreenBounds();
+        EXPECT_NEAR(list.x, box.x, 1e-2f) << window.x;
+        EXPECT_NEAR(list.width, box.width, 1e-2f) << window.x;
+        if (list.YMax() <= box.y + 1e-2f) {
+            EXPECT_NEAR(list.YMax(), box.y, 1e-2f) << window.x;  // under it
+        } else {
+            EXPECT_NEAR(list.y, box.YMax(), 1e-2f) << window.x;  // over it
+        }
+    }
+}
