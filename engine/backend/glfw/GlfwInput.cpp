@@ -14,13 +14,19 @@
 namespace engine {
 
 namespace {
+#ifdef __EMSCRIPTEN__
+constexpr bool kF11TogglesFullscreen = false;  // the browser's own key; the page has a button
+#else
+constexpr bool kF11TogglesFullscreen = true;
+#endif
+
 GlfwWindow* Owner(GLFWwindow* w) { return static_cast<GlfwWindow*>(glfwGetWindowUserPointer(w)); }
 
 void OnKey(GLFWwindow* w, int key, int /*scancode*/, int action, int /*mods*/) {
     if (action == GLFW_REPEAT) return;
     bool down = action == GLFW_PRESS;
     Key k = GlfwKeyMap::FromGlfw(key);
-    if (k == Key::F11 && down) {
+    if (k == Key::F11 && down && kF11TogglesFullscreen) {
         if (GlfwWindow* owner = Owner(w)) owner->ToggleFullscreen();
     }
     Input::FeedKey(k, down);
