@@ -55,13 +55,18 @@ void UiPointer::Update(Graphic* hit, const Frame& frame) {
     e.scroll = frame.scroll;
     lastPosition = frame.position;
 
-    Hover(hit, e);
+    if (frame.down || e.delta.x != 0 || e.delta.y != 0) fingerOff = false;
+    Hover(fingerOff ? nullptr : hit, e);
     if (frame.down) {
         Press(hit, e);
         e.pressScreen = pressPosition;
     }
     if (pressActive && frame.held && !frame.down) Hold(e);
     if (pressActive && (frame.up || !frame.held)) Release(hit, e);
+    if (frame.fingerLifted) {
+        fingerOff = true;
+        Hover(nullptr, e);
+    }
     if (frame.scroll != 0) {
         if (auto* target = dynamic_cast<PointerTarget*>(ScrollTarget(hit))) target->Scroll(e);
     }

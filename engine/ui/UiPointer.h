@@ -21,6 +21,8 @@ public:
         bool held = false;
         bool up = false;  // released this frame
         float scroll = 0;
+        // The finger that drives the pointer left the screen: nothing stays hovered after a tap.
+        bool fingerLifted = false;
     };
     // Movement past which a press turns into a drag, in pixels at 96 dpi.
     static constexpr float kDragThreshold = 10;
@@ -53,6 +55,7 @@ private:
     bool pressActive = false;
     bool dragging = false;
     bool eligibleForClick = false;
+    bool fingerOff = false;  // after a tap, until the pointer moves or presses again
 };
 
 }  // namespace engine

@@ -53,9 +53,20 @@ void UiSystem::PointerEvents(Scene& /*scene*/) {
     frame.held = Input::GetMouseButton(Input::kLeft);
     frame.up = Input::GetMouseButtonUp(Input::kLeft);
     frame.scroll = Input::ScrollDelta();
+    frame.fingerLifted = FingerLifted();
     Graphic* hit = tree.Raycast(frame.position);
     pointer.Update(hit, frame);
     if (hit != nullptr || pointer.Captured()) Input::SetPointerOverInterface(true);
+}
+
+bool UiSystem::FingerLifted() {
+    bool ended = false;
+    for (int i = 0; i < Input::TouchCount(); ++i) {
+        TouchPhase phase = Input::GetTouch(i).phase;
+        if (phase != TouchPhase::Ended && phase != TouchPhase::Canceled) return false;
+        ended = true;
+    }
+    return ended;
 }
 
 void UiSystem::AppendDraw(DrawList& list) {

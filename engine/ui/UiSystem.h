@@ -37,6 +37,8 @@ public:
 
 private:
     void ConnectToEngine();
+    // Every touch this frame ended: the finger is off the screen.
+    static bool FingerLifted();
 
     UiTree tree;
     UiPointer pointer;

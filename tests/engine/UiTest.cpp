@@ -574,3 +574,26 @@ TEST_F(UiTest, SlicedImagesKeepTheirBordersAndAspectImagesFit) {
     EXPECT_NE(Ui().Raycast({640, 380}), nullptr);
     EXPECT_EQ(Ui().Raycast({640, 395}), nullptr);
 }
+
+TEST_F(UiTest, AfterATapNothingStaysHovered) {
+    int clicks = 0;
+    Button* button = nullptr;
+    Build([&](Scene& s) { button = &MakeButton(s, MakeCanvas(s), "button", {200, 200}, {100, 60}, &clicks); });
+    // A mouse keeps hovering where it stopped.
+    Click({200, 200});
+    EXPECT_TRUE(button->IsHovered());
+    MoveTo({600, 600});
+    // A finger: the tap hovers, presses and clicks, and lifting it leaves nothing highlighted.
+    Input::FeedTouch({0, {200, 200}, TouchPhase::Began});
+    Press({200, 200});
+    EXPECT_TRUE(button->IsHovered());
+    Input::FeedTouch({0, {200, 200}, TouchPhase::Ended});
+    Release({200, 200});
+    EXPECT_EQ(clicks, 2);
+    engine.Run(3);  // the pointer stays where the finger was
+    EXPECT_FALSE(button->IsHovered());
+    engine.Render();
+    EXPECT_EQ(button->GetComponent<Image>()->StateTint(), button->colors.normal);
+    MoveTo({205, 200});  // a mouse moving again hovers again
+    EXPECT_TRUE(button->IsHovered());
+}
