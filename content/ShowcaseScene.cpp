@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "content/LetterboxCamera.h"
 #include "content/ShowcaseArt.h"
 #include "content/ShowcaseClicks.h"
 #include "content/ShowcaseInterface.h"
 #include "content/ShowcaseMotion.h"
+#include "diagnostics/CameraForceAspectRatio.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Gradient.h"
@@ -136,7 +136,7 @@ void BuildShowcaseScene(Scene& scene) {
     cam.SetTag("MainCamera");
     cam.transform().SetPosition({0, 0, -10});
     cam.AddComponent<engine::Camera>().backgroundColor = Color::FromBytes(38, 50, 84);
-    cam.AddComponent<LetterboxCamera>();
+    cam.AddComponent<CameraForceAspectRatio>();
     cam.AddComponent<ShowcaseClicks>();
 
     BuildEffectRow(scene);
