@@ -160,6 +160,6 @@ void DialogueLibrary::Clear() {
     Shared().loaded = false;
 }
 
-std::string DialogueLibrary::DefaultFolder() { return GameData::Root() + "/dialogue"; }
+std::string DialogueLibrary::DefaultFolder() { return GameData::Path("dialogue"); }
 
 }  // namespace kivalor

@@ -141,6 +141,6 @@ std::vector<std::string> Texts::LoadText(std::string_view english, const std::st
     return errors;
 }
 
-std::string Texts::DefaultFolder() { return GameData::Root() + "/text"; }
+std::string Texts::DefaultFolder() { return GameData::Path("text"); }
 
 }  // namespace kivalor
