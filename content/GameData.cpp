@@ -1,16 +1,75 @@
 #include "content/GameData.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
+#include "audio/SoundBoard.h"
+#include "battle/DayDataLoader.h"
+#include "content/Days.h"
+#include "content/Templates.h"
+#include "content/TestEnemyData.h"
 #include "engine/AnimatorLoader.h"
 #include "engine/AudioClips.h"
+#include "engine/Log.h"
 #include "engine/RenderBindings.h"
 
 namespace kivalor {
 
+namespace {
+void Append(std::vector<std::string>& to, const std::vector<std::string>& from) {
+    to.insert(to.end(), from.begin(), from.end());
+}
+
+// For the game's own loaders, which leave the logging to their caller.
+void AppendLogged(std::vector<std::string>& to, const std::vector<std::string>& from) {
+    for (const std::string& problem : from) engine::Log::Error(problem);
+    Append(to, from);
+}
+
+void LoadSounds(std::vector<std::string>& problems) {
+    std::error_code ec;
+    std::filesystem::path sounds = GameData::Path("sounds");
+    if (!std::filesystem::is_directory(sounds, ec)) {
+        problems.push_back(sounds.string() + ": the sound presets folder is missing");
+        return;
+    }
+    std::vector<std::filesystem::path> files;
+    for (auto& entry : std::filesystem::directory_iterator(sounds, ec)) {
+        if (entry.path().extension() == ".toml") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (auto& f : files) Append(problems, engine::AudioClips::LoadPresetFile(f.string()));
+    // Every clip the sound board names must be a sound of some file.
+    for (const std::string& name : SoundBoard::ClipNames()) {
+        if (!engine::AudioClips::Has(name))
+            AppendLogged(problems, {sounds.string() + ": no sound file defines the sound board's clip '" + name + "'"});
+    }
+}
+
+void LoadDays(std::vector<std::string>& problems) {
+    for (int day = 1; day <= GameData::kDays; ++day) {
+        DayDataLoader::Result r = DayDataLoader::LoadFile(GameData::DayFile(day), day, &Templates::Has);
+        if (r.Ok()) Days::Set(std::move(r.day));
+        AppendLogged(problems, r.errors);
+    }
+}
+}  // namespace
+
+#if defined(__EMSCRIPTEN__)
+std::string GameData::Root() { return "/data"; }
+#else
 std::string GameData::Root() { return "data"; }
+#endif
+
+std::string GameData::Path(std::string_view relative) { return Root() + "/" + std::string(relative); }
+
+std::string GameData::DayFile(int day) {
+    char name[32];
+    std::snprintf(name, sizeof name, "days/day%02d.toml", day);
+    return Path(name);
+}
 
 std::vector<std::string> GameData::LoadAll() {
     // Once per process: the registries refuse a second copy of the same rig or sound.
@@ -20,24 +79,11 @@ std::vector<std::string> GameData::LoadAll() {
     loaded = true;
     // Rig clips may drive drawing properties, which must be known before the rigs are read.
     engine::RenderBindings::EnsureRegistered();
-    engine::AnimatorLoader::Result rigs = engine::AnimatorLoader::LoadAll(Root() + "/rigs");
-    problems.insert(problems.end(), rigs.errors.begin(), rigs.errors.end());
-
-    std::error_code ec;
-    std::filesystem::path sounds = Root() + "/sounds";
-    if (std::filesystem::is_directory(sounds, ec)) {
-        std::vector<std::filesystem::path> files;
-        for (auto& entry : std::filesystem::directory_iterator(sounds, ec)) {
-            if (entry.path().extension() == ".toml") files.push_back(entry.path());
-        }
-        std::sort(files.begin(), files.end());
-        for (auto& f : files) {
-            std::vector<std::string> errors = engine::AudioClips::LoadPresetFile(f.string());
-            problems.insert(problems.end(), errors.begin(), errors.end());
-        }
-    } else {
-        problems.push_back(sounds.string() + ": the sound presets folder is missing");
-    }
+    Append(problems, engine::AnimatorLoader::LoadAll(Path("rigs")).errors);
+    LoadSounds(problems);
+    // The enemy templates come before the days, whose waves name them.
+    AppendLogged(problems, TestEnemyData::LoadFile(Path("enemies/placeholders.toml")));
+    LoadDays(problems);
     return problems;  // the loaders have logged each one
 }
 

@@ -1,5 +1,7 @@
 #include "content/Scenes.h"
 
+
+#include "content/BattleScene.h"
 #include "content/DemoScene.h"
 #include "content/ShowcaseScene.h"
 #include "engine/SceneManager.h"
@@ -9,6 +11,7 @@ namespace kivalor {
 void RegisterScenes() {
     engine::SceneManager::ClearRegistry();
     engine::SceneManager::Register(0, "Demo", BuildDemoScene);
+    BattleScene::Register(kFirstDay, kLastDay);
     RegisterShowcaseScene(kShowcaseScene);
 }
 

@@ -1,0 +1,48 @@
+#pragma once
+// Strict reading of one table of a designers' TOML file: each value is asked for by key with its
+// type and range, keys nobody asked for are refused, and every problem is reported as
+// "file:line: message" so the designer lands on the line to fix.
+#include <toml++/toml.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kivalor {
+
+class DataTable {
+public:
+    DataTable(const toml::table& table, std::string source, std::vector<std::string>& errors);
+
+    // Each reader leaves `out` as it is when the key is absent (required: reports it missing) and
+    // returns true only when the key is present and good.
+    bool Number(std::string_view key, float& out, double lo, double hi, bool required = false);
+    bool Integer(std::string_view key, int& out, int lo, int hi, bool required = false);
+    bool Text(std::string_view key, std::string& out, bool required = false);
+    bool Flag(std::string_view key, bool& out);
+    // An array of strings.
+    bool Texts(std::string_view key, std::vector<std::string>& out, bool required = false);
+    // An array of tables ([[key]]); null when absent (required: reported) or not an array of tables.
+    const toml::array* Tables(std::string_view key, bool required = false);
+
+    // Names every key that no reader asked for; `what` says what the table is ("a wave").
+    void RejectUnknown(const char* what);
+    void Fail(const toml::source_region& at, const std::string& message);
+    void FailKey(std::string_view key, const std::string& message);
+    int LineOf(std::string_view key) const;
+    int Line() const;
+    bool Failed() const { return failed; }
+    const std::string& Source() const { return source; }
+
+private:
+    const toml::node* Node(std::string_view key, bool required);
+
+    const toml::table& table;
+    std::string source;
+    std::vector<std::string>& errors;
+    std::set<std::string, std::less<>> used;
+    bool failed = false;
+};
+
+}  // namespace kivalor

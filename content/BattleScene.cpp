@@ -1,0 +1,225 @@
+#include "content/BattleScene.h"
+
+#include <string>
+
+#include "audio/SoundBoard.h"
+#include "battle/EnemySpawnByArrow.h"
+#include "battle/EnemySpawner.h"
+#include "battle/GameStatus.h"
+#include "battle/LevelLoader.h"
+#include "battle/NightTransition.h"
+#include "content/Days.h"
+#include "diagnostics/CameraForceAspectRatio.h"
+#include "content/PlaceholderArt.h"
+#include "diagnostics/CameraShake.h"
+#include "diagnostics/DebugWindow.h"
+#include "engine/Animator.h"
+#include "engine/AudioClips.h"
+#include "engine/AudioSource.h"
+#include "engine/Camera.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "field/GridController.h"
+#include "field/MascotBehavior.h"
+#include "field/PointManager.h"
+#include "field/UIManager.h"
+#include "menus/PauseButton.h"
+#include "progression/CrystalManagerUI.h"
+#include "story/DialogueSystem.h"
+#include "story/Tutorial.h"
+
+namespace kivalor {
+
+namespace {
+using engine::Color;
+using engine::GameObject;
+using engine::Scene;
+using engine::SpriteRenderer;
+using engine::Vec3;
+
+constexpr Vec3 kCameraRest{5.5f, 3.375f, 10};
+constexpr Vec3 kTimeBarAt{7.9f, 0.3f, 0};
+constexpr Vec3 kHeraldAt{9.7f, 6.0f, 0};
+constexpr Vec3 kMascotAt{1, 6, -1};
+constexpr int kBarOrder = 300;
+
+SpriteRenderer& Sprite(GameObject& o, const engine::Sprite& sprite, Color color, int order) {
+    auto& r = o.AddComponent<SpriteRenderer>(&sprite);
+    r.color = color;
+    r.sortingOrder = order;
+    return r;
+}
+
+GameObject& Shape(Scene& s, const std::string& name, Vec3 at, Vec3 scale, Color color, int order,
+                  GameObject* parent = nullptr) {
+    GameObject& o = s.CreateObject(name, parent);
+    if (parent != nullptr) o.transform().SetLocalPosition(at);
+    else o.transform().SetPosition(at);
+    o.transform().SetLocalScale(scale);
+    Sprite(o, PlaceholderArt::Square(), color, order);
+    return o;
+}
+
+void BuildBackdrop(Scene& s) {
+    Shape(s, "Field", {5, 3, 5}, {9, 5, 1}, Color::FromBytes(96, 150, 72), -100);
+    Shape(s, "Cave", {-0.6f, 6.1f, 5}, {1.6f, 1.3f, 1}, Color::FromBytes(60, 46, 40), -90);
+}
+
+void BuildCamera(Scene& s) {
+    GameObject& rig = s.CreateObject("Camera Rig");
+    rig.transform().SetPosition(kCameraRest);
+    rig.AddComponent<CameraShake>();
+    GameObject& cam = s.CreateObject("Main Camera", &rig);
+    cam.SetTag("MainCamera");
+    cam.AddComponent<engine::Camera>().backgroundColor = Color::FromBytes(120, 180, 230);
+    cam.AddComponent<CameraForceAspectRatio>();
+}
+
+// The time bar (hidden until the day starts) with its fill and marker, the black veil with the day's
+// caption over it, and the game-over window.
+void BuildGameStatus(Scene& s) {
+    GameObject& host = s.CreateObject("Game Status");
+    auto& status = host.AddComponent<GameStatus>();
+
+    GameObject& bar = s.CreateObject("Time Bar");
+    bar.transform().SetPosition(kTimeBarAt);
+    auto& body = Sprite(bar, PlaceholderArt::LeftSquare(), Color::FromBytes(70, 52, 40), kBarOrder);
+    body.drawMode = SpriteRenderer::DrawMode::Sliced;
+    body.size = {GameStatus::kBarWidth, GameStatus::kBarHeight};
+    GameObject& fill = s.CreateObject("Fill", &bar);
+    auto& fillSprite = Sprite(fill, PlaceholderArt::LeftSquare(), Color::FromBytes(240, 170, 60), kBarOrder + 1);
+    fillSprite.drawMode = SpriteRenderer::DrawMode::Sliced;
+    fillSprite.size = {GameStatus::kBarWidth, GameStatus::kBarHeight};
+    GameObject& marker = Shape(s, "Marker", {GameStatus::kBarWidth + 0.05f, 0.2f, 0}, {0.12f, 0.3f, 1},
+                               Color::FromBytes(250, 240, 214), kBarOrder + 3, &bar);
+    bar.SetActive(false);
+    status.timeBar = bar;
+    status.timeBarFill = fillSprite;
+    status.barMarker = marker;
+    status.waveMarkerPrefab = engine::Prefab("waveMarker", [](GameObject& root) {
+        root.transform().SetLocalScale({0.06f, GameStatus::kBarHeight, 1});
+        Sprite(root, PlaceholderArt::Square(), Color::FromBytes(200, 40, 40), kBarOrder + 2);
+    });
+
+    GameObject& ui = s.CreateObject("Interface");
+    ui.AddComponent<engine::Canvas>().sortingOrder = 100;
+    GameObject& veil = s.CreateObject("Veil", &ui);
+    veil.AddComponent<engine::RectTransform>().Stretch();
+    veil.AddComponent<engine::Image>().color = Color::Black();
+    status.blockScreenBlack = veil;
+    GameObject& caption = s.CreateObject("Day Caption", &ui);
+    caption.AddComponent<engine::RectTransform>().Stretch();
+    auto& dayText = caption.AddComponent<engine::Label>();
+    dayText.fontSize = 64;
+    dayText.alignment = engine::TextAnchor::MiddleCenter;
+    dayText.color = Color::Transparent();
+    status.dayText = dayText;
+    GameObject& window = s.CreateObject("Game Over Window", &ui);
+    auto& windowRect = window.AddComponent<engine::RectTransform>();
+    windowRect.Place({0.5f, 0.5f}, {0, 0}, {0, 0});
+    status.gameOverWindow = windowRect;
+    GameObject& face = s.CreateObject("Window Face", &window);
+    face.AddComponent<engine::RectTransform>().Stretch();
+    face.AddComponent<engine::Image>().color = Color::FromBytes(40, 30, 28, 230);
+    face.SetActive(false);
+}
+
+engine::AudioSource& Player(Scene& s, GameObject& board, const char* name, float volume) {
+    GameObject& o = s.CreateObject(name, &board);
+    auto& player = o.AddComponent<engine::AudioSource>();
+    player.volume = volume;
+    return player;
+}
+
+void BuildSoundBoard(Scene& s) {
+    GameObject& o = s.CreateObject("Sound Board");
+    auto& board = o.AddComponent<SoundBoard>();
+    board.mySFXPlayer = Player(s, o, "SFX Player", 1);
+    board.myVoicePlayer = Player(s, o, "Voice Player", 1);
+    auto& music = Player(s, o, "Music Player", 0.7f);
+    // The scene's music player starts the battle theme by itself.
+    music.clip = engine::AudioClips::Get("Theme_Battle");
+    music.loop = true;
+    music.playOnAwake = true;
+    board.myMusicPlayer = music;
+}
+
+void BuildSpawner(Scene& s, const DayData& day) {
+    GameObject& herald = s.CreateObject("Herald");
+    herald.transform().SetPosition(kHeraldAt);
+    auto& spawner = herald.AddComponent<EnemySpawner>();
+    spawner.trumpetAnimator = herald.AddComponent<engine::Animator>("herald");
+    Shape(s, "Herald Figure", {0, 0, 0}, {0.35f, 0.55f, 1}, Color::FromBytes(200, 170, 60), 5, &herald);
+    spawner.waves = day.waves;
+    spawner.waitBeforeFirstWave = day.waitBeforeFirstWave;
+    spawner.firstNightWave = day.firstNightWave;
+    spawner.dawnAtEnd = day.dawnAtEnd;
+    spawner.successDialogue = day.successDialogue;
+    spawner.laneArrowPrefab = engine::Prefab("laneArrow", [](GameObject& root) {
+        root.AddComponent<EnemySpawnByArrow>();
+        root.AddComponent<engine::Animator>("lane_arrow");
+        Shape(root.GetScene(), "Arrow", {0, 0, 0}, {0.45f, 0.35f, 1}, Color(0.85f, 0.085f, 0.085f, 1), 90, &root);
+    });
+    spawner.bgSoldierPrefab = engine::Prefab("bgSoldier", [](GameObject& root) {
+        Shape(root.GetScene(), "Figure", {0, 0, 0}, {0.18f, 0.32f, 1}, Color::FromBytes(110, 100, 120), -80, &root);
+    });
+}
+
+template <class T>
+T& Singleton(Scene& s, const char* name) {
+    return s.CreateObject(name).AddComponent<T>();
+}
+}  // namespace
+
+void BattleScene::Build(Scene& s, const DayData& day) {
+    BuildBackdrop(s);
+    BuildCamera(s);
+    // The scene's singletons in the order they must be created: the level status first, then the
+    // parts it and the spawner read, the spawner last of them (it reads the day and the night).
+    BuildGameStatus(s);
+    Singleton<NightTransition>(s, "Night Transition");
+    BuildSoundBoard(s);
+    Singleton<LevelLoader>(s, "Level Loader");
+    auto& dialogue = Singleton<DialogueSystem>(s, "Dialogue System");
+    GameObject& next = s.CreateObject("Continue Button", &dialogue.gameObject());
+    dialogue.continueButton = next;
+    Singleton<Tutorial>(s, "Tutorial");
+    Singleton<CrystalManagerUI>(s, "Crystal Screen");
+    Singleton<GridController>(s, "Grid Controller");
+    Singleton<UIManager>(s, "Egg Buttons");  // the day's buttons (day.defenderButtons) come with the bar
+    BuildSpawner(s, day);
+
+    GameObject& mascot = s.CreateObject("Mascot");
+    mascot.transform().SetPosition(kMascotAt);
+    mascot.AddComponent<MascotBehavior>();
+    Shape(s, "Mascot Figure", {0, 0, 0}, {0.4f, 0.35f, 1}, Color::FromBytes(60, 170, 90), 450, &mascot);
+    Singleton<PointManager>(s, "Meat Counter").currentPoints = day.startingMeat;
+    Singleton<PauseButton>(s, "Pause Button");
+    Singleton<DebugWindow>(s, "Debug Window");
+}
+
+std::string BattleScene::SceneName(int day) { return "Day " + std::to_string(day); }
+
+void BattleScene::Register(int firstDay, int lastDay) {
+    for (int day = firstDay; day <= lastDay; ++day) {
+        engine::SceneManager::Register(day, SceneName(day), [day](Scene& s) {
+            const DayData* data = Days::Get(day);
+            if (data != nullptr) {
+                Build(s, *data);
+                return;
+            }
+            engine::Log::Error("day " + std::to_string(day) + " has no data (see the data check): it has no waves");
+            DayData empty;
+            empty.day = day;
+            Build(s, empty);
+        });
+    }
+}
+
+}  // namespace kivalor
