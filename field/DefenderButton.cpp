@@ -1,0 +1,90 @@
+#include "field/DefenderButton.h"
+
+#include <string>
+
+#include "engine/Transform.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "field/GridController.h"
+#include "field/PointManager.h"
+#include "field/UIManager.h"
+#include "progression/CrystalManagerUI.h"
+
+namespace kivalor {
+
+void DefenderButton::OnFirstFrame() {
+    UIManager::DefenderButtonList.emplace_back(this);
+    myCurrentCost = myDefenderCost;
+    // The one-second cooldown clip plays at this speed, so it lasts myCoolDown seconds.
+    if (engine::Animator* a = myAnimator.Get()) a->SetFloat("CDmod", myCoolDown > 0 ? 1 / myCoolDown : 1);
+}
+
+void DefenderButton::OnAnimationEvent(std::string_view eventName) {
+    if (eventName == "EndCooldown") EndCooldown();
+}
+
+bool DefenderButton::IsSelected() const {
+    return UIManager::currentSelectedButton.Get() == &gameObject();
+}
+
+void DefenderButton::PassInfoToGridController() {
+    // While the crystal screen is open a press picks the kind for that screen, not for the field
+    // (the screen reads the buttons' kinds itself).
+    if (CrystalManagerUI::open) return;
+    if (!IsSelected()) {
+        if (engine::Animator* a = myAnimator.Get(); a != nullptr && !a->IsInTransition()) a->SetTrigger("ready");
+        if (GridController* grid = GridController::instance.Get())
+            grid->SetDefenderToSpawn(myDefenderType, myCurrentCost, this);
+        UIManager::SelectButton(*this);
+    } else {
+        UIManager::DeselectButtons();
+        GridController::ClearAll();
+    }
+}
+
+void DefenderButton::StartCooldown() {
+    if (engine::Animator* a = myAnimator.Get()) a->Play("cooldown", 0);
+    isOnCoolDown = true;
+    if (engine::Button* b = myButton.Get()) b->interactable = false;
+}
+
+void DefenderButton::EndCooldown() {
+    if (engine::Animator* a = myAnimator.Get()) a->Play("idle");
+    isOnCoolDown = false;
+    // Recharged: the button follows the meat again (unless the bar is off as a whole).
+    PointManager* points = PointManager::instance.Get();
+    int meat = points != nullptr ? points->currentPoints : 0;
+    SetUsable(UIManager::buttonsEnabled && meat >= myCurrentCost);
+}
+
+void DefenderButton::UpdateCost() {
+    if (auto* label = gameObject().GetComponentInChildren<engine::Label>(true))
+        label->text = std::to_string(myCurrentCost);
+}
+
+float DefenderButton::BarX() const {
+    if (auto* rect = GetComponent<engine::RectTransform>()) return rect->ScreenCenter().x;
+    return transform().Position().x;
+}
+
+int DefenderButton::CompareTo(const DefenderButton& otherButton) const {
+    float a = BarX();
+    float b = otherButton.BarX();
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+void DefenderButton::SetTint(engine::Color tint) {
+    if (engine::Image* image = myImage.Get()) image->color = tint;
+}
+
+void DefenderButton::SetUsable(bool usable) {
+    if (engine::GameObject* overlay = myGreyOverlay.Get()) overlay->SetActive(!usable);
+    if (engine::Button* b = myButton.Get()) b->interactable = usable && !isOnCoolDown;
+}
+
+bool DefenderButton::IsPressable() const {
+    engine::Button* b = myButton.Get();
+    return b != nullptr && b->IsInteractable();
+}
+
+}  // namespace kivalor

@@ -1,0 +1,57 @@
+#pragma once
+// One egg button of the bar: it shows its kind's meat cost, greys out when the player cannot afford
+// it or the mascot is busy, is tinted while its kind is chosen, and recharges for a while after its
+// egg has been sent. A press hands the kind and its cost to the grid; a second press cancels.
+#include "engine/Animator.h"
+#include "engine/Color.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+namespace kivalor {
+
+class DefenderButton : public engine::Component {
+public:
+    static constexpr engine::Color kSelectedTint = engine::Color::FromBytes(178, 107, 36, 255);
+
+    // ---- scene values ----
+    engine::Handle<engine::Animator> myAnimator;
+    engine::Handle<engine::Button> myButton;
+    engine::Handle<engine::Image> myImage;
+    engine::Handle<engine::GameObject> myGreyOverlay;
+    int myDefenderType = 0;
+    int myDefenderCost = 0;
+    int myGreenCrystalCost = 0;
+    float myCoolDown = 1;
+
+    // ---- state ----
+    int myCurrentCost = 0;
+    bool isOnCoolDown = false;
+
+    void OnFirstFrame() override;
+    void OnAnimationEvent(std::string_view eventName) override;
+
+    // Bound to the button's press.
+    void PassInfoToGridController();
+    void StartCooldown();
+    // Called by the cooldown animation at its end.
+    void EndCooldown();
+    // Writes the current cost into the button's label.
+    void UpdateCost();
+    // By x position, ascending.
+    int CompareTo(const DefenderButton& otherButton) const;
+
+    // The bar's calls: the picture's tint, and whether it can be used (grey overlay when not). It is
+    // never pressable while it recharges.
+    void SetTint(engine::Color tint);
+    void SetUsable(bool usable);
+    bool IsSelected() const;
+    bool IsPressable() const;
+
+private:
+    float BarX() const;
+};
+
+}  // namespace kivalor
