@@ -148,7 +148,7 @@ void BuildShowcaseScene(Scene& scene) {
 }
 
 void RegisterShowcaseScene(int buildIndex) {
-    engine::SceneManager::Register(buildIndex, kShowcaseSceneName, BuildShowcaseScene);
+    engine::SceneManager::RegisterDeveloperScene(buildIndex, kShowcaseSceneName, BuildShowcaseScene);
 }
 
 }  // namespace kivalor

@@ -12,6 +12,7 @@ namespace {
 struct Entry {
     std::string name;
     SceneManager::Builder builder;
+    bool developer = false;
 };
 std::map<int, Entry>& Registry() {
     static std::map<int, Entry> registry;
@@ -21,7 +22,11 @@ int gPending = -1;
 }  // namespace
 
 void SceneManager::Register(int buildIndex, std::string name, Builder builder) {
-    Registry()[buildIndex] = Entry{std::move(name), std::move(builder)};
+    Registry()[buildIndex] = Entry{std::move(name), std::move(builder), false};
+}
+
+void SceneManager::RegisterDeveloperScene(int buildIndex, std::string name, Builder builder) {
+    Registry()[buildIndex] = Entry{std::move(name), std::move(builder), true};
 }
 
 void SceneManager::ClearRegistry() {
@@ -31,7 +36,12 @@ void SceneManager::ClearRegistry() {
 
 bool SceneManager::IsRegistered(int buildIndex) { return Registry().count(buildIndex) != 0; }
 
-int SceneManager::SceneCount() { return Registry().empty() ? 0 : Registry().rbegin()->first + 1; }
+int SceneManager::SceneCount() {
+    for (auto it = Registry().rbegin(); it != Registry().rend(); ++it) {
+        if (!it->second.developer) return it->first + 1;
+    }
+    return 0;
+}
 
 std::string SceneManager::SceneName(int buildIndex) {
     auto it = Registry().find(buildIndex);

@@ -14,9 +14,12 @@ public:
     using Builder = std::function<void(Scene&)>;
 
     static void Register(int buildIndex, std::string name, Builder builder);
+    // A scene for developers (a showcase, a test bench): it loads like any other but stays out of
+    // the build's count, so the campaign's "last scene" is still the last campaign scene.
+    static void RegisterDeveloperScene(int buildIndex, std::string name, Builder builder);
     static void ClearRegistry();
     static bool IsRegistered(int buildIndex);
-    // Number of scenes in the build: one past the highest registered index.
+    // Number of scenes in the build: one past the highest index registered with Register.
     static int SceneCount();
     static std::string SceneName(int buildIndex);
     static int BuildIndexOf(std::string_view name);

@@ -163,6 +163,8 @@ TEST_F(SceneTest, SceneLoad_HandlesReadNoneAndTimeScaleResets) {
     EXPECT_EQ(SceneManager::ActiveSceneName(), "second");
     EXPECT_EQ(Time::TimeScale(), 1.0f);
     EXPECT_EQ(SceneManager::SceneCount(), 2);
+    SceneManager::RegisterDeveloperScene(99, "bench", [](Scene&) {});
+    EXPECT_EQ(SceneManager::SceneCount(), 2) << "developer scenes stay out of the build's count";
     EXPECT_FALSE(SceneManager::LoadScene(7)) << "an index outside the build is refused";
     SceneManager::ClearRegistry();
 }
