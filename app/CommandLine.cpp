@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 
@@ -23,6 +24,31 @@ bool ParseWhole(const std::string& text, long long minValue, long long maxValue,
     if (errno != 0 || end == nullptr || *end != '\0' || v < minValue || v > maxValue) return false;
     out = v;
     return true;
+}
+
+std::string NeedFile(const char* option, const std::string& value) {
+    return value.empty() ? std::string(option) + " needs a file name" : std::string();
+}
+
+// "win", "gameover" or a number of seconds.
+std::string ParseUntil(Options& o, const std::string& v) {
+    if (v == "win") {
+        o.until = Options::Until::Win;
+        return {};
+    }
+    if (v == "gameover") {
+        o.until = Options::Until::GameOver;
+        return {};
+    }
+    errno = 0;
+    char* end = nullptr;
+    double seconds = std::strtod(v.c_str(), &end);
+    if (v.empty() || errno != 0 || end == nullptr || *end != '\0' || !std::isfinite(seconds) || seconds < 0) {
+        return "--until needs win, gameover or a number of seconds, not '" + v + "'";
+    }
+    o.until = Options::Until::Seconds;
+    o.untilSeconds = seconds;
+    return {};
 }
 
 std::string NeedWhole(const char* option, const std::string& value, long long minValue) {
@@ -62,6 +88,27 @@ const std::vector<OptionSpec>& Specs() {
              o.prefsPath = v;
              return std::string();
          }},
+        {"--until", "WHEN", "headless: stop at the first win, the first game over, or after SECONDS (win|gameover|SECONDS)",
+         [](Options& o, const std::string& v) { return ParseUntil(o, v); }},
+        {"--input", "FILE", "headless: play the scripted input of FILE (docs/headless.md)",
+         [](Options& o, const std::string& v) {
+             o.inputPath = v;
+             return NeedFile("--input", v);
+         }},
+        {"--trace", "FILE", "headless: write the game's events to FILE as JSON lines",
+         [](Options& o, const std::string& v) {
+             o.tracePath = v;
+             return NeedFile("--trace", v);
+         }},
+        {"--state", "FILE", "headless: write the game's state to FILE as JSON when the run ends",
+         [](Options& o, const std::string& v) {
+             o.statePath = v;
+             return NeedFile("--state", v);
+         }},
+        {"--bench", nullptr, "headless: run the stress day for 10 game minutes and print frame times",
+         [](Options& o, const std::string&) { o.bench = true; return std::string(); }},
+        {"--check-data", nullptr, "load every data file, print its problems and exit (non-zero on any)",
+         [](Options& o, const std::string&) { o.checkData = true; return std::string(); }},
         {"--dev", nullptr, "run as inside the development environment (debug keys and overlays)",
          [](Options& o, const std::string&) { o.dev = true; return std::string(); }},
         {"--window", "WxH", "window size in pixels, e.g. 1280x720",

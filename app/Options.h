@@ -15,6 +15,15 @@ struct Options {
     bool dev = false;
     bool help = false;
     bool version = false;
+    // Headless runs.
+    enum class Until { Frames, Win, GameOver, Seconds };
+    Until until = Until::Frames;  // Frames: the frame count (or the default length) decides
+    double untilSeconds = 0;
+    std::string inputPath;  // scripted input
+    std::string tracePath;  // JSON Lines of the game's events
+    std::string statePath;  // JSON of the game's state when the run ends
+    bool bench = false;
+    bool checkData = false;
     // Window mode.
     std::string windowSize;  // "WxH"
     bool fullscreen = false;

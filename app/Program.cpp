@@ -2,7 +2,11 @@
 
 #include <cstdio>
 #include <random>
+#include <string>
+#include <vector>
 
+#include "app/HeadlessBench.h"
+#include "app/HeadlessRun.h"
 #include "content/GameData.h"
 #include "content/Scenes.h"
 #include "engine/AudioSystem.h"
@@ -14,8 +18,6 @@
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
-#include "engine/Time.h"
-#include "engine/backend/headless/HeadlessAudioDevice.h"
 
 #if defined(KIVALOR_HAS_WINDOW)
 #include "engine/backend/glfw/OpenAlDevice.h"
@@ -30,9 +32,6 @@ namespace kivalor {
 const char* GameVersion();
 
 namespace {
-// A headless run with no frame count still ends: half an hour of play is far past any day.
-constexpr long kDefaultHeadlessFrames = 30L * 60L * 60L;
-
 // Headless runs keep their progress in memory unless a file is named; the window keeps it in the
 // player's preferences file (the browser's storage on the web).
 void InstallPreferences(const Options& options) {
@@ -51,23 +50,40 @@ void InstallPreferences(const Options& options) {
     engine::Prefs::SetStorage(std::move(storage));
 }
 
-void InstallPlatform(const Options& options) {
+}  // namespace
+
+void Program::InstallPlatform(const Options& options, bool handheld) {
     engine::PlatformOverrides overrides;
     overrides.devEnvironment = options.dev;
     if (options.headless) {
-        overrides.handheld = false;
+        overrides.handheld = handheld;
         overrides.mobile = false;
     }
     engine::Platform::SetOverrides(overrides);
 }
-}  // namespace
+
+int Program::CheckData() {
+    engine::Log::SetQuiet(true);  // the problems are printed once, below
+    std::vector<std::string> problems = GameData::LoadAll();
+    engine::Log::SetQuiet(false);
+    for (const std::string& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
+    if (!problems.empty()) {
+        std::fprintf(stderr, "kivalor: the data check found %zu problem%s\n", problems.size(),
+                     problems.size() == 1 ? "" : "s");
+        return 1;
+    }
+    std::printf("kivalor: every data file under %s loads\n", GameData::Root().c_str());
+    return 0;
+}
 
 int Program::Run(const Options& options) {
+    if (options.checkData) return CheckData();
     InstallPreferences(options);
-    InstallPlatform(options);
+    InstallPlatform(options, false);
     std::uint64_t seed = options.seedGiven ? options.seed : std::random_device{}();
     engine::Random::Seed(seed);
     GameData::LoadAll();  // problems are logged; --check-data turns them into a failure
+    if (options.bench) return HeadlessBench::Run(options);
     RegisterScenes();
     if (!engine::SceneManager::IsRegistered(options.scene)) {
         std::fprintf(stderr, "kivalor: scene %d is not in the build (scenes 0 to %d)\n", options.scene,
@@ -79,20 +95,7 @@ int Program::Run(const Options& options) {
 #else
     if (!options.headless) engine::Log::Info("this build has no window; running headless");
 #endif
-    return RunHeadless(options);
-}
-
-int Program::RunHeadless(const Options& options) {
-    engine::Engine engine;
-    if (auto* audio = engine.GetSystem<engine::AudioSystem>()) {
-        audio->SetDevice(std::make_unique<engine::HeadlessAudioDevice>());
-    }
-    if (!engine.LoadSceneNow(options.scene)) return 1;
-    long frames = options.frames >= 0 ? options.frames : kDefaultHeadlessFrames;
-    for (long f = 0; f < frames; ++f) engine.Step(engine::Time::kFrameStep);
-    std::printf("kivalor: ran scene %d for %ld frames (%.1f game seconds)\n", options.scene, frames,
-                engine::Time::GameTime());
-    return 0;
+    return HeadlessRun(options).Run();
 }
 
 int Program::RunWindowed(const Options& options) {

@@ -8,9 +8,12 @@ class Program {
 public:
     // Returns the process exit code.
     static int Run(const Options& options);
+    // What the machine is said to be: the development environment with --dev; headless runs are a
+    // desktop unless their input taps (handheld).
+    static void InstallPlatform(const Options& options, bool handheld);
 
 private:
-    static int RunHeadless(const Options& options);
+    static int CheckData();
     static int RunWindowed(const Options& options);
 };
 

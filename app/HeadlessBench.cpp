@@ -1,0 +1,99 @@
+#include "app/HeadlessBench.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "battle/DayData.h"
+#include "battle/EnemySpawner.h"
+#include "content/BattleScene.h"
+#include "content/TestEnemyData.h"
+#include "engine/AudioSystem.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/backend/headless/HeadlessAudioDevice.h"
+
+namespace kivalor {
+
+namespace {
+constexpr const char* kBenchEnemy = "bench_soldier";
+
+// Waves of 30 enemies coming a fifth of a second apart on random lanes, one after another.
+DayData StressDay() {
+    DayData day;
+    day.day = HeadlessBench::kBenchDay;
+    day.source = "the benchmark's stress day";
+    day.waitBeforeFirstWave = 1;
+    day.successDialogue = "success.day2";
+    day.startingMeat = 150;
+    for (int w = 0; w < HeadlessBench::kWaves; ++w) {
+        EnemyWaveInfo wave;
+        wave.waitBeforeStart = 1;
+        for (int i = 0; i < HeadlessBench::kEnemiesPerWave; ++i) {
+            EnemySpawnInfo e;
+            e.prefab = kBenchEnemy;
+            e.wait = 0.2f;
+            wave.enemies.push_back(e);
+        }
+        day.waves.push_back(std::move(wave));
+    }
+    return day;
+}
+
+long Percentile(std::vector<long> sorted, double p) {
+    if (sorted.empty()) return 0;
+    std::size_t i = static_cast<std::size_t>(p * static_cast<double>(sorted.size() - 1) + 0.5);
+    return sorted[std::min(i, sorted.size() - 1)];
+}
+}  // namespace
+
+int HeadlessBench::Run(const Options& /*options*/) {
+    // Slow walkers that leave at the cave instead of ending the day, so the field stays full.
+    TestEnemyData::Register(kBenchEnemy, 0.3f, 100, false);
+    DayData day = StressDay();
+    engine::Log::SetQuiet(true);
+    std::vector<long> micros;
+    micros.reserve(static_cast<std::size_t>(kFrames));
+    int mostAlive = 0;
+    double aliveSum = 0;
+    double seconds = 0;
+    {
+        engine::Engine engine;
+        if (auto* audio = engine.GetSystem<engine::AudioSystem>()) {
+            auto device = std::make_unique<engine::HeadlessAudioDevice>();
+            device->SetListener([](const engine::HeadlessAudioDevice::Command&) {}, false);
+            audio->SetDevice(std::move(device));
+        }
+        engine.LoadSceneNow(kBenchDay, "Bench", [&day](engine::Scene& s) { BattleScene::Build(s, day); });
+        auto start = std::chrono::steady_clock::now();
+        for (long f = 0; f < kFrames; ++f) {
+            auto before = std::chrono::steady_clock::now();
+            engine.Step(engine::Time::kFrameStep);
+            auto after = std::chrono::steady_clock::now();
+            micros.push_back(static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(after - before).count()));
+            if (EnemySpawner* spawner = EnemySpawner::instance.Get()) {
+                mostAlive = std::max(mostAlive, spawner->enemiesAlive);
+                aliveSum += spawner->enemiesAlive;
+            }
+        }
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    engine::Log::SetQuiet(false);
+    std::sort(micros.begin(), micros.end());
+    long frames = static_cast<long>(micros.size());
+    double fps = seconds > 0 ? static_cast<double>(frames) / seconds : 0;
+    std::printf("bench: the stress day: %d waves of %d enemies, 10 game minutes\n", kWaves, kEnemiesPerWave);
+    std::printf("bench: enemies alive: %.1f on average, %d at most\n", aliveSum / static_cast<double>(frames),
+                mostAlive);
+    std::printf("bench: %.2f s of wall time, %.0f times real time, slowest frame %ld us\n", seconds,
+                seconds > 0 ? static_cast<double>(frames) / 60.0 / seconds : 0.0, micros.empty() ? 0L : micros.back());
+    std::printf("bench: frames=%ld fps=%.0f p50_us=%ld p99_us=%ld\n", frames, fps, Percentile(micros, 0.5),
+                Percentile(micros, 0.99));
+    return 0;
+}
+
+}  // namespace kivalor

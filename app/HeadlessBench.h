@@ -1,0 +1,19 @@
+#pragma once
+// `kivalor --headless --bench`: a stress day (waves of 30 enemies, every lane busy) played for 10
+// game minutes without a window, timing every frame. It prints what it measured and, last, the line
+// "bench: frames=N fps=F p50_us=A p99_us=B".
+#include "app/Options.h"
+
+namespace kivalor {
+
+class HeadlessBench {
+public:
+    static constexpr int kEnemiesPerWave = 30;
+    static constexpr int kWaves = 40;
+    static constexpr long kFrames = 10L * 60L * 60L;  // 10 game minutes at 60 frames a second
+    static constexpr int kBenchDay = 2;               // a day of the first kind: no script, no crystals
+
+    static int Run(const Options& options);
+};
+
+}  // namespace kivalor

@@ -1,0 +1,96 @@
+#include "app/HeadlessRun.h"
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/Program.h"
+#include "app/SceneTrace.h"
+#include "app/StateReport.h"
+#include "battle/GameStatus.h"
+#include "engine/AudioSystem.h"
+#include "engine/Engine.h"
+#include "engine/ScriptedInput.h"
+#include "engine/Time.h"
+#include "engine/Trace.h"
+#include "engine/backend/headless/HeadlessAudioDevice.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
+
+namespace kivalor {
+
+namespace {
+bool UsesTouch(const engine::ScriptedInput& input) {
+    for (const auto& e : input.Events()) {
+        if (e.action == engine::ScriptedInput::Action::Tap) return true;
+    }
+    return false;
+}
+}  // namespace
+
+bool HeadlessRun::Reached() const {
+    switch (options.until) {
+        case Options::Until::Win: return GameStatus::dayEnd == GameStatus::DayEnd::Won;
+        case Options::Until::GameOver: return GameStatus::dayEnd == GameStatus::DayEnd::Lost;
+        case Options::Until::Seconds: return engine::Time::RealTime() >= options.untilSeconds;
+        case Options::Until::Frames: return false;
+    }
+    return false;
+}
+
+int HeadlessRun::Run() {
+    engine::ScriptedInput input;
+    if (!options.inputPath.empty()) {
+        std::string error;
+        if (!input.Load(options.inputPath, error)) {
+            std::fprintf(stderr, "kivalor: %s:%s\n", options.inputPath.c_str(), error.c_str());
+            return kBadInput;
+        }
+        // A tap is a finger: the run behaves as on a phone.
+        if (UsesTouch(input)) Program::InstallPlatform(options, true);
+    }
+    if (!options.tracePath.empty() && !engine::Trace::Open(options.tracePath)) {
+        std::fprintf(stderr, "kivalor: can't write the trace file '%s'\n", options.tracePath.c_str());
+        return kBadInput;
+    }
+    int code = 0;
+    {
+        engine::Engine engine;
+        if (auto* audio = engine.GetSystem<engine::AudioSystem>())
+            audio->SetDevice(std::make_unique<engine::HeadlessAudioDevice>());
+        engine.AddSystem<SceneTrace>();
+        input.SetButtonFinder([&engine](std::string_view text) -> std::optional<engine::Vec2> {
+            engine::UiSystem* ui = engine.GetSystem<engine::UiSystem>();
+            engine::Button* button = ui != nullptr ? ui->FindButton(text) : nullptr;
+            if (button == nullptr) return std::nullopt;
+            return button->ScreenCenter();
+        });
+        if (!engine.LoadSceneNow(options.scene)) {
+            engine::Trace::Close();
+            return 1;
+        }
+        long limit = options.frames >= 0 ? options.frames : kMaxFrames;
+        long frame = 0;
+        bool reached = false;
+        while (frame < limit && engine::Time::GameTime() < kMaxGameSeconds) {
+            input.Feed(engine::Time::RealTime());
+            engine.Step(engine::Time::kFrameStep);
+            ++frame;
+            if (Reached()) {
+                reached = true;
+                break;
+            }
+        }
+        if ((options.until == Options::Until::Win || options.until == Options::Until::GameOver) && !reached)
+            code = kOutcomeMissing;
+        if (!options.statePath.empty() && !StateReport::Write(options.statePath)) code = kBadInput;
+        std::printf("kivalor: ran scene %d for %ld frames (%.1f game seconds)%s\n", options.scene, frame,
+                    engine::Time::GameTime(),
+                    code == kOutcomeMissing ? ", without the outcome it waited for" : "");
+        engine::Trace::Close();  // before the scene goes: its teardown is not part of the run
+    }
+    return code;
+}
+
+}  // namespace kivalor

@@ -1,0 +1,145 @@
+#include "app/StateReport.h"
+
+#include <cstdio>
+
+#include "battle/EnemySpawner.h"
+#include "battle/GameStatus.h"
+#include "combat/Enemy.h"
+#include "combat/HealthControl.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/Trace.h"
+#include "engine/Transform.h"
+#include "field/Defender.h"
+#include "field/GridController.h"
+#include "field/PointManager.h"
+#include "progression/GameSettings.h"
+
+namespace kivalor {
+
+namespace {
+using engine::Trace;
+
+class JsonObject {
+public:
+    JsonObject& Add(const char* key, const std::string& rawValue) {
+        text += (text.empty() ? "{" : ",") + Trace::Quote(key) + ":" + rawValue;
+        return *this;
+    }
+    JsonObject& Num(const char* key, double v) { return Add(key, Trace::Number(v)); }
+    JsonObject& Int(const char* key, long long v) { return Add(key, std::to_string(v)); }
+    JsonObject& Bool(const char* key, bool v) { return Add(key, v ? "true" : "false"); }
+    JsonObject& Text(const char* key, const std::string& v) { return Add(key, Trace::Quote(v)); }
+    std::string Close() const { return text.empty() ? "{}" : text + "}"; }
+
+private:
+    std::string text;
+};
+
+float HealthOf(const engine::GameObject& o) {
+    const HealthControl* health = o.GetComponent<HealthControl>();
+    return health != nullptr ? health->GetCurrent() : 0.0f;
+}
+
+// {"1": [...], ..., "5": [...]}: lanes 1 to 5, each a list made by `item`.
+template <class List, class Item>
+std::string ByLane(const List& lanes, Item item) {
+    JsonObject out;
+    for (int lane = 1; lane <= 5; ++lane) {
+        std::string list;
+        for (const auto& handle : lanes[static_cast<std::size_t>(lane)]) {
+            if (!handle) continue;
+            list += (list.empty() ? "" : ",") + item(*handle);
+        }
+        out.Add(std::to_string(lane).c_str(), "[" + list + "]");
+    }
+    return out.Close();
+}
+
+std::string Settings() {
+    return JsonObject()
+        .Int("levelDone", GameSettings::LevelDone())
+        .Int("tutorialDone", GameSettings::TutorialDone())
+        .Int("crystalConfig", GameSettings::CrystalConfig())
+        .Int("notebookIndex", GameSettings::NotebookIndex())
+        .Num("musicVolume", GameSettings::MusicVolume())
+        .Num("voiceVolume", GameSettings::VoiceVolume())
+        .Num("sfxVolume", GameSettings::SfxVolume())
+        .Bool("showEnemyLife", GameSettings::ShowEnemyLife())
+        .Int("gameLanguage", GameSettings::GameLanguage())
+        .Close();
+}
+}  // namespace
+
+std::string StateReport::Json() {
+    using engine::Time;
+    JsonObject o;
+    GameStatus* status = GameStatus::instance.Get();
+    EnemySpawner* spawner = EnemySpawner::instance.Get();
+    engine::Scene* scene = engine::Scene::Current();
+    o.Int("day", status != nullptr ? status->thisLevel : (scene != nullptr ? scene->BuildIndex() : -1))
+        .Int("frame", Time::FrameCount())
+        .Num("time", Time::RealTime())
+        .Num("gameTime", Time::GameTime())
+        .Num("timeScale", Time::TimeScale())
+        .Bool("paused", GameStatus::paused)
+        .Bool("gameOver", GameStatus::gameOver)
+        .Num("timeLeft", status != nullptr ? status->timeLeft : 0.0f)
+        .Num("timeTotal", status != nullptr ? status->timeTotal : 0.0f)
+        .Int("waveIndex", spawner != nullptr ? spawner->waveIndex : 0)
+        .Bool("endOfWaves", spawner != nullptr && spawner->endOfWaves)
+        .Int("enemiesAlive", spawner != nullptr ? spawner->enemiesAlive : 0);
+    if (spawner != nullptr) {
+        o.Add("enemies", ByLane(spawner->enemiesOnLane, [](const Enemy& e) {
+            engine::Vec3 p = e.gameObject().transform().Position();
+            return JsonObject()
+                .Text("name", e.gameObject().Name())
+                .Text("template", e.templateId)
+                .Num("x", p.x)
+                .Num("y", p.y)
+                .Num("health", HealthOf(e.gameObject()))
+                .Close();
+        }));
+    } else {
+        o.Add("enemies", "{}");
+    }
+    GridController* grid = GridController::instance.Get();
+    if (grid != nullptr) {
+        o.Add("defenders", ByLane(grid->DefenderLane, [](const Defender& d) {
+            engine::Vec3 p = d.gameObject().transform().Position();
+            return JsonObject()
+                .Int("kind", d.myDefenderType)
+                .Num("x", p.x)
+                .Num("y", p.y)
+                .Num("health", HealthOf(d.gameObject()))
+                .Close();
+        }));
+    } else {
+        o.Add("defenders", "{}");
+    }
+    std::string reservations;
+    for (const engine::Vec3& square : GridController::occupiedGridSpace) {
+        reservations += (reservations.empty() ? "" : ",") + JsonObject().Num("x", square.x).Num("y", square.y).Close();
+    }
+    o.Add("reservations", "[" + reservations + "]");
+    PointManager* meat = PointManager::instance.Get();
+    o.Int("meat", meat != nullptr ? meat->currentPoints : 0);
+    o.Add("settings", Settings());
+    return o.Close();
+}
+
+bool StateReport::Write(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    if (file == nullptr) {
+        std::fprintf(stderr, "kivalor: can't write the state file '%s'\n", path.c_str());
+        return false;
+    }
+    std::string json = Json() + "\n";
+    bool ok = std::fputs(json.c_str(), file) >= 0;
+    ok = std::fclose(file) == 0 && ok;
+    if (!ok) std::fprintf(stderr, "kivalor: the state file '%s' could not be written whole\n", path.c_str());
+    return ok;
+}
+
+}  // namespace kivalor
