@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 
+#include "content/BackdropScene.h"
 #include "content/BattleScene.h"
 #include "content/DemoScene.h"
 #include "content/ShowcaseScene.h"
@@ -12,6 +13,7 @@ void RegisterScenes() {
     engine::SceneManager::ClearRegistry();
     engine::SceneManager::Register(0, "Demo", BuildDemoScene);
     BattleScene::Register(kFirstDay, kLastDay);
+    RegisterBackdropScene(kBackdropScene);
     RegisterShowcaseScene(kShowcaseScene);
 }
 

@@ -1,0 +1,20 @@
+#include "content/BackdropPreview.h"
+
+#include "engine/Input.h"
+#include "engine/Time.h"
+
+namespace kivalor {
+
+void BackdropPreview::OnUpdate() {
+    sinceTurn += engine::Time::DeltaTime();
+    if (engine::Input::GetKeyDown(engine::Key::N)) SetNight(!isNight);
+    else if (sinceTurn >= (isNight ? kNightSeconds : kDaySeconds)) SetNight(!isNight);
+}
+
+void BackdropPreview::SetNight(bool night) {
+    isNight = night;
+    sinceTurn = 0;
+    if (engine::Animator* animator = nightLook.Get()) animator->SetBool("night", night);
+}
+
+}  // namespace kivalor
