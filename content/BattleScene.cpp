@@ -9,6 +9,7 @@
 #include "battle/LevelLoader.h"
 #include "battle/NightTransition.h"
 #include "content/Days.h"
+#include "content/EnemyTemplates.h"
 #include "diagnostics/CameraForceAspectRatio.h"
 #include "content/PlaceholderArt.h"
 #include "diagnostics/CameraShake.h"
@@ -31,6 +32,7 @@
 #include "field/UIManager.h"
 #include "menus/PauseButton.h"
 #include "progression/CrystalManagerUI.h"
+#include "progression/Notebook.h"
 #include "story/DialogueSystem.h"
 #include "story/Tutorial.h"
 
@@ -201,6 +203,8 @@ void BattleScene::Build(Scene& s, const DayData& day) {
     Shape(s, "Mascot Figure", {0, 0, 0}, {0.4f, 0.35f, 1}, Color::FromBytes(60, 170, 90), 450, &mascot);
     Singleton<PointManager>(s, "Meat Counter").currentPoints = day.startingMeat;
     Singleton<PauseButton>(s, "Pause Button");
+    Singleton<Notebook>(s, "Notebook");
+    EnemyTemplates::BuildShredder(s);  // the cave mouth: an enemy reaching it takes the day's life
     Singleton<DebugWindow>(s, "Debug Window");
 }
 

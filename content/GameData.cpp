@@ -8,6 +8,7 @@
 #include "audio/SoundBoard.h"
 #include "battle/DayDataLoader.h"
 #include "content/Days.h"
+#include "content/EnemyData.h"
 #include "content/Templates.h"
 #include "content/TestEnemyData.h"
 #include "engine/AnimatorLoader.h"
@@ -83,6 +84,8 @@ std::vector<std::string> GameData::LoadAll() {
     LoadSounds(problems);
     // The enemy templates come before the days, whose waves name them.
     AppendLogged(problems, TestEnemyData::LoadFile(Path("enemies/placeholders.toml")));
+    // The foot soldiers and the empty enemy; they take over the stand-ins' ids ("soldier", "heavy").
+    AppendLogged(problems, EnemyData::LoadFile(Path(EnemyData::kFile)));
     LoadDays(problems);
     return problems;  // the loaders have logged each one
 }

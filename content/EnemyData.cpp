@@ -1,0 +1,91 @@
+#include "content/EnemyData.h"
+
+#include <toml++/toml.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "battle/DataTable.h"
+#include "combat/Enemy_Knight.h"
+#include "content/EnemyTemplates.h"
+
+namespace kivalor {
+
+namespace {
+using Rank = Enemy_Knight::KnightType;
+
+struct RankEntry {
+    const char* id;
+    Rank rank;
+};
+constexpr RankEntry kRanks[] = {
+    {"soldier", Rank::Soldier},
+    {"heavy", Rank::Heavy},
+    {"knight", Rank::Knight},
+    {"paladin", Rank::Paladin},
+};
+constexpr const char* kEmpty = "empty";
+
+std::string Line(const toml::source_region& at) { return std::to_string(at.begin.line); }
+
+bool ReadRank(DataTable& keys, FootSoldierNumbers& n) {
+    keys.Number("health", n.health, 1, 100000, true);
+    keys.Number("speed", n.speed, 0.01, 5, true);
+    keys.Number("attack_interval", n.attackInterval, 0.1, 60, true);
+    keys.Number("attack_damage", n.attackDamage, 0, 100000, true);
+    keys.RejectUnknown("a foot soldier");
+    return !keys.Failed();
+}
+}  // namespace
+
+std::vector<std::string> EnemyData::Parse(std::string_view text, const std::string& src) {
+    std::vector<std::string> errors;
+    toml::parse_result parsed = toml::parse(text, src);
+    if (!parsed) {
+        errors.push_back(src + ":" + Line(parsed.error().source()) + ": " + std::string(parsed.error().description()));
+        return errors;
+    }
+    const toml::table& root = parsed.table();
+    for (auto&& [key, node] : root) {
+        std::string_view id = key.str();
+        bool known = id == kEmpty;
+        for (const RankEntry& r : kRanks) known = known || id == r.id;
+        if (!known) {
+            errors.push_back(src + ":" + Line(node.source()) + ": '" + std::string(id) +
+                             "' is not an enemy of this file (soldier, heavy, knight, paladin, empty)");
+        } else if (!node.is_table()) {
+            errors.push_back(src + ":" + Line(node.source()) + ": '" + std::string(id) + "' must be a table ([" +
+                             std::string(id) + "])");
+        }
+    }
+    for (const RankEntry& r : kRanks) {
+        const toml::table* table = root[r.id].as_table();
+        if (table == nullptr) {
+            if (!root.contains(r.id)) errors.push_back(src + ":1: the table [" + std::string(r.id) + "] is missing");
+            continue;
+        }
+        DataTable keys(*table, src, errors);
+        FootSoldierNumbers numbers;
+        if (ReadRank(keys, numbers)) EnemyTemplates::RegisterFootSoldier(r.id, r.rank, numbers);
+    }
+    if (const toml::table* table = root[kEmpty].as_table()) {
+        DataTable keys(*table, src, errors);
+        int lane = 0;
+        keys.Integer("lane", lane, 1, 5, true);
+        keys.RejectUnknown("the empty enemy");
+        if (!keys.Failed()) EnemyTemplates::RegisterEmpty(lane);
+    } else if (!root.contains(kEmpty)) {
+        errors.push_back(src + ":1: the table [empty] is missing");
+    }
+    return errors;
+}
+
+std::vector<std::string> EnemyData::LoadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {path + ": can't be read (is the file there?)"};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), path);
+}
+
+}  // namespace kivalor

@@ -1,0 +1,19 @@
+#pragma once
+// Reads the numbers of the foot soldiers and the empty enemy (data/enemies/foot_soldiers.toml): one
+// table per template id, every value required and range-checked, unknown keys and tables refused,
+// each problem as "file:line: message". The templates of a good file are registered.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kivalor {
+
+class EnemyData {
+public:
+    static constexpr const char* kFile = "enemies/foot_soldiers.toml";
+
+    static std::vector<std::string> Parse(std::string_view text, const std::string& sourceName);
+    static std::vector<std::string> LoadFile(const std::string& path);
+};
+
+}  // namespace kivalor

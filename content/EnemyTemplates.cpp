@@ -1,0 +1,179 @@
+#include "content/EnemyTemplates.h"
+
+#include "combat/Enemy_Empty.h"
+#include "combat/HealthControl.h"
+#include "combat/Shredder.h"
+#include "content/Templates.h"
+#include "engine/Animator.h"
+#include "engine/AudioClips.h"
+#include "engine/BoxCollider.h"
+#include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Scene.h"
+#include "engine/SortingGroup.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Sprites.h"
+
+namespace kivalor {
+
+namespace {
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+// Where the parts of a rank sit: its shoulder (the arm's pivot) above the feet, and how big its
+// trigger is. The body's origin is at the feet, 0.45 below the lane's centre line.
+struct Look {
+    Vec2 shoulder;
+    Vec2 trigger;
+};
+
+Look LookOf(Enemy_Knight::KnightType rank) {
+    switch (rank) {
+        case Enemy_Knight::KnightType::Heavy: return {{0.07f, 0.85f}, {0.6f, 0.9f}};
+        case Enemy_Knight::KnightType::Knight: return {{0.06f, 0.85f}, {0.55f, 0.95f}};
+        case Enemy_Knight::KnightType::Paladin: return {{0.07f, 0.89f}, {0.6f, 1.0f}};
+        default: return {{0.06f, 0.78f}, {0.5f, 0.9f}};
+    }
+}
+
+constexpr float kFeet = -0.45f;
+constexpr float kHips = 0.33f;
+constexpr float kLifeBarHeight = 1.0f;
+const Color kBuffColor{0.72f, 0.36f, 1.0f, 0.9f};
+const Color kShockColor{1.0f, 0.93f, 0.35f, 1.0f};
+
+GameObject& Part(GameObject& parent, const char* name, Vec2 at, const std::string& sprite, int order) {
+    GameObject& part = parent.GetScene().CreateObject(name, &parent);
+    part.transform().SetLocalPosition({at, 0});
+    auto& r = part.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get(sprite));
+    r.sortingOrder = order;
+    return part;
+}
+
+// The small bar over the head. Its parent is mirrored like the walker, so the bar reads left to
+// right while the enemy faces left.
+GameObject& LifeBar(GameObject& root, HealthControl& health) {
+    GameObject& bar = root.GetScene().CreateObject("LifeBar", &root);
+    bar.transform().SetLocalPosition({0, kLifeBarHeight, 0});
+    bar.transform().SetLocalScale({-1, 1, 1});
+    Part(bar, "Back", {-0.3f, 0}, "enemies/life_back", 10);
+    health.bar = Part(bar, "Fill", {-0.28f, 0}, "enemies/life_fill", 11);
+    bar.SetActive(false);
+    return bar;
+}
+
+// The glow of a bard's song around the soldier (played only while buffed).
+void MagicBuff(GameObject& root) {
+    GameObject& o = root.GetScene().CreateObject("MagicBuff", &root);
+    o.transform().SetLocalPosition({0, 0.1f, 0});
+    auto& fx = o.AddComponent<engine::ParticleSystem>();
+    fx.playOnAwake = false;
+    fx.looping = true;
+    fx.sprite = &engine::Sprites::Get("enemies/spark");
+    fx.startColor = kBuffColor;
+    fx.startLifetime = {0.6f, 1.0f};
+    fx.startSpeed = {0.2f, 0.4f};
+    fx.startSize = {0.08f, 0.16f};
+    fx.rateOverTime = 14;
+    fx.gravityModifier = -0.03f;
+    fx.shape.kind = engine::ParticleShape::Kind::Circle;
+    fx.shape.radius = 0.35f;
+    fx.simulationSpace = engine::ParticleSpace::World;
+    fx.sortingOrder = 20;
+}
+
+void BuildFootSoldier(GameObject& root, const std::string& id, Enemy_Knight::KnightType rank,
+                      const FootSoldierNumbers& numbers) {
+    const Look look = LookOf(rank);
+    root.SetTag("Enemy");
+    root.transform().SetLocalScale({-1, 1, 1});  // drawn facing right, walks left
+    auto& knight = root.AddComponent<Enemy_Knight>();
+    knight.type = rank;
+    knight.baseMoveSpeed = numbers.speed;
+    knight.attackInterval = numbers.attackInterval;
+    knight.attackDamage = numbers.attackDamage;
+    auto& health = root.AddComponent<HealthControl>();
+    health.maxHealth = numbers.health;
+    health.currentHealth = numbers.health;
+    Enemy::WireHealth(health);
+    auto& trigger = root.AddComponent<engine::BoxCollider>(look.trigger, Vec2{0, 0.05f});
+    trigger.isTrigger = true;
+    knight.sortingGroup = root.AddComponent<engine::SortingGroup>();
+    knight.animator = root.AddComponent<engine::Animator>(id);
+
+    // The body: its first part is the torso, where a lightning's shock clings.
+    GameObject& body = root.GetScene().CreateObject("Body", &root);
+    body.transform().SetLocalPosition({0, kFeet, 0});
+    const std::string art = "enemies/" + id + "/";
+    Part(body, "Torso", {0, kHips}, art + "body", 2);
+    Part(body, "LegBack", {-0.07f, kHips + 0.03f}, "enemies/leg", 0).GetComponent<engine::SpriteRenderer>()->color =
+        Color{0.8f, 0.8f, 0.8f, 1};
+    Part(body, "LegFront", {0.07f, kHips + 0.03f}, "enemies/leg", 1);
+    Part(body, "Arm", look.shoulder, art + "arm", 3);
+
+    knight.myLifeBar = LifeBar(root, health);
+    MagicBuff(root);
+    knight.shockFX = EnemyTemplates::ShockEffect();
+    if (rank == Enemy_Knight::KnightType::Paladin) {
+        knight.paladinShockWave = EnemyTemplates::PaladinShockWave();
+        knight.shockWaveSound = engine::AudioClips::Get(EnemyTemplates::kShockWaveSound);
+    }
+}
+}  // namespace
+
+engine::Prefab EnemyTemplates::FootSoldier(const std::string& id, Enemy_Knight::KnightType rank,
+                                           const FootSoldierNumbers& numbers) {
+    return engine::Prefab(id, [id, rank, numbers](GameObject& root) { BuildFootSoldier(root, id, rank, numbers); });
+}
+
+engine::Prefab EnemyTemplates::Empty(int lane) {
+    return engine::Prefab("empty", [lane](GameObject& root) { root.AddComponent<Enemy_Empty>().myLane = lane; });
+}
+
+engine::Prefab EnemyTemplates::PaladinShockWave() {
+    return engine::Prefab("paladinShockWave", [](GameObject& root) {
+        root.SetTag("Shockwave");
+        root.AddComponent<engine::BoxCollider>(Vec2{0.8f, 0.8f}).isTrigger = true;
+        root.AddComponent<engine::Animator>("shockwave");
+        GameObject& dust = Part(root, "Dust", {0, -0.45f}, "enemies/paladin/shockwave", 0);
+        dust.GetComponent<engine::SpriteRenderer>()->sortingOrder = 70;
+    });
+}
+
+engine::Prefab EnemyTemplates::ShockEffect() {
+    return engine::Prefab("shockFX", [](GameObject& root) {
+        auto& fx = root.AddComponent<engine::ParticleSystem>();
+        fx.sprite = &engine::Sprites::Get("enemies/spark");
+        fx.startColor = {kShockColor, Color::White()};
+        fx.duration = 2;
+        fx.looping = false;
+        fx.startLifetime = {0.15f, 0.35f};
+        fx.startSpeed = {0.6f, 1.4f};
+        fx.startSize = {0.1f, 0.22f};
+        fx.startRotation = {0, 90};
+        fx.rateOverTime = 30;
+        fx.shape.kind = engine::ParticleShape::Kind::Circle;
+        fx.shape.radius = 0.25f;
+        fx.sortingOrder = 30;
+    });
+}
+
+void EnemyTemplates::RegisterFootSoldier(const std::string& id, Enemy_Knight::KnightType rank,
+                                         const FootSoldierNumbers& numbers) {
+    Templates::Register(id, TemplateInfo{FootSoldier(id, rank, numbers), false});
+}
+
+void EnemyTemplates::RegisterEmpty(int lane) { Templates::Register("empty", TemplateInfo{Empty(lane), false}); }
+
+GameObject& EnemyTemplates::BuildShredder(engine::Scene& scene) {
+    GameObject& o = scene.CreateObject("Shredder");
+    o.SetTag("Shredder");
+    o.transform().SetPosition(kShredderAt);
+    o.AddComponent<engine::BoxCollider>(kShredderSize).isTrigger = true;
+    o.AddComponent<Shredder>();
+    return o;
+}
+
+}  // namespace kivalor
