@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/Program.h"
-#include "app/SceneTrace.h"
 #include "app/StateReport.h"
 #include "battle/GameStatus.h"
 #include "engine/AudioSystem.h"
@@ -59,7 +58,6 @@ int HeadlessRun::Run() {
         engine::Engine engine;
         if (auto* audio = engine.GetSystem<engine::AudioSystem>())
             audio->SetDevice(std::make_unique<engine::HeadlessAudioDevice>());
-        engine.AddSystem<SceneTrace>();
         input.SetButtonFinder([&engine](std::string_view text) -> std::optional<engine::Vec2> {
             engine::UiSystem* ui = engine.GetSystem<engine::UiSystem>();
             engine::Button* button = ui != nullptr ? ui->FindButton(text) : nullptr;
