@@ -13,7 +13,14 @@ namespace kivalor {
 
 void NightTransition::OnCreate() {
     instance = this;
-    animator = GetComponent<engine::Animator>();
+    // The night look's animator: the one on this object, unless the scene gave another (the
+    // backdrop's night look).
+    if (!animator) animator = GetComponent<engine::Animator>();
+    // A scene made to be night starts at night, without a transition.
+    if (engine::Animator* look = animator.Get(); look != nullptr && isNight) {
+        look->SetBool("night", true);
+        look->Play("Night");
+    }
 }
 
 engine::Sequence NightTransition::FadeToNight(bool noMusic, float duration) {

@@ -26,7 +26,8 @@ public:
 
     // The cricket loop; silent by day (its starting volume is the scene's).
     engine::Handle<engine::AudioSource> crickets;
-    // The animator on the same object; its "night" switch changes the scene's look.
+    // The night look's animator (by default the one on the same object); its "night" switch
+    // changes the scene's look.
     engine::Handle<engine::Animator> animator;
     bool isNight = false;
 

@@ -3,16 +3,18 @@
 
 #include "content/BackdropScene.h"
 #include "content/BattleScene.h"
-#include "content/DemoScene.h"
+#include "content/CutSceneScenes.h"
 #include "content/ShowcaseScene.h"
+#include "content/StartScreenScene.h"
 #include "engine/SceneManager.h"
 
 namespace kivalor {
 
 void RegisterScenes() {
     engine::SceneManager::ClearRegistry();
-    engine::SceneManager::Register(0, "Demo", BuildDemoScene);
+    StartScreenScene::Register();
     BattleScene::Register(kFirstDay, kLastDay);
+    CutSceneScenes::Register();  // 31 "Ending" and 32 "NewDefender", the last of the campaign
     RegisterBackdropScene(kBackdropScene);
     RegisterShowcaseScene(kShowcaseScene);
 }

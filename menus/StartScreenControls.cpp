@@ -16,6 +16,7 @@
 #include "engine/ui/Toggle.h"
 #include "menus/DayButtonRows.h"
 #include "menus/LinkSettings.h"
+#include "menus/TranslatedLabel.h"
 #include "progression/GameSettings.h"
 #include "story/Texts.h"
 
@@ -163,7 +164,8 @@ void StartScreenControls::SetTexts() {
     Write(likeLabel, "menu.like", language);
     Write(rateLabel, "menu.rate", language);
     Write(exitText, "menu.exit", language);
-    for (const auto& [label, key] : otherLabels) Write(label, key, language);
+    // The screen's other captions follow the same language.
+    TranslatedLabel::RefreshAll(gameObject().GetScene());
 }
 
 void StartScreenControls::ChangeEnemyLife(bool toggle) {

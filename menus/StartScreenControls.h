@@ -5,7 +5,6 @@
 // the panels and hands over to the scene loader.
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -45,9 +44,6 @@ public:
     engine::Handle<engine::Label> likeLabel;
     engine::Handle<engine::Label> rateLabel;
     engine::Handle<engine::Label> artLabel;
-    // The screen's other captions, each with its text key.
-    std::vector<std::pair<engine::Handle<engine::Label>, std::string>> otherLabels;
-
     // Trigger "Play" (a day was chosen), switch "Quit" (the exit window is up).
     engine::Handle<engine::Animator> mainAnimator;
     // Trigger "Pressed" opens or closes each panel.

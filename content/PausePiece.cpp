@@ -1,0 +1,175 @@
+#include "content/PausePiece.h"
+
+#include <string>
+
+#include "audio/SoundBoard.h"
+#include "content/UiKit.h"
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Platform.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "menus/FocusPause.h"
+#include "menus/GameSpeedControl.h"
+#include "menus/OptionsManager.h"
+#include "menus/PauseButton.h"
+#include "story/Texts.h"
+
+namespace kivalor {
+
+namespace {
+using engine::GameObject;
+using engine::Handle;
+using engine::TextAnchor;
+using engine::Vec2;
+using Rule = TranslatedLabel::Rule;
+
+constexpr int kPauseOrder = 500;
+const Vec2 kTopRight{1, 1};
+
+// The scene's own words are Portuguese; the options panel writes English ones when that is the language.
+std::string Portuguese(const char* key) { return Texts::Get(key, TextLanguage::Portuguese); }
+
+void BuildCornerButtons(engine::Scene& s, GameObject& root, PauseButton*& pauseOut) {
+    GameObject& pauseObject = UiKit::Widget(s, root, "Pause Button", kTopRight, {-80, -80}, {110, 110});
+    UiKit::Picture(pauseObject, "campaign/circle", UiKit::kAccent);
+    auto& pause = pauseObject.AddComponent<PauseButton>();
+    auto& squeeze = pauseObject.AddComponent<engine::Animator>("pause_button");
+    squeeze.updateMode = engine::Animator::UpdateMode::Unscaled;
+    pause.buttonAnimator = squeeze;
+    pauseObject.AddComponent<FocusPause>();
+    Handle<PauseButton> self = pause;
+    pauseObject.AddComponent<engine::Button>().onClick.Add([self] {
+        if (self) self->PauseGame();
+    });
+    UiKit::Text(s, pauseObject, "Pause Sign", UiKit::kCentre, {0, 4}, {110, 110}, "II", 56, TextAnchor::MiddleCenter,
+                UiKit::kLightInk);
+    pauseOut = &pause;
+
+    GameObject& speedObject = UiKit::Widget(s, root, "Speed Button", kTopRight, {-210, -80}, {110, 110});
+    UiKit::Picture(speedObject, "campaign/circle", UiKit::kCalm);
+    auto& speed = speedObject.AddComponent<GameSpeedControl>();
+    Handle<GameSpeedControl> speedHandle = speed;
+    speedObject.AddComponent<engine::Button>().onClick.Add([speedHandle] {
+        if (speedHandle) speedHandle->NextSpeed();
+    });
+    speed.speedLabel = UiKit::Text(s, speedObject, "Speed", UiKit::kCentre, {0, 2}, {110, 110}, "1×", 44,
+                                   TextAnchor::MiddleCenter, UiKit::kLightInk);
+}
+
+engine::Slider& VolumeRow(engine::Scene& s, GameObject& panel, const char* name, float y, const char* key,
+                          Handle<engine::Label>& labelOut, void (SoundBoard::*setter)(float)) {
+    labelOut = UiKit::Text(s, panel, std::string(name) + " Label", {0.5f, 1}, {-190, y}, {360, 60}, Portuguese(key), 36,
+                           TextAnchor::MiddleLeft);
+    engine::Slider& slider = UiKit::VolumeSlider(s, panel, std::string(name) + " Slider", {0.5f, 1}, {190, y},
+                                                 {340, 34}, 1);
+    slider.onValueChanged.Add([setter](float v) {
+        if (SoundBoard* board = SoundBoard::instance.Get()) (board->*setter)(v);
+    });
+    return slider;
+}
+
+// A confirmation window: it grows out of nothing, so its parts are laid out in fractions of it.
+engine::RectTransform& Confirmation(engine::Scene& s, GameObject& root, const char* name, const char* questionKey,
+                                    Handle<engine::Label>& questionOut, Handle<PauseButton> pause,
+                                    void (PauseButton::*yes)()) {
+    GameObject& window = UiKit::Widget(s, root, name, UiKit::kCentre, {0, 0}, {0, 0});
+    auto& rect = *window.GetComponent<engine::RectTransform>();
+    Handle<engine::RectTransform> self = rect;
+    GameObject& face = UiKit::Cover(s, window, "Face");
+    UiKit::Picture(face, "campaign/panel", engine::Color::White());
+    GameObject& question = s.CreateObject("Question", &window);
+    auto& questionRect = question.AddComponent<engine::RectTransform>();
+    questionRect.anchorMin = {0.08f, 0.42f};
+    questionRect.anchorMax = {0.92f, 0.9f};
+    questionRect.sizeDelta = {0, 0};
+    auto& label = question.AddComponent<engine::Label>();
+    label.text = Portuguese(questionKey);
+    label.fontSize = 50;
+    label.alignment = TextAnchor::MiddleCenter;
+    label.color = UiKit::kInk;
+    questionOut = label;
+    auto button = [&](const char* buttonName, float x0, float x1, const char* key, engine::Color color,
+                      std::function<void()> call) {
+        engine::Button& b = UiKit::TranslatedButton(s, window, buttonName, UiKit::kCentre, {0, 0}, {0, 0}, key,
+                                                    Rule::EnglishElsePortuguese, 44, color, std::move(call));
+        auto* r = b.GetComponent<engine::RectTransform>();
+        r->anchorMin = {x0, 0.12f};
+        r->anchorMax = {x1, 0.32f};
+        r->sizeDelta = {0, 0};
+    };
+    button("Yes", 0.12f, 0.46f, "menu.yes", UiKit::kAccent, [pause, yes] {
+        if (pause) (pause.Get()->*yes)();
+    });
+    button("No", 0.54f, 0.88f, "menu.no", UiKit::kCalm, [pause, self] {
+        if (pause && self) pause->CancelWindow(*self);
+    });
+    for (engine::Transform* child : window.transform().Children()) child->gameObject().SetActive(false);
+    window.SetActive(false);
+    return rect;
+}
+
+void BuildWindow(engine::Scene& s, GameObject& root, PauseButton& pause) {
+    Handle<PauseButton> self = pause;
+    GameObject& windowObject = UiKit::Cover(s, root, "Pause Window");
+    auto& opening = windowObject.AddComponent<engine::Animator>("pause_window");
+    opening.updateMode = engine::Animator::UpdateMode::Unscaled;
+    pause.optionsWindow = opening;
+    engine::Image& panelImage = UiKit::Panel(s, windowObject, "Panel", UiKit::kCentre, {0, 0}, {900, 780});
+    GameObject& panel = panelImage.gameObject();
+    auto& options = panel.AddComponent<OptionsManager>();
+    UiKit::Caption(s, panel, "Title", {0.5f, 1}, {0, -80}, {700, 90}, "pause.title", Rule::EnglishElsePortuguese, 64,
+                   TextAnchor::MiddleCenter, UiKit::kAccent);
+    options.musicSlider = VolumeRow(s, panel, "Music", -190, "menu.music", options.musicLabel, &SoundBoard::SetMusicVolume);
+    options.sfxSlider = VolumeRow(s, panel, "Sound", -270, "menu.sfx", options.sfxLabel, &SoundBoard::SetSFXVolume);
+    options.voiceSlider = VolumeRow(s, panel, "Voice", -350, "menu.voice", options.voiceLabel, &SoundBoard::SetVoiceVolume);
+
+    UiKit::TranslatedButton(s, panel, "Resume", {0.5f, 1}, {0, -460}, {520, 90}, "pause.resume",
+                            Rule::EnglishElsePortuguese, 42, UiKit::kAccent, [self] {
+                                if (self) self->PauseGame();
+                            });
+    UiKit::TranslatedButton(s, panel, "Restart", {0.5f, 1}, {-135, -570}, {250, 84}, "pause.restart",
+                            Rule::EnglishElsePortuguese, 32, UiKit::kCalm, [self] {
+                                if (self && self->confirmRestartWindow) self->ConfirmWindow(*self->confirmRestartWindow);
+                            });
+    UiKit::TranslatedButton(s, panel, "Quit", {0.5f, 1}, {135, -570}, {250, 84}, "pause.quit",
+                            Rule::EnglishElsePortuguese, 32, UiKit::kCalm, [self] {
+                                if (self && self->confirmExitWindow) self->ConfirmWindow(*self->confirmExitWindow);
+                            });
+    Handle<OptionsManager> optionsHandle = options;
+    engine::Button& fullscreen = UiKit::TranslatedButton(s, panel, "Fullscreen", {0.5f, 1}, {-135, -670}, {250, 70},
+                                                         "menu.fullscreen", Rule::EnglishElsePortuguese, 28,
+                                                         UiKit::kTrack, [optionsHandle] {
+                                                             if (optionsHandle) optionsHandle->ToggleFullscreen();
+                                                         });
+    options.fullscreenButton = fullscreen.gameObject();
+    if (engine::Platform::IsDevEnvironment()) {
+        UiKit::TextButton(s, panel, "Debug", {0.5f, 1}, {135, -670}, {250, 70}, "Debug", 28, UiKit::kTrack, [self] {
+            if (self) self->ToggleDebug();
+        });
+    }
+    pause.confirmRestartWindow = Confirmation(s, root, "Confirm Restart", "pause.restartQuestion", options.restartLabel,
+                                              self, &PauseButton::RestartScene);
+    pause.confirmExitWindow =
+        Confirmation(s, root, "Confirm Exit", "pause.quitQuestion", options.exitLabel, self, &PauseButton::QuitScene);
+}
+}  // namespace
+
+PauseButton& PausePiece::Build(engine::Scene& s) {
+    GameObject& root = UiKit::ScreenCanvas(s, "Pause Interface", kPauseOrder);
+    GameObject& blocker = UiKit::Cover(s, root, "Blockscreen");
+    UiKit::Picture(blocker, "", UiKit::kShade);
+    blocker.SetActive(false);
+    PauseButton* pause = nullptr;
+    BuildCornerButtons(s, root, pause);
+    pause->blockscreen = blocker;
+    BuildWindow(s, root, *pause);
+    return *pause;
+}
+
+}  // namespace kivalor

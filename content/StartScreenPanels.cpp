@@ -1,0 +1,137 @@
+#include "content/StartScreenPanels.h"
+
+#include <string>
+
+#include "audio/SoundBoard.h"
+#include "content/UiKit.h"
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "menus/OptionsManager.h"
+#include "menus/StartScreenControls.h"
+#include "story/Texts.h"
+
+namespace kivalor {
+
+namespace {
+using engine::GameObject;
+using engine::Handle;
+using engine::TextAnchor;
+using engine::Vec2;
+using Rule = TranslatedLabel::Rule;
+
+const Vec2 kTop{0.5f, 1};
+const Vec2 kPanelSize{620, 800};
+
+engine::Label& RowLabel(engine::Scene& s, GameObject& panel, const char* name, float y, float height = 60) {
+    return UiKit::Text(s, panel, name, kTop, {-140, y}, {300, height}, "", 34, TextAnchor::MiddleLeft);
+}
+
+engine::Slider& Volume(engine::Scene& s, GameObject& panel, const char* name, float y, Handle<engine::Label>& label,
+                       void (SoundBoard::*setter)(float)) {
+    label = RowLabel(s, panel, (std::string(name) + " Label").c_str(), y);
+    engine::Slider& slider = UiKit::VolumeSlider(s, panel, std::string(name) + " Slider", kTop, {150, y}, {240, 32}, 1);
+    slider.onValueChanged.Add([setter](float v) {
+        if (SoundBoard* board = SoundBoard::instance.Get()) (board->*setter)(v);
+    });
+    return slider;
+}
+
+GameObject& Panel(engine::Scene& s, GameObject& menu, const char* name, Vec2 anchor, Vec2 at) {
+    engine::Image& panel = UiKit::Panel(s, menu, name, anchor, at, kPanelSize);
+    return panel.gameObject();
+}
+}  // namespace
+
+void StartScreenPanels::BuildOptions(engine::Scene& s, GameObject& menu, StartScreenControls& controls) {
+    Handle<StartScreenControls> self = controls;
+    GameObject& panel = Panel(s, menu, "Options Panel", {0, 0.5f}, {350, -10});
+    controls.optionsAnimator = panel.AddComponent<engine::Animator>("start_panel");
+    UiKit::Caption(s, panel, "Options Title", kTop, {0, -70}, {560, 80}, "menu.options", Rule::PortugueseElseEnglish,
+                   54, TextAnchor::MiddleCenter, UiKit::kAccent);
+    auto& options = panel.AddComponent<OptionsManager>();
+    options.musicSlider = Volume(s, panel, "Music", -170, controls.musicLabel, &SoundBoard::SetMusicVolume);
+    options.sfxSlider = Volume(s, panel, "Sound", -250, controls.sfxLabel, &SoundBoard::SetSFXVolume);
+    options.voiceSlider = Volume(s, panel, "Voice", -330, controls.voiceLabel, &SoundBoard::SetVoiceVolume);
+
+    controls.enemyLifeLabel = RowLabel(s, panel, "Enemy Life Label", -430, 90);
+    engine::Toggle& life = UiKit::CheckBox(s, panel, "Enemy Life", kTop, {150, -430}, 60);
+    life.onValueChanged.Add([self](bool on) {
+        if (self) self->ChangeEnemyLife(on);
+    });
+    controls.showEnemyLife = life;
+
+    controls.languageLabel = RowLabel(s, panel, "Language Label", -530);
+    engine::Dropdown& language = UiKit::Choice(s, panel, "Language", kTop, {150, -530}, {240, 64});
+    language.options = {Texts::Get("menu.languagePortuguese", TextLanguage::Portuguese),
+                        Texts::Get("menu.languageEnglish", TextLanguage::English)};
+    language.onValueChanged.Add([self](int) {
+        if (self) self->ChangeLanguage();
+    });
+    controls.languageDropdown = language;
+
+    Handle<OptionsManager> optionsHandle = options;
+    engine::Button& fullscreen = UiKit::TranslatedButton(s, panel, "Fullscreen", kTop, {0, -630}, {380, 76},
+                                                         "menu.fullscreen", Rule::PortugueseElseEnglish, 34,
+                                                         UiKit::kTrack, [optionsHandle] {
+                                                             if (optionsHandle) optionsHandle->ToggleFullscreen();
+                                                         });
+    options.fullscreenButton = fullscreen.gameObject();
+    UiKit::TranslatedButton(s, panel, "Close Options", {0.5f, 0}, {0, 70}, {300, 84}, "menu.close",
+                            Rule::PortugueseElseEnglish, 38, UiKit::kAccent, [self] {
+                                if (self && self->optionsOpen) self->ToggleOptions(false);
+                            });
+}
+
+void StartScreenPanels::BuildInfo(engine::Scene& s, GameObject& menu, StartScreenControls& controls) {
+    Handle<StartScreenControls> self = controls;
+    GameObject& panel = Panel(s, menu, "Info Panel", {1, 0.5f}, {-350, -10});
+    controls.infoAnimator = panel.AddComponent<engine::Animator>("start_panel");
+    controls.kivalorLabel = UiKit::Text(s, panel, "Kivalor Label", kTop, {0, -80}, {560, 100}, "Kivalor", 70,
+                                        TextAnchor::MiddleCenter, UiKit::kAccent);
+    controls.infoLabel = UiKit::Text(s, panel, "Info Label", kTop, {0, -220}, {560, 130}, "", 40);
+    controls.artLabel = UiKit::Text(s, panel, "Art Label", kTop, {0, -350}, {560, 130}, "", 40);
+    auto link = [&](const char* name, float y, void (StartScreenControls::*open)(), Handle<engine::GameObject>& button) {
+        engine::Button& b = UiKit::TextButton(s, panel, name, kTop, {0, y}, {420, 76}, "", 32, UiKit::kCalm, [self, open] {
+            if (self) (self.Get()->*open)();
+        });
+        button = b.gameObject();
+        return b.GetComponentInChildren<engine::Label>();
+    };
+    controls.likeLabel = link("Like", -470, &StartScreenControls::OpenFacebook, controls.likeButton);
+    controls.rateLabel = link("Rate", -560, &StartScreenControls::RateGame, controls.rateButton);
+    engine::Label* artist = link("Artist", -650, &StartScreenControls::OpenVantrice, controls.artButton);
+    artist->gameObject().AddComponent<TranslatedLabel>("menu.artistPage", Rule::PortugueseElseEnglish);
+    UiKit::TranslatedButton(s, panel, "Close Info", {0.5f, 0}, {0, 70}, {300, 84}, "menu.close",
+                            Rule::PortugueseElseEnglish, 38, UiKit::kAccent, [self] {
+                                if (self && self->infoOpen) self->ToggleInfo(false);
+                            });
+}
+
+void StartScreenPanels::BuildExitWindow(engine::Scene& s, GameObject& canvas, StartScreenControls& controls) {
+    Handle<StartScreenControls> self = controls;
+    GameObject& shade = UiKit::Cover(s, canvas, "Exit Window");
+    UiKit::Picture(shade, "", UiKit::kShade);
+    engine::Image& window = UiKit::Panel(s, shade, "Exit Panel", UiKit::kCentre, {0, 0}, {760, 420});
+    controls.exitText = UiKit::Text(s, window.gameObject(), "Exit Text", kTop, {0, -130}, {640, 140}, "", 60);
+    UiKit::TranslatedButton(s, window.gameObject(), "Exit Yes", {0.5f, 0}, {-150, 90}, {240, 96}, "menu.yes",
+                            Rule::PortugueseElseEnglish, 44, UiKit::kAccent, [self] {
+                                if (self) self->QuitGame();
+                            });
+    UiKit::TranslatedButton(s, window.gameObject(), "Exit No", {0.5f, 0}, {150, 90}, {240, 96}, "menu.no",
+                            Rule::PortugueseElseEnglish, 44, UiKit::kCalm, [self] {
+                                if (self) self->CloseExitWindow();
+                            });
+    controls.exitWindow = shade.GetComponent<engine::RectTransform>();
+    shade.SetActive(false);
+}
+
+}  // namespace kivalor
