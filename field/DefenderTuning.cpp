@@ -1,0 +1,10 @@
+#include "field/DefenderTuning.h"
+
+namespace kivalor {
+
+DefenderTuning& DefenderTuning::Current() {
+    static DefenderTuning current;
+    return current;
+}
+
+}  // namespace kivalor

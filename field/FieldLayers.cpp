@@ -1,0 +1,21 @@
+#include "field/FieldLayers.h"
+
+#include "engine/Physics.h"
+
+namespace kivalor {
+
+void FieldLayers::Install() {
+    using engine::Physics;
+    Physics::SetLayerName(kDefenderSquare, kDefenderSquareName);
+    Physics::SetLayerName(kDefenderBody, kDefenderBodyName);
+    Physics::SetLayerName(kDragonShot, kDragonShotName);
+    for (int own : {kDefenderSquare, kDefenderBody, kDragonShot}) Physics::SetLayerCollision(kDragonShot, own, false);
+    // What stands on the squares never needs to meet itself.
+    Physics::SetLayerCollision(kDefenderSquare, kDefenderSquare, false);
+}
+
+std::uint32_t FieldLayers::OutsideField() {
+    return ~((1u << kDefenderSquare) | (1u << kDefenderBody) | (1u << kDragonShot));
+}
+
+}  // namespace kivalor

@@ -1,0 +1,25 @@
+#pragma once
+// The physics layers of the player's side of the field: what takes a square (a dragon's square
+// collider, a plant, a stone egg, the red marker of a reservation), the dragons' bodies that spells
+// look for, and the dragons' shots, which meet soldiers, their shields and the field's edges but
+// never a dragon, a plant or another shot.
+#include <cstdint>
+
+namespace kivalor {
+
+class FieldLayers {
+public:
+    static constexpr int kDefenderSquare = 20;
+    static constexpr int kDefenderBody = 21;
+    static constexpr int kDragonShot = 22;
+    static constexpr const char* kDefenderSquareName = "Defender Square";
+    static constexpr const char* kDefenderBodyName = "Defender Body";
+    static constexpr const char* kDragonShotName = "Dragon Shot";
+
+    // Names the layers and sets which of them meet; safe to call again.
+    static void Install();
+    // Every layer but the field's own: what the plant's poison and the shots may touch.
+    static std::uint32_t OutsideField();
+};
+
+}  // namespace kivalor
