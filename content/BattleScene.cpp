@@ -9,6 +9,10 @@
 #include "battle/LevelLoader.h"
 #include "battle/NightTransition.h"
 #include "content/Days.h"
+#include "content/DialoguePiece.h"
+#include "content/LoaderPiece.h"
+#include "content/NightPiece.h"
+#include "content/PausePiece.h"
 #include "content/EnemyTemplates.h"
 #include "diagnostics/CameraForceAspectRatio.h"
 #include "content/PlaceholderArt.h"
@@ -185,12 +189,10 @@ void BattleScene::Build(Scene& s, const DayData& day) {
     // The scene's singletons in the order they must be created: the level status first, then the
     // parts it and the spawner read, the spawner last of them (it reads the day and the night).
     BuildGameStatus(s);
-    Singleton<NightTransition>(s, "Night Transition");
+    NightPiece::Build(s, s.Find("Night Look"));  // drives the backdrop's night look, when there is one
     BuildSoundBoard(s);
-    Singleton<LevelLoader>(s, "Level Loader");
-    auto& dialogue = Singleton<DialogueSystem>(s, "Dialogue System");
-    GameObject& next = s.CreateObject("Continue Button", &dialogue.gameObject());
-    dialogue.continueButton = next;
+    LoaderPiece::Build(s);
+    DialoguePiece::Build(s);
     Singleton<Tutorial>(s, "Tutorial");
     Singleton<CrystalManagerUI>(s, "Crystal Screen");
     Singleton<GridController>(s, "Grid Controller");
@@ -201,8 +203,8 @@ void BattleScene::Build(Scene& s, const DayData& day) {
     mascot.transform().SetPosition(kMascotAt);
     mascot.AddComponent<MascotBehavior>();
     Shape(s, "Mascot Figure", {0, 0, 0}, {0.4f, 0.35f, 1}, Color::FromBytes(60, 170, 90), 450, &mascot);
-    Singleton<PointManager>(s, "Meat Counter").currentPoints = day.startingMeat;
-    Singleton<PauseButton>(s, "Pause Button");
+    Singleton<PointManager>(s, "Meat Counter").startingPoints = day.startingMeat;
+    PausePiece::Build(s);
     Singleton<Notebook>(s, "Notebook");
     EnemyTemplates::BuildShredder(s);  // the cave mouth: an enemy reaching it takes the day's life
     Singleton<DebugWindow>(s, "Debug Window");

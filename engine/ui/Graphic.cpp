@@ -10,7 +10,7 @@ bool Graphic::HitTest(Vec2 screen) const {
     RectTransform* rt = GetRectTransform();
     if (rt == nullptr) return false;
     WidgetFrame frame = rt->Frame();
-    return Contains(rt->ScreenToLocal(screen, frame.toCanvas), frame.rect);
+    return !RectTransform::IsCollapsed(frame.toCanvas) && Contains(rt->ScreenToLocal(screen, frame.toCanvas), frame.rect);
 }
 
 bool Graphic::Contains(Vec2 local, const Rect& rect) const { return rect.Contains(local); }

@@ -155,7 +155,12 @@ Vec2 RectTransform::ScreenCenter() const {
 
 bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
     WidgetFrame f = Frame();
-    return f.rect.Contains(ScreenToLocal(screen, f.toCanvas));
+    return !IsCollapsed(f.toCanvas) && f.rect.Contains(ScreenToLocal(screen, f.toCanvas));
+}
+
+bool RectTransform::IsCollapsed(const Affine2D& toCanvas) {
+    constexpr float kNoArea = 1e-10f;
+    return std::fabs(toCanvas.Determinant()) < kNoArea;
 }
 
 Vec2 RectTransform::ScreenToLocal(Vec2 screen) const { return ScreenToLocal(screen, CanvasMatrix()); }

@@ -59,6 +59,9 @@ public:
     Vec2 ScreenPosition() const;
     Vec2 ScreenCenter() const;
     bool ContainsScreenPoint(Vec2 screen) const;
+    // A widget squeezed to nothing (scaled to 0 on an axis, as a closed panel is): it covers no
+    // point, so it takes no press (its inverse would map every point onto its pivot).
+    static bool IsCollapsed(const Affine2D& toCanvas);
     // The pivot on the battlefield: a world canvas through its transform, a screen canvas through
     // the main camera (on the plane z = 0). SetWorldPosition moves the widget so its pivot is there.
     Vec3 WorldPosition() const;

@@ -99,6 +99,7 @@ Graphic* UiTree::Raycast(Vec2 screen) const {
             const Element& e = elements[i - 1];
             if (!e.graphic->raycastTarget) continue;
             if (e.clipped && !e.clip.Contains(screen)) continue;
+            if (RectTransform::IsCollapsed(e.frame.toCanvas)) continue;
             Vec2 local = e.frame.toCanvas.Inverse().Apply(Vec3(canvasPoint)).XY();
             if (e.graphic->Contains(local, e.frame.rect)) return e.graphic;
         }
