@@ -1,0 +1,110 @@
+#!/usr/bin/env python3
+"""Checks the trace of a headless day run against the day's data file.
+
+Usage: check_day_trace.py TRACE DAY_FILE DAY
+
+Every wave must be announced in order, and every record of an announced wave spawned in order, with
+its template and on a lane the rules allow: a repeated lane follows the record it names, "same lane
+as the previous one" follows the enemy sent before it (also from the wave before), and any other
+record takes a lane of the pool that goes round all five lanes and never gives the lane just taken.
+Nothing spawns after the day has ended. A day that was won sent everything; a day that was lost
+stops where the first enemy reached the cave, with the life at 0.
+"""
+import json
+import sys
+import tomllib
+
+
+def fail(message):
+    print(f"check_day_trace: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def main():
+    if len(sys.argv) != 4:
+        fail("usage: check_day_trace.py TRACE DAY_FILE DAY")
+    trace_path, day_path, day = sys.argv[1], sys.argv[2], int(sys.argv[3])
+    with open(day_path, "rb") as f:
+        waves = tomllib.load(f)["waves"]
+    events = []
+    with open(trace_path) as f:
+        for number, line in enumerate(f, 1):
+            try:
+                e = json.loads(line)
+            except json.JSONDecodeError as err:
+                fail(f"{trace_path}:{number}: not JSON ({err})")
+            for key in ("f", "t", "ev"):
+                if key not in e:
+                    fail(f"{trace_path}:{number}: no '{key}'")
+            events.append(e)
+
+    scenes = [e for e in events if e["ev"] == "scene"]
+    if not scenes or scenes[0]["index"] != day:
+        fail(f"the run did not start in scene {day}: {scenes[:1]}")
+    ends = [e for e in events if e["ev"] in ("win", "gameover")]
+    if len(ends) != 1:
+        fail(f"the day should end once, not {len(ends)} times")
+    end = ends[0]
+    if end["day"] != day:
+        fail(f"the end names day {end['day']}")
+
+    wave_index = -1
+    spawned = []  # per wave: the spawn events
+    pool, chosen, previous = [], [], 0
+    ended = False
+    for e in events:
+        if e["ev"] in ("win", "gameover"):
+            ended = True
+        elif e["ev"] == "wave":
+            if e["index"] != wave_index + 1:
+                fail(f"frame {e['f']}: wave {e['index']} announced after wave {wave_index}")
+            if wave_index >= 0 and not ended and len(spawned[wave_index]) != len(waves[wave_index]["enemies"]):
+                fail(f"wave {wave_index}: {len(spawned[wave_index])} of its "
+                     f"{len(waves[wave_index]['enemies'])} enemies came before the next wave")
+            wave_index = e["index"]
+            spawned.append([])
+            pool, chosen = [1, 2, 3, 4, 5], []
+        elif e["ev"] == "spawn":
+            if ended:
+                fail(f"frame {e['f']}: {e['name']} spawned after the day ended")
+            if wave_index < 0:
+                fail(f"frame {e['f']}: {e['name']} spawned before any wave")
+            i = len(spawned[wave_index])
+            records = waves[wave_index]["enemies"]
+            if i >= len(records):
+                fail(f"wave {wave_index}: more spawns than its {len(records)} records")
+            record = records[i]
+            if e["template"] != record["prefab"] or e["name"] != f"{record['prefab']} {i}":
+                fail(f"wave {wave_index} record {i}: got {e['template']} named '{e['name']}'")
+            lane = e["lane"]
+            if record.get("repeatOtherLane"):
+                want = chosen[record.get("repeatLaneFrom", 0)]
+                if lane != want:
+                    fail(f"wave {wave_index} record {i}: lane {lane}, not the repeated lane {want}")
+            elif record.get("sameLaneAsPrevious"):
+                if lane != previous:
+                    fail(f"wave {wave_index} record {i}: lane {lane}, not the previous enemy's {previous}")
+            elif lane not in pool:
+                fail(f"wave {wave_index} record {i}: lane {lane} is not one of {pool}")
+            if lane in pool:
+                pool.remove(lane)
+            if not pool:
+                pool = [l for l in range(1, 6) if l != lane]
+            chosen.append(lane)
+            previous = lane
+            spawned[wave_index].append(e)
+
+    if end["ev"] == "win":
+        if wave_index != len(waves) - 1 or any(len(s) != len(w["enemies"]) for s, w in zip(spawned, waves)):
+            fail("the day was won before every wave and every enemy came")
+    else:
+        lives = [e for e in events if e["ev"] == "life"]
+        if not lives or lives[-1]["value"] != 0 or lives[-1]["f"] != end["f"]:
+            fail("the day was lost without its life going to 0 at that moment")
+    count = sum(len(s) for s in spawned)
+    print(f"check_day_trace: day {day} {end['ev']} at frame {end['f']}: {wave_index + 1} of {len(waves)} waves "
+          f"announced, {count} enemies spawned as their records say")
+
+
+if __name__ == "__main__":
+    main()
