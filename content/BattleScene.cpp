@@ -9,6 +9,7 @@
 #include "battle/LevelLoader.h"
 #include "battle/NightTransition.h"
 #include "content/Days.h"
+#include "content/FieldScene.h"
 #include "content/DialoguePiece.h"
 #include "content/LoaderPiece.h"
 #include "content/NightPiece.h"
@@ -52,7 +53,6 @@ using engine::Vec3;
 constexpr Vec3 kCameraRest{5.5f, 3.375f, 10};
 constexpr Vec3 kTimeBarAt{7.9f, 0.3f, 0};
 constexpr Vec3 kHeraldAt{9.7f, 6.0f, 0};
-constexpr Vec3 kMascotAt{1, 6, -1};
 constexpr int kBarOrder = 300;
 
 SpriteRenderer& Sprite(GameObject& o, const engine::Sprite& sprite, Color color, int order) {
@@ -195,15 +195,10 @@ void BattleScene::Build(Scene& s, const DayData& day) {
     DialoguePiece::Build(s);
     Singleton<Tutorial>(s, "Tutorial");
     Singleton<CrystalManagerUI>(s, "Crystal Screen");
-    Singleton<GridController>(s, "Grid Controller");
-    Singleton<UIManager>(s, "Egg Buttons");  // the day's buttons (day.defenderButtons) come with the bar
+    FieldScene::BuildGrid(s);  // the grid controller and the button bar's manager
     BuildSpawner(s, day);
 
-    GameObject& mascot = s.CreateObject("Mascot");
-    mascot.transform().SetPosition(kMascotAt);
-    mascot.AddComponent<MascotBehavior>();
-    Shape(s, "Mascot Figure", {0, 0, 0}, {0.4f, 0.35f, 1}, Color::FromBytes(60, 170, 90), 450, &mascot);
-    Singleton<PointManager>(s, "Meat Counter").startingPoints = day.startingMeat;
+    FieldScene::BuildBar(s, day.defenderButtons, day.startingMeat);  // the mascot, the meat counter, the egg buttons
     PausePiece::Build(s);
     Singleton<Notebook>(s, "Notebook");
     EnemyTemplates::BuildShredder(s);  // the cave mouth: an enemy reaching it takes the day's life

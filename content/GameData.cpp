@@ -9,12 +9,14 @@
 #include "battle/DayDataLoader.h"
 #include "content/Days.h"
 #include "content/EnemyData.h"
+#include "content/FieldTemplates.h"
 #include "content/Templates.h"
 #include "content/TestEnemyData.h"
 #include "engine/AnimatorLoader.h"
 #include "engine/AudioClips.h"
 #include "engine/Log.h"
 #include "engine/RenderBindings.h"
+#include "field/DefenderTuningLoader.h"
 
 namespace kivalor {
 
@@ -86,6 +88,8 @@ std::vector<std::string> GameData::LoadAll() {
     AppendLogged(problems, TestEnemyData::LoadFile(Path("enemies/placeholders.toml")));
     // The foot soldiers and the empty enemy; they take over the stand-ins' ids ("soldier", "heavy").
     AppendLogged(problems, EnemyData::LoadFile(Path(EnemyData::kFile)));
+    // The player's side of the field: the defenders' numbers and the recipes that read them.
+    AppendLogged(problems, FieldTemplates::Load(Path(DefenderTuningLoader::kFile)));
     LoadDays(problems);
     return problems;  // the loaders have logged each one
 }

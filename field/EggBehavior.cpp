@@ -4,13 +4,17 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "engine/SortingGroup.h"
 #include "field/Egg.h"
+#include "field/FieldGeometry.h"
 
 namespace kivalor {
 
 void EggBehavior::OnCreate() {
     laidAt = transform().Position();
     kind = templateKind;
+    // Drawn on its row like the dragon it holds.
+    if (auto* group = GetComponent<engine::SortingGroup>()) group->sortingOrder = FieldGeometry::DefenderOrder(laidAt.y);
 }
 
 void EggBehavior::Lay(engine::Vec3 position, int eggKind) {

@@ -1,0 +1,24 @@
+#pragma once
+// The recipes of the dragons the mascot's eggs hatch into and of the eggs themselves: the Ruby with
+// its two fireballs, the stand-ins of the Crystal dragon, the Tornado and the Topaz, and an egg for
+// each, all with their numbers from data/defenders.toml. Registered by id: "ruby", "ruby_egg",
+// "crystal_dragon", "crystal_egg", "tornado", "tornado_egg", "topaz", "topaz_egg", "lava_ball".
+#include "engine/Prefab.h"
+
+namespace kivalor {
+
+class DragonTemplates {
+public:
+    static engine::Prefab Ruby();
+    // A stand-in dragon of a kind (Crystal, Tornado, Topaz).
+    static engine::Prefab StandIn(int kind);
+    // The egg of a kind, hatching into the dragon template registered under dragonId.
+    static engine::Prefab EggOf(int kind, const char* dragonId);
+    static engine::Prefab LavaBall();
+    static void RegisterAll();
+    // The template id of a kind's dragon and of its egg ("" for kinds laid without an egg).
+    static const char* DragonId(int kind);
+    static const char* EggId(int kind);
+};
+
+}  // namespace kivalor

@@ -1,0 +1,275 @@
+#include "content/FieldScene.h"
+
+#include <string>
+
+#include "content/FieldParts.h"
+#include "content/FieldTemplates.h"
+#include "content/Templates.h"
+#include "engine/Animator.h"
+#include "engine/BoxCollider.h"
+#include "engine/LineRenderer.h"
+#include "engine/Scene.h"
+#include "engine/SortingGroup.h"
+#include "engine/Sprites.h"
+#include "engine/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "field/CancelButton.h"
+#include "field/DefenderButton.h"
+#include "field/DefenderTuning.h"
+#include "field/Egg.h"
+#include "field/FieldLayers.h"
+#include "field/GridController.h"
+#include "field/MascotBehavior.h"
+#include "field/PointManager.h"
+#include "field/UIManager.h"
+
+namespace kivalor {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Scene;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+constexpr Vec3 kGridCentre{5, 3, 0};
+constexpr Vec2 kButtonSize{72, 72};
+constexpr float kCanvasUnits = 100;  // canvas units of the bar per world unit
+
+engine::Prefab TemplateOrNone(const char* id) {
+    const TemplateInfo* info = Templates::Find(id);
+    return info != nullptr ? info->prefab : engine::Prefab{};
+}
+
+// An edge of the field tagged like the cave's mouth: a shot that missed ends there.
+void Edge(Scene& s, const char* name, Vec3 at) {
+    GameObject& edge = s.CreateObject(name);
+    edge.SetTag("Shredder");
+    edge.transform().SetPosition(at);
+    edge.AddComponent<engine::BoxCollider>(Vec2{0.5f, 6});
+}
+
+// A slot of the bar at a world point: the rectangle the button (which slides in from above) rests in.
+GameObject& Slot(Scene& s, GameObject& bar, const std::string& name, Vec2 world, Vec2 size) {
+    GameObject& slot = s.CreateObject(name + " Slot", &bar);
+    slot.AddComponent<engine::RectTransform>().Place({0, 0}, world * kCanvasUnits, size);
+    return slot;
+}
+
+engine::RectTransform& Widget(Scene& s, GameObject& parent, const std::string& name, Vec2 size,
+                              Vec2 at = {0, 0}) {
+    GameObject& o = s.CreateObject(name, &parent);
+    auto& rect = o.AddComponent<engine::RectTransform>();
+    rect.Place({0.5f, 0.5f}, at, size);
+    return rect;
+}
+
+engine::Image& Picture(GameObject& o, const char* sprite, bool hits) {
+    auto& image = o.AddComponent<engine::Image>();
+    image.SetSprite(sprite);
+    image.raycastTarget = hits;
+    return image;
+}
+
+}  // namespace
+
+void FieldScene::BuildGrid(Scene& s) {
+    FieldLayers::Install();
+    GameObject& grid = s.CreateObject("Grid");
+    grid.transform().SetPosition(kGridCentre);
+    // The grid answers the pointer over columns 1 to 9 and rows 1 to 5, behind whatever stands there.
+    grid.AddComponent<engine::BoxCollider>(Vec2{9, 5});
+    GameObject& board = s.CreateObject("Checkerboard", &grid);
+    board.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("field/checkerboard")).sortingOrder = -95;
+    GameObject& lines = s.CreateObject("Grid Lines", &grid);
+    lines.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("field/grid_lines")).sortingOrder = -94;
+    lines.SetActive(false);
+    GameObject& full = s.CreateObject("Grid Lines Full", &grid);
+    auto& fullLines = full.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("field/grid_lines"));
+    fullLines.sortingOrder = -94;
+    fullLines.color = Color(1, 0.85f, 0.6f, 1);
+    full.SetActive(false);
+    GameObject& lineObject = s.CreateObject("Move Line");
+    auto& line = lineObject.AddComponent<engine::LineRenderer>();
+    line.startWidth = 0.08f;
+    line.endWidth = 0.08f;
+    line.sortingOrder = 350;
+    line.SetEnabled(false);
+
+    auto& controller = grid.AddComponent<GridController>();
+    controller.checkerBoard = board;
+    controller.gridMarker = lines;
+    controller.gridMarkerFull = full;
+    controller.lineMovement = line;
+    controller.placeMarkerPrefab = TemplateOrNone("place_marker");
+    controller.largePlaceMarkerPrefab = TemplateOrNone("large_place_marker");
+    controller.redMarkerPrefab = TemplateOrNone("red_marker");
+    controller.largeRedMarkerPrefab = TemplateOrNone("large_red_marker");
+    controller.laneMarkerPrefab = TemplateOrNone("lane_marker");
+    controller.areaMarkerPrefab = TemplateOrNone("area_marker");
+
+    Edge(s, "Right Edge", {12.5f, 3, 0});
+    Edge(s, "Left Edge", {-1.5f, 3, 0});
+    s.CreateObject("Egg Buttons").AddComponent<UIManager>();
+}
+
+GameObject& FieldScene::BuildMascot(Scene& s) {
+    GameObject& mascot = s.CreateObject("Mascot");
+    mascot.transform().SetPosition({MascotBehavior::insideCavePos, 0});
+    mascot.transform().SetLocalScale({MascotBehavior::kInCaveScale, MascotBehavior::kInCaveScale, 1});
+    auto& group = mascot.AddComponent<engine::SortingGroup>();
+    group.sortingOrder = MascotBehavior::kOutOrder;
+    auto& animator = mascot.AddComponent<engine::Animator>("mascot");
+    auto& shadow = FieldParts::Picture(mascot, "Shadow", "dragons/mascot_shadow", {0, -0.55f, 0}, -1, {0.8f, 0.8f});
+    shadow.gameObject().SetActive(false);
+    FieldParts::Picture(mascot, "Body", "dragons/mascot_body", {0, 0, 0}, 2, {0.8f, 0.8f});
+    FieldParts::Picture(mascot, "Wing", "dragons/mascot_wing", {0.12f, 0.12f, 0}, 3, {0.8f, 0.8f});
+    auto& egg = FieldParts::Picture(mascot, "Egg", "dragons/egg_ruby", {0.05f, -0.42f, 0}, 1, {0.45f, 0.45f});
+    egg.sprite = nullptr;
+    FieldParts::Picture(mascot, "Emerald", "dragons/emerald_baby", {0.1f, -0.35f, 0}, 1, {0.7f, 0.7f})
+        .gameObject()
+        .SetActive(false);
+    // The Emerald's breath: flames tagged as death for the soldiers under the mascot's way.
+    auto& flames = FieldParts::Effect(mascot, "Flames", {-0.3f, -0.3f, 0});
+    flames.gameObject().SetTag("Status: Death");
+    flames.playOnAwake = true;
+    flames.looping = true;
+    flames.rateOverTime = 40;
+    flames.startLifetime = 0.6f;
+    flames.startSpeed = {2.5f, 3.5f};
+    flames.startSize = {0.25f, 0.4f};
+    flames.sprite = &engine::Sprites::Get("dragons/flame");
+    flames.shape.angle = 15;
+    flames.shape.rotation = 180;  // straight down from the mascot
+    flames.simulationSpace = engine::ParticleSpace::World;
+    flames.collision.enabled = true;
+    flames.collision.collidesWith = FieldLayers::OutsideField();
+    flames.gameObject().SetActive(false);
+    GameObject& firePoint = s.CreateObject("Fire Point", &mascot);
+    firePoint.transform().SetLocalPosition({-0.35f, 0.05f, 0});
+
+    auto& behaviour = mascot.AddComponent<MascotBehavior>();
+    behaviour.myAnimator = animator;
+    behaviour.eggSpriteRenderer = egg;
+    behaviour.mySortingGroup = group;
+    behaviour.myShadow = shadow.gameObject();
+    behaviour.emeraldFirePoint = firePoint;
+    behaviour.lavaBallPrefab = TemplateOrNone("lava_ball");
+    behaviour.plantMaterial = engine::Material("Sprout");
+    behaviour.defaultMaterial = engine::Material("Egg");
+    behaviour.carriedSprites[Egg::Plant] = &engine::Sprites::Get("field/plant_sprout");
+    for (int kind : {Egg::Ruby, Egg::Emerald, Egg::Crystal, Egg::Tornado, Egg::Topaz})
+        behaviour.carriedSprites[kind] = &engine::Sprites::Get(std::string("dragons/egg_") + Egg::Name(kind));
+    behaviour.laidTemplates[Egg::Plant] = TemplateOrNone("meat_plant");
+    behaviour.laidTemplates[Egg::Ruby] = TemplateOrNone("ruby_egg");
+    behaviour.laidTemplates[Egg::Crystal] = TemplateOrNone("crystal_egg");
+    behaviour.laidTemplates[Egg::Tornado] = TemplateOrNone("tornado_egg");
+    behaviour.laidTemplates[Egg::Topaz] = TemplateOrNone("topaz_egg");
+    return mascot;
+}
+
+void FieldScene::BuildButton(Scene& s, GameObject& bar, int kind, int slot) {
+    const KindTuning& tuning = DefenderTuning::Current().Of(kind);
+    const std::string name = Egg::Name(kind);
+    Vec2 at{kFirstButton.x + kButtonPitch * static_cast<float>(slot), kFirstButton.y};
+    GameObject& holder = Slot(s, bar, name, at, kButtonSize);
+    // Named by its kind with a capital, so scripts can press "Ruby".
+    std::string label = name;
+    label[0] = static_cast<char>(label[0] - 'a' + 'A');
+    engine::RectTransform& rect = Widget(s, holder, label, kButtonSize);
+    GameObject& o = rect.gameObject();
+    auto& face = Picture(o, "field/button", true);
+    auto& button = o.AddComponent<engine::Button>();
+    button.transition = engine::Selectable::Transition::None;
+    auto& animator = o.AddComponent<engine::Animator>("egg_button");
+    const char* icon = kind == Egg::Plant ? "field/plant_sprout" : nullptr;
+    std::string eggIcon = std::string("dragons/egg_") + Egg::Name(kind);
+    Picture(Widget(s, o, "Icon", {46, 46}, {0, 8}).gameObject(), icon != nullptr ? icon : eggIcon.c_str(), false)
+        .preserveAspect = true;
+    auto& cost = Widget(s, o, "Cost", {70, 22}, {0, -24}).gameObject().AddComponent<engine::Label>();
+    cost.text = std::to_string(tuning.cost);
+    cost.fontSize = 18;
+    cost.alignment = engine::TextAnchor::MiddleCenter;
+    cost.color = Color::FromBytes(90, 52, 30);
+    engine::RectTransform& grey = Widget(s, o, "Grey", kButtonSize);
+    Picture(grey.gameObject(), "field/button_shade", false);
+    grey.gameObject().SetActive(false);
+    GameObject& shade = s.CreateObject("Cooldown", &o);
+    auto& shadeRect = shade.AddComponent<engine::RectTransform>();
+    shadeRect.Place({0.5f, 0}, {0, 4}, {64, 64}, {0.5f, 0});
+    Picture(shade, "field/button_shade", false).type = engine::Image::Type::Simple;
+    shade.SetActive(false);
+
+    auto& egg = o.AddComponent<DefenderButton>();
+    egg.myAnimator = animator;
+    egg.myButton = button;
+    egg.myImage = face;
+    egg.myGreyOverlay = grey.gameObject();
+    egg.myDefenderType = kind;
+    egg.myDefenderCost = tuning.cost;
+    egg.myGreenCrystalCost = tuning.greenCrystalCost;
+    egg.myCoolDown = tuning.cooldown;
+    button.onClick.Add(egg, [&egg] { egg.PassInfoToGridController(); });
+}
+
+void FieldScene::BuildCancel(Scene& s, GameObject& bar, int slot) {
+    Vec2 at{kFirstButton.x + kButtonPitch * static_cast<float>(slot), kFirstButton.y};
+    GameObject& holder = Slot(s, bar, "Cancel", at, {56, 56});
+    engine::RectTransform& rect = Widget(s, holder, "Cancel", {56, 56});
+    GameObject& o = rect.gameObject();
+    Picture(o, "field/cancel", true);
+    auto& button = o.AddComponent<engine::Button>();
+    button.transition = engine::Selectable::Transition::None;
+    auto& animator = o.AddComponent<engine::Animator>("cancel_button");
+    auto& cancel = o.AddComponent<CancelButton>();
+    cancel.myButton = button;
+    cancel.myAnimator = animator;
+    button.onClick.Add(cancel, [&cancel] { cancel.Cancel(); });
+}
+
+void FieldScene::BuildCounter(Scene& s, GameObject& bar, int startingMeat) {
+    GameObject& holder = Slot(s, bar, "Meat Counter", kCounterAt, {150, 60});
+    engine::RectTransform& rect = Widget(s, holder, "Meat Counter", {150, 60});
+    GameObject& o = rect.gameObject();
+    Picture(o, "field/counter", false);
+    auto& animator = o.AddComponent<engine::Animator>("meat_counter");
+    Picture(Widget(s, o, "Meat", {44, 44}, {-42, 0}).gameObject(), "field/meat", false);
+    auto& text = Widget(s, o, "Count", {80, 40}, {18, 0}).gameObject().AddComponent<engine::Label>();
+    text.fontSize = 28;
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    text.color = Color::FromBytes(90, 52, 30);
+    auto& points = o.AddComponent<PointManager>();
+    points.myAnimator = animator;
+    points.pointText = text;
+    points.startingPoints = startingMeat;
+    points.meatDropPrefab = TemplateOrNone("meat_drop");
+}
+
+void FieldScene::BuildBar(Scene& s, const std::vector<int>& kinds, int startingMeat) {
+    GameObject& mascot = BuildMascot(s);
+    if (auto* grid = s.FindObjectOfType<GridController>(true)) grid->mascot = mascot.GetComponent<MascotBehavior>();
+    // The bar is a panel on the battlefield, over the field and under the mascot, laid out in world
+    // units (100 canvas units each) from the view's lower-left corner.
+    GameObject& bar = s.CreateObject("Egg Bar");
+    bar.transform().SetPosition({0, 0, -2});
+    bar.transform().SetLocalScale({1 / kCanvasUnits, 1 / kCanvasUnits, 1});
+    auto& canvas = bar.AddComponent<engine::Canvas>();
+    canvas.mode = engine::Canvas::Mode::World;
+    canvas.worldSize = {1200, 700};
+    canvas.worldPivot = {0, 0};
+    canvas.sortingOrder = kBarOrder;
+    bar.AddComponent<engine::RectTransform>();
+    BuildCounter(s, bar, startingMeat);
+    int slot = 0;
+    for (int kind : kinds) {
+        if (Egg::IsKind(kind)) BuildButton(s, bar, kind, slot++);
+    }
+    BuildCancel(s, bar, slot);
+}
+
+}  // namespace kivalor

@@ -1,0 +1,38 @@
+#pragma once
+// The player's side of a battle scene: the grid with its checkerboard, overlays, move line and the
+// field's edges (where shots that miss end); the egg-button bar with its cancel button and the meat
+// counter; and the mascot in its cave. A battle scene builds the grid among the singletons created
+// before the spawner, and the bar and mascot after it.
+#include <vector>
+
+#include "engine/Vec2.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace kivalor {
+
+class FieldScene {
+public:
+    // Where the egg buttons sit, in world units: the first, and the step to the next.
+    static constexpr engine::Vec2 kFirstButton{3.4f, 6.4f};
+    static constexpr float kButtonPitch = 0.8125f;
+    static constexpr engine::Vec2 kCounterAt{2, 6.53f};
+    static constexpr int kBarOrder = 300;
+
+    // The grid controller (with its markers, overlays and line) and the button bar's manager.
+    static void BuildGrid(engine::Scene& scene);
+    // The mascot, the meat counter with the day's starting meat, and one egg button per kind the day
+    // offers (kinds in bar order), with the cancel button after them.
+    static void BuildBar(engine::Scene& scene, const std::vector<int>& kinds, int startingMeat);
+
+private:
+    static engine::GameObject& BuildMascot(engine::Scene& scene);
+    static void BuildButton(engine::Scene& scene, engine::GameObject& bar, int kind, int slot);
+    static void BuildCancel(engine::Scene& scene, engine::GameObject& bar, int slot);
+    static void BuildCounter(engine::Scene& scene, engine::GameObject& bar, int startingMeat);
+};
+
+}  // namespace kivalor

@@ -1,0 +1,182 @@
+#include "content/FieldTemplates.h"
+
+#include "combat/HealthControl.h"
+#include "content/DragonTemplates.h"
+#include "content/FieldParts.h"
+#include "content/Templates.h"
+#include "engine/Animator.h"
+#include "engine/BoxCollider.h"
+#include "engine/Scene.h"
+#include "engine/SortingGroup.h"
+#include "engine/Sprites.h"
+#include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "field/AnimationEventRelay.h"
+#include "field/DefenderTuning.h"
+#include "field/DefenderTuningLoader.h"
+#include "field/FieldLayers.h"
+#include "field/MeatDrop.h"
+#include "field/MeatPlant.h"
+#include "field/StoneEgg.h"
+
+namespace kivalor {
+
+using engine::Color;
+using engine::GameObject;
+
+namespace {
+constexpr int kMarkerOrder = 5;  // over the checkerboard, under everything standing on the field
+constexpr Color kRedMarker{1, 0.25f, 0.2f, 0.8f};
+
+// The poison cloud a dying plant bursts into: its particles carry the tag the soldiers test, at the
+// plant's own height, and hit everything but the field's own layers.
+engine::ParticleSystem& Poison(GameObject& plant, const char* name, int count, float speed) {
+    auto& p = FieldParts::Burst(plant, name, {0, 0.2f, 0}, Color(0.55f, 0.85f, 0.2f, 0.9f), count, speed, 0.8f);
+    p.gameObject().SetTag("PlantPoison");
+    p.startSize = {0.18f, 0.32f};
+    p.collision.enabled = true;
+    p.collision.collidesWith = FieldLayers::OutsideField();
+    p.collision.radiusScale = 0.5f;
+    p.sortingOrder = 80;
+    return p;
+}
+}  // namespace
+
+engine::Prefab FieldTemplates::MeatPlant() {
+    return engine::Prefab("meat_plant", [](GameObject& root) {
+        const DefenderTuning& tuning = DefenderTuning::Current();
+        engine::Scene& s = root.GetScene();
+        root.SetTag("Plant");
+        root.SetLayer(FieldLayers::kDefenderSquare);
+        root.AddComponent<engine::BoxCollider>(engine::Vec2{0.8f, 0.9f});
+        auto& health = root.AddComponent<HealthControl>();
+        health.maxHealth = health.currentHealth = tuning.Of(Egg::Plant).health;
+        MeatPlant::WireHealth(health);
+        auto& group = root.AddComponent<engine::SortingGroup>();
+        GameObject& model = s.CreateObject("Model", &root);
+        model.transform().SetLocalPosition({0, -0.45f, 0});
+        auto& animator = model.AddComponent<engine::Animator>("meat_plant");
+        model.AddComponent<AnimationEventRelay>();
+        FieldParts::Picture(model, "Leaves", "field/plant_leaves", {0, 0.25f, 0}, 1, {0.8f, 0.8f});
+        FieldParts::Picture(model, "Pot", "field/plant_pot", {0, 0, 0}, 2, {0.8f, 0.8f});
+        FieldParts::Picture(model, "Meat", "field/meat", {0.08f, 0.75f, 0}, 3, {0.45f, 0.45f});
+        auto& poison = Poison(root, "Poison", 40, 2.2f);
+        auto& upgrade = Poison(root, "Poison Upgrade", 80, 3.2f);
+        auto& green = FieldParts::Burst(root, "Green Hit", {0, 0.2f, 0}, Color(0.3f, 1, 0.4f), 16, 1.6f, 0.5f);
+        GameObject& bar = FieldParts::LifeBar(root, health, {0, -0.47f, 0}, 0.6f);
+        bar.SetActive(false);  // shown only with the green crystal
+        health.showBar = false;
+        auto& plant = root.AddComponent<kivalor::MeatPlant>();
+        plant.animator = animator;
+        plant.sortingGroup = group;
+        plant.poisonExplosion = poison;
+        plant.poisonExplosionUpgrade = upgrade;
+        plant.greenCrystalHit = green;
+        plant.healthBarHolder = bar;
+        plant.growthTime = tuning.plantGrowthTime;
+        plant.pointsPerMeat = tuning.plantPointsPerMeat;
+    });
+}
+
+engine::Prefab FieldTemplates::StoneEgg() {
+    return engine::Prefab("stone_egg", [](GameObject& root) {
+        root.SetTag("Plant");  // the soldiers batter it as they batter a plant
+        root.SetLayer(FieldLayers::kDefenderSquare);
+        root.AddComponent<engine::BoxCollider>(engine::Vec2{0.8f, 0.95f});
+        auto& health = root.AddComponent<HealthControl>();
+        health.maxHealth = health.currentHealth = DefenderTuning::Current().stoneEggHealth;
+        StoneEgg::WireHealth(health);
+        auto& group = root.AddComponent<engine::SortingGroup>();
+        auto& animator = root.AddComponent<engine::Animator>("stone_egg");
+        FieldParts::Picture(root, "Stone", "field/stone_egg", {0, -0.4f, 0}, 1, {0.75f, 0.75f});
+        FieldParts::Picture(root, "Crack", "field/stone_egg_crack", {0, -0.4f, 0}, 2, {0.75f, 0.75f})
+            .gameObject()
+            .SetActive(false);
+        auto& egg = root.AddComponent<kivalor::StoneEgg>();
+        egg.animator = animator;
+        egg.sortingGroup = group;
+    });
+}
+
+engine::Prefab FieldTemplates::MeatDrop() {
+    return engine::Prefab("meat_drop", [](GameObject& root) {
+        engine::Scene& s = root.GetScene();
+        // A world canvas of 100 units a world unit; the meat is placed where the enemy fell.
+        root.transform().SetLocalScale({0.01f, 0.01f, 1});
+        auto& canvas = root.AddComponent<engine::Canvas>();
+        canvas.mode = engine::Canvas::Mode::World;
+        canvas.worldSize = {100, 100};
+        auto& mainRect = root.AddComponent<engine::RectTransform>();
+        GameObject& meat = s.CreateObject("Meat", &root);
+        auto& meatRect = meat.AddComponent<engine::RectTransform>();
+        meatRect.Place({0.5f, 0.5f}, {0, 0}, {55, 55});
+        GameObject& shadow = s.CreateObject("Shadow", &meat);
+        auto& shadowRect = shadow.AddComponent<engine::RectTransform>();
+        shadowRect.Place({0.5f, 0.5f}, {6, -22}, {50, 20});
+        shadow.transform().SetLocalRotationZ(40);  // stays level under the tilted meat
+        auto& shadowImage = shadow.AddComponent<engine::Image>();
+        shadowImage.SetSprite("field/meat_shadow");
+        shadowImage.raycastTarget = false;
+        auto& meatImage = meat.AddComponent<engine::Image>();
+        meatImage.SetSprite("field/meat");
+        auto& drop = meat.AddComponent<kivalor::MeatDrop>();
+        drop.canvas = canvas;
+        drop.mainRect = mainRect;
+        drop.meatRect = meatRect;
+        drop.meatImage = meatImage;
+        drop.shadowImage = shadowImage;
+    });
+}
+
+engine::Prefab FieldTemplates::SquareMarker(bool large, bool red) {
+    const char* id = large ? (red ? "large_red_marker" : "large_place_marker") : (red ? "red_marker" : "place_marker");
+    return engine::Prefab(id, [large, red](GameObject& root) {
+        auto& r = root.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get(large ? "field/marker_large" : "field/marker"));
+        r.sortingOrder = kMarkerOrder;
+        r.color = red ? kRedMarker : Color(1, 1, 1, 0.8f);
+        if (!red) return;
+        // A red marker stands in front of the grid: the pointer and the Topaz's test meet it there.
+        root.SetLayer(FieldLayers::kDefenderSquare);
+        auto& c = root.AddComponent<engine::BoxCollider>(engine::Vec2{large ? 2.0f : 1.0f, 1});
+        if (large) c.offset = {-0.5f, 0};
+    });
+}
+
+engine::Prefab FieldTemplates::LaneMarker() {
+    return engine::Prefab("lane_marker", [](GameObject& root) {
+        root.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("field/marker_lane")).sortingOrder = kMarkerOrder;
+    });
+}
+
+engine::Prefab FieldTemplates::AreaMarker() {
+    return engine::Prefab("area_marker", [](GameObject& root) {
+        root.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("field/marker_area")).sortingOrder = kMarkerOrder;
+    });
+}
+
+void FieldTemplates::RegisterAll() {
+    Templates::Register("meat_plant", TemplateInfo{MeatPlant()});
+    Templates::Register("stone_egg", TemplateInfo{StoneEgg()});
+    Templates::Register("meat_drop", TemplateInfo{MeatDrop()});
+    for (bool large : {false, true}) {
+        for (bool red : {false, true}) {
+            engine::Prefab p = SquareMarker(large, red);
+            std::string id = p.name;
+            Templates::Register(id, TemplateInfo{std::move(p)});
+        }
+    }
+    Templates::Register("lane_marker", TemplateInfo{LaneMarker()});
+    Templates::Register("area_marker", TemplateInfo{AreaMarker()});
+    DragonTemplates::RegisterAll();
+}
+
+std::vector<std::string> FieldTemplates::Load(const std::string& path) {
+    DefenderTuningLoader::Result r = DefenderTuningLoader::LoadFile(path);
+    if (r.Ok()) DefenderTuning::Current() = r.tuning;
+    RegisterAll();
+    return r.errors;
+}
+
+}  // namespace kivalor
