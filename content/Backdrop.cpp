@@ -25,10 +25,11 @@ using engine::Vec3;
 
 // Drawing orders, back to front.
 constexpr int kSkyOrder = -100;
-constexpr int kStarsOrder = -99;   // the moon and stars shine through the sky, behind the clouds
+constexpr int kStarsOrder = -99;  // the moon and stars shine through the sky, behind the clouds
 constexpr int kFirstCloudOrder = -98;
 constexpr int kHillsOrder = -90;
 constexpr int kGroundOrder = -80;
+constexpr int kTreeOrder = -75;
 constexpr int kCaveOrder = -70;
 constexpr int kCheckerOrder = -60;
 constexpr int kFireOrder = -55;
@@ -40,6 +41,7 @@ constexpr float kSkyStretch = 62;  // the 0.2-unit strip across 12.4 units
 constexpr Vec3 kHillsAt{-0.6f, 5.4f, 0};
 constexpr Vec3 kGroundAt{-0.6f, -0.1f, 0};
 constexpr Vec3 kCaveAt{-0.6f, 4.55f, 0};
+constexpr Vec3 kTreeAt{11.2f, 5.66f, 0};  // its foot, behind the top-right corner of the field
 
 constexpr int kColumns = 9;
 constexpr int kRows = 5;
@@ -101,9 +103,9 @@ GameObject& BuildCheckerBoard(Scene& scene, GameObject& root) {
     for (int column = 1; column <= kColumns; ++column) {
         for (int row = 1; row <= kRows; ++row) {
             if ((column + row) % 2 != 0) continue;  // every other square, starting with the corners
-            GameObject& square = Picture(scene, board, "Square " + std::to_string(column) + "," + std::to_string(row),
-                                         "background/checker",
-                                         {static_cast<float>(column), static_cast<float>(row), 0}, kCheckerOrder);
+            GameObject& square =
+                Picture(scene, board, "Square " + std::to_string(column) + "," + std::to_string(row),
+                        "background/checker", {static_cast<float>(column), static_cast<float>(row), 0}, kCheckerOrder);
             square.GetComponent<engine::SpriteRenderer>()->color = Color(1, 1, 1, kCheckerAlpha);
         }
     }
@@ -126,9 +128,8 @@ void BuildFireflies(Scene& scene, GameObject& night) {
     ps.shape.kind = engine::ParticleShape::Kind::Box;
     ps.shape.boxSize = {10.5f, 5};
     ps.simulationSpace = engine::ParticleSpace::World;
-    ps.colorOverLifetime = engine::Gradient(
-        {{Color::White(), 0}, {Color::White(), 1}},
-        {{0, 0}, {1, 0.2f}, {0.3f, 0.4f}, {1, 0.6f}, {0, 1}});
+    ps.colorOverLifetime = engine::Gradient({{Color::White(), 0}, {Color::White(), 1}},
+                                            {{0, 0}, {1, 0.2f}, {0.3f, 0.4f}, {1, 0.6f}, {0, 1}});
     ps.sprite = &engine::Sprites::Get("background/glow");
     ps.material.additive = true;
     ps.sortingOrder = kFirefliesOrder;
@@ -166,6 +167,7 @@ BattlefieldBackdrop BuildBattlefieldBackdrop(Scene& scene) {
     BuildSky(scene, root);
     Picture(scene, root, "Hills", "background/hills", kHillsAt, kHillsOrder);
     Picture(scene, root, "Ground", "background/ground", kGroundAt, kGroundOrder);
+    Picture(scene, root, "Tree", "background/tree", kTreeAt, kTreeOrder);
     Picture(scene, root, "Cave", "background/cave", kCaveAt, kCaveOrder);
     BattlefieldBackdrop made;
     made.checkerBoard = &BuildCheckerBoard(scene, root);

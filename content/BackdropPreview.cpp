@@ -7,8 +7,8 @@ namespace kivalor {
 
 void BackdropPreview::OnUpdate() {
     sinceTurn += engine::Time::DeltaTime();
-    if (engine::Input::GetKeyDown(engine::Key::N)) SetNight(!isNight);
-    else if (sinceTurn >= (isNight ? kNightSeconds : kDaySeconds)) SetNight(!isNight);
+    bool timeUp = sinceTurn >= (isNight ? kNightSeconds : kDaySeconds);
+    if (timeUp || engine::Input::GetKeyDown(engine::Key::N)) SetNight(!isNight);
 }
 
 void BackdropPreview::SetNight(bool night) {

@@ -11,7 +11,7 @@ engine::Rect CameraForceAspectRatio::ViewportFor(int screenWidth, int screenHeig
     if (screenWidth <= 0 || screenHeight <= 0 || !(aspect > 0) || !std::isfinite(aspect)) return {0, 0, 1, 1};
     // r: how the screen's shape compares with the picture's.
     float r = static_cast<float>(screenWidth) / static_cast<float>(screenHeight) / aspect;
-    if (r < 1) return {0, (1 - r) / 2, 1, r};  // taller: bands above and below
+    if (r < 1) return {0, (1 - r) / 2, 1, r};          // taller: bands above and below
     if (r > 1) return {(1 - 1 / r) / 2, 0, 1 / r, 1};  // wider: bands at the sides
     return {0, 0, 1, 1};
 }

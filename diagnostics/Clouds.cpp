@@ -25,8 +25,10 @@ void Clouds::OnUpdate() {
     engine::Vec3 at = transform().Position();
     at.x += engine::Time::DeltaTime() * speed / static_cast<float>(sort);
     transform().SetPosition(at);
-    if (at.x < xMin) MoveTo(xMax);
-    else if (at.x > xMax) MoveTo(xMin);  // a cloud set to drift the other way wraps round too
+    if (at.x < xMin)
+        MoveTo(xMax);
+    else if (at.x > xMax)
+        MoveTo(xMin);  // a cloud set to drift the other way wraps round too
 }
 
 bool Clouds::MeasureSky() {

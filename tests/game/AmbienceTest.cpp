@@ -42,7 +42,9 @@ private:
 };
 
 // The shape of the picture a viewport gives on a screen, in pixels.
-float PictureAspect(const Rect& v, int w, int h) { return (v.width * static_cast<float>(w)) / (v.height * static_cast<float>(h)); }
+float PictureAspect(const Rect& v, int w, int h) {
+    return (v.width * static_cast<float>(w)) / (v.height * static_cast<float>(h));
+}
 
 struct ScreenCase {
     const char* name;
@@ -54,12 +56,9 @@ struct ScreenCase {
 
 TEST(CameraForceAspectRatio, KeepsTheSixteenByNinePictureCentredOnEveryScreenShape) {
     const ScreenCase cases[] = {
-        {"4:3 monitor", 1024, 768, true, false},
-        {"21:9 monitor", 2560, 1080, false, true},
-        {"16:9 window", 1280, 720, false, false},
-        {"phone on its side", 844, 390, false, true},
-        {"phone upright", 390, 844, true, false},
-        {"one pixel high", 1600, 1, false, true},
+        {"4:3 monitor", 1024, 768, true, false},  {"21:9 monitor", 2560, 1080, false, true},
+        {"16:9 window", 1280, 720, false, false}, {"phone on its side", 844, 390, false, true},
+        {"phone upright", 390, 844, true, false}, {"one pixel high", 1600, 1, false, true},
     };
     for (const ScreenCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -78,8 +77,8 @@ TEST(CameraForceAspectRatio, ScreensOfNoSizeOrBadAspectsGetTheWholeScreen) {
         int width;
         int height;
         float aspect;
-    } cases[] = {{0, 0, 1.7777778f}, {1280, 0, 1.7777778f}, {-5, 720, 1.7777778f},
-                 {1280, 720, 0}, {1280, 720, -2}, {1280, 720, NAN}, {1280, 720, INFINITY}};
+    } cases[] = {{0, 0, 1.7777778f}, {1280, 0, 1.7777778f}, {-5, 720, 1.7777778f}, {1280, 720, 0},
+                 {1280, 720, -2},    {1280, 720, NAN},      {1280, 720, INFINITY}};
     for (const auto& c : cases) {
         Rect v = CameraForceAspectRatio::ViewportFor(c.width, c.height, c.aspect);
         EXPECT_EQ(v.x, 0);

@@ -32,10 +32,9 @@ struct Expected {
 };
 
 const Expected kSounds[] = {
-    {"Theme_Menu", kThemeRms, true},       {"Theme_Battle", kThemeRms, true},
-    {"Theme_Night", kThemeRms, true},      {"Theme_Boss", kThemeRms, true},
-    {"Theme_VictoryIn", kThemeRms, false}, {"Theme_VictoryOut", kThemeRms, true},
-    {"Theme_Fail", kThemeRms, false},      {"crickets", kAmbienceRms, true},
+    {"Theme_Menu", kThemeRms, true},  {"Theme_Battle", kThemeRms, true},     {"Theme_Night", kThemeRms, true},
+    {"Theme_Boss", kThemeRms, true},  {"Theme_VictoryIn", kThemeRms, false}, {"Theme_VictoryOut", kThemeRms, true},
+    {"Theme_Fail", kThemeRms, false}, {"crickets", kAmbienceRms, true},
 };
 
 double Db(double level) { return 20 * std::log10(level); }
