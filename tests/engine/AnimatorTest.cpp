@@ -597,7 +597,7 @@ TEST_F(AnimatorTest, LoopsCountInTheNormalizedTime) {
 TEST_F(AnimatorTest, Curves_MoveTurnScaleAndShowTheChildParts) {
     auto loaded = AnimatorLoader::Parse(
         [] {
-            std::ifstream in("data/rigs/test_rig.toml");
+            std::ifstream in("tests/data/rigs/test_rig.toml");
             return std::string(std::istreambuf_iterator<char>(in), {});
         }(),
         "test_rig.toml");
@@ -764,7 +764,7 @@ TEST_F(AnimatorTest, Loader_ReportsEachMistakeWithItsFileAndLine) {
 
 TEST_F(AnimatorTest, LoadingFiles_RegistersWholeRigsOnlyAndNeverCrashes) {
     Animators::Clear();
-    AnimatorLoader::Result all = AnimatorLoader::LoadAll("data/rigs");
+    AnimatorLoader::Result all = AnimatorLoader::LoadAll("tests/data/rigs");  // the engine's own sample, not the game's rigs
     EXPECT_TRUE(all.Ok()) << (all.errors.empty() ? "" : all.errors.front());
     ASSERT_TRUE(Animators::Has("test_rig"));
     const AnimatorController* rig = Animators::Get("test_rig").get();
