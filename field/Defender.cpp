@@ -138,8 +138,8 @@ void Defender::EndOfBirthAnimation() {
     ++GridController::defenderCount;
     activated = true;
     isDead = false;
-    engine::Trace::Event("hatch", {{"kind", Egg::Name(myDefenderType)}, {"x", myPosition.x}, {"y", myPosition.y},
-                                   {"lane", myLane}});
+    engine::Trace::Event("hatch", {{"kind", Egg::Name(myDefenderType)}, {"x", engine::Mathf::RoundToEvenInt(myPosition.x)},
+                                   {"y", myLane}, {"lane", myLane}});
 }
 
 // ---- dragging to move ----
@@ -340,7 +340,8 @@ void Defender::DeathSequence() {
         a->SetTrigger("dead");
     }
     Vec3 at = transform().Position();
-    engine::Trace::Event("defender_gone", {{"kind", Egg::Name(myDefenderType)}, {"x", at.x}, {"y", at.y}});
+    engine::Trace::Event("defender_gone", {{"kind", Egg::Name(myDefenderType)}, {"x", engine::Mathf::RoundToEvenInt(at.x)},
+                                           {"y", FieldGeometry::Lane(at.y)}});
     gameObject().GetScene().Destroy(gameObject(), kBodyRemovalDelay);
 }
 

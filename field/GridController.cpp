@@ -119,8 +119,11 @@ void GridController::OnPointerLeave() {
 }
 
 void GridController::OnPointerPress() {
-    // On a handheld device the pointer router has already hovered this square in this frame.
-    if (isPlacing) CallMascotWithEgg();
+    // The press marks the square under it first: a finger lands and presses in one frame, and so
+    // does a mouse that moves and clicks at once.
+    if (!isPlacing) return;
+    Hover();
+    CallMascotWithEgg();
 }
 
 // ---- choosing a kind and laying its egg ----

@@ -75,7 +75,8 @@ void MascotBehavior::SetEggAndGo(Vec2 snapToGridPos, int DefenderTypePassed, boo
         eggPos = {snapToGridPos.x - 0.5f, snapToGridPos.y, FieldGeometry::kSquareZ};
         dropPoint = {snapToGridPos.x - 0.5f, snapToGridPos.y + 1};
     }
-    engine::Trace::Event("egg", {{"kind", Egg::Name(eggType)}, {"x", snapToGridPos.x}, {"y", snapToGridPos.y}});
+    engine::Trace::Event("egg", {{"kind", Egg::Name(eggType)}, {"x", engine::Mathf::RoundToEvenInt(snapToGridPos.x)},
+                                 {"y", engine::Mathf::RoundToEvenInt(snapToGridPos.y)}});
     StartSequence(LerpToDropPointAndDropEgg(outAndBackToCave));
 }
 

@@ -5,6 +5,7 @@
 #include "combat/HealthControl.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/Mathf.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
@@ -36,8 +37,8 @@ void MeatPlant::OnFirstFrame() {
     int day = status != nullptr ? status->thisLevel : gameObject().GetScene().BuildIndex();
     ApplyCrystalUpgrade(CrystalPairing::ColourOf(myDefenderType, day));
     if (SoundBoard* board = SoundBoard::instance.Get()) board->PlaySFX(board->meatPlant, 0, 1);
-    engine::Trace::Event("hatch", {{"kind", Egg::Name(myDefenderType)}, {"x", at.x}, {"y", at.y},
-                                   {"lane", FieldGeometry::Lane(at.y)}});
+    engine::Trace::Event("hatch", {{"kind", Egg::Name(myDefenderType)}, {"x", engine::Mathf::RoundToEvenInt(at.x)},
+                                   {"y", FieldGeometry::Lane(at.y)}, {"lane", FieldGeometry::Lane(at.y)}});
 }
 
 void MeatPlant::ApplyCrystalUpgrade(int colourIndex) {
@@ -131,7 +132,8 @@ void MeatPlant::DeathSequence() {
     // The plant's square stayed reserved since it was laid: it is free now.
     const engine::Vec3 at = transform().Position();
     GridController::FreeSpaceOnGrid(at);
-    engine::Trace::Event("defender_gone", {{"kind", Egg::Name(myDefenderType)}, {"x", at.x}, {"y", at.y}});
+    engine::Trace::Event("defender_gone", {{"kind", Egg::Name(myDefenderType)}, {"x", engine::Mathf::RoundToEvenInt(at.x)},
+                                           {"y", FieldGeometry::Lane(at.y)}});
     gameObject().GetScene().Destroy(gameObject(), kBodyRemovalDelay);
 }
 
