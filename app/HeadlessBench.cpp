@@ -9,7 +9,8 @@
 #include "battle/DayData.h"
 #include "battle/EnemySpawner.h"
 #include "content/BattleScene.h"
-#include "content/TestEnemyData.h"
+#include "combat/Enemy.h"
+#include "content/Templates.h"
 #include "engine/AudioSystem.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -20,9 +21,11 @@
 namespace kivalor {
 
 namespace {
-constexpr const char* kBenchEnemy = "bench_soldier";
+constexpr const char* kSoldier = "soldier";
+constexpr const char* kHeavy = "heavy";
 
-// Waves of 30 enemies coming a fifth of a second apart on random lanes, one after another.
+// Waves of 30 foot soldiers (every fourth a heavy one) coming a fifth of a second apart on random
+// lanes, one after another.
 DayData StressDay() {
     DayData day;
     day.day = HeadlessBench::kBenchDay;
@@ -35,13 +38,23 @@ DayData StressDay() {
         wave.waitBeforeStart = 1;
         for (int i = 0; i < HeadlessBench::kEnemiesPerWave; ++i) {
             EnemySpawnInfo e;
-            e.prefab = kBenchEnemy;
+            e.prefab = i % 4 == 3 ? kHeavy : kSoldier;
             e.wait = 0.2f;
             wave.enemies.push_back(e);
         }
         day.waves.push_back(std::move(wave));
     }
     return day;
+}
+
+// Nothing defends the cave in the stress day: the benchmark takes every enemy that has crossed the
+// field off it before it gets to the cave, so the day (and its waves) go on.
+void TakeOffArrivals() {
+    EnemySpawner* spawner = EnemySpawner::instance.Get();
+    if (spawner == nullptr) return;
+    for (const engine::Handle<Enemy>& e : spawner->enemiesOnScene) {
+        if (e && e->hasCrossedGrid && !e->IsDestroyed()) engine::Scene::Current()->Destroy(e->gameObject());
+    }
 }
 
 long Percentile(std::vector<long> sorted, double p) {
@@ -52,8 +65,10 @@ long Percentile(std::vector<long> sorted, double p) {
 }  // namespace
 
 int HeadlessBench::Run(const Options& /*options*/) {
-    // Slow walkers that leave at the cave instead of ending the day, so the field stays full.
-    TestEnemyData::Register(kBenchEnemy, 0.3f, 100, false);
+    if (!Templates::Has(kSoldier) || !Templates::Has(kHeavy)) {
+        std::fprintf(stderr, "kivalor: the benchmark needs the soldier and heavy templates (see --check-data)\n");
+        return 1;
+    }
     DayData day = StressDay();
     engine::Log::SetQuiet(true);
     std::vector<long> micros;
@@ -74,6 +89,7 @@ int HeadlessBench::Run(const Options& /*options*/) {
             auto before = std::chrono::steady_clock::now();
             engine.Step(engine::Time::kFrameStep);
             auto after = std::chrono::steady_clock::now();
+            TakeOffArrivals();
             micros.push_back(static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(after - before).count()));
             if (EnemySpawner* spawner = EnemySpawner::instance.Get()) {
                 mostAlive = std::max(mostAlive, spawner->enemiesAlive);

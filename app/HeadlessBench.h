@@ -1,6 +1,7 @@
 #pragma once
-// `kivalor --headless --bench`: a stress day (waves of 30 enemies, every lane busy) played for 10
-// game minutes without a window, timing every frame. It prints what it measured and, last, the line
+// `kivalor --headless --bench`: a stress day (waves of 30 foot soldiers, every lane busy) played for
+// 10 game minutes without a window, timing every frame (the soldiers that cross the field are taken
+// off it, so the day goes on). It prints what it measured and, last, the line
 // "bench: frames=N fps=F p50_us=A p99_us=B".
 #include "app/Options.h"
 
