@@ -176,18 +176,17 @@ void StartScreenControls::ChangeEnemyLife(bool toggle) {
 }
 
 void StartScreenControls::ShowLinks() {
-    const LinkSettings& links = LinkSettings::Current();
     const bool mobile = engine::Platform::IsMobile();
     if (engine::GameObject* b = likeButton.Get()) b->SetActive(!links.MakerLink().empty());
     if (engine::GameObject* b = rateButton.Get()) b->SetActive(!links.RateLink(mobile).empty());
     if (engine::GameObject* b = artButton.Get()) b->SetActive(!links.ArtistLink().empty());
 }
 
-void StartScreenControls::OpenFacebook() { OpenLink(LinkSettings::Current().MakerLink()); }
+void StartScreenControls::OpenFacebook() { OpenLink(links.MakerLink()); }
 
-void StartScreenControls::RateGame() { OpenLink(LinkSettings::Current().RateLink(engine::Platform::IsMobile())); }
+void StartScreenControls::RateGame() { OpenLink(links.RateLink(engine::Platform::IsMobile())); }
 
-void StartScreenControls::OpenVantrice() { OpenLink(LinkSettings::Current().ArtistLink()); }
+void StartScreenControls::OpenVantrice() { OpenLink(links.ArtistLink()); }
 
 void StartScreenControls::CloseExitWindow() {
     if (engine::Animator* main = mainAnimator.Get()) main->SetBool("Quit", false);

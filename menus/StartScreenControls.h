@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Prefab.h"
+#include "menus/LinkSettings.h"
 
 namespace engine {
 class Animator;
@@ -61,6 +62,8 @@ public:
     engine::Handle<engine::GameObject> likeButton;
     engine::Handle<engine::GameObject> rateButton;
     engine::Handle<engine::GameObject> artButton;
+    // The addresses they open (the game's settings).
+    LinkSettings links = LinkSettings::Current();
 
     bool optionsOpen = false;
     bool infoOpen = false;
@@ -89,12 +92,13 @@ public:
     void IntroSound4();
     // A day button's press.
     void ChooseDay(int day);
+    // Shows the link buttons whose addresses are set, hides the others.
+    void ShowLinks();
 
 private:
     void BuildLevelButtons();
     void SetTexts();
     void CloseBothPanels();
-    void ShowLinks();
     static void PlayEffect(bool open);
 
     bool dayChosen = false;
