@@ -48,7 +48,7 @@ constexpr int kRows = 5;
 constexpr float kCheckerAlpha = 0.14f;
 
 // The night's lights.
-constexpr Vec3 kMoonAt{10.85f, 6.42f, 0};
+constexpr Vec3 kMoonAt{8.62f, 6.44f, 0};  // between the egg buttons and the notebook
 constexpr Vec3 kCaveFireAt{-0.1f, 5.25f, 0};
 constexpr Vec3 kTorchAt{0.44f, 5.86f, 0};
 constexpr float kStarPatchWidth = 3;
