@@ -43,7 +43,7 @@ int HeadlessRun::Run() {
     if (!options.inputPath.empty()) {
         std::string error;
         if (!input.Load(options.inputPath, error)) {
-            std::fprintf(stderr, "kivalor: %s:%s\n", options.inputPath.c_str(), error.c_str());
+            std::fprintf(stderr, "kivalor: %s\n", error.c_str());  // "FILE:LINE: what is wrong"
             return kBadInput;
         }
         // A tap is a finger: the run behaves as on a phone.
