@@ -31,7 +31,10 @@ protected:
         auto owned = std::make_unique<HeadlessAudioDevice>();
         device = owned.get();
         engine.GetSystem<engine::AudioSystem>()->SetDevice(std::move(owned));
-        engine.LoadSceneNow(3, "sounds", [&](engine::Scene& s) {
+        Build(3);
+    }
+    void Build(int sceneIndex) {
+        engine.LoadSceneNow(sceneIndex, "sounds", [&](engine::Scene& s) {
             engine::GameObject& o = s.CreateObject("Sound Board");
             board = &o.AddComponent<SoundBoard>();
             for (const char* name : {"SFX Player", "Voice Player", "Music Player"}) {
@@ -63,6 +66,26 @@ TEST_F(SoundBoardTest, PoolsAreCopiesOfTheMainPlayersNamedInOrder) {
         EXPECT_TRUE(s);
     }
     EXPECT_TRUE(board->cheer && board->Theme_Fail) << "every named clip is found by its name";
+}
+
+TEST_F(SoundBoardTest, TheStartScreensBoardTakesTheStoredVolumesOthersKeepTheirOwn) {
+    struct Case {
+        int scene;
+        float storedMusic;  // -1: never stored
+        float music;
+        float effects;
+    };
+    const Case cases[] = {{0, 0.3f, 0.3f, 0.6f}, {0, -1, 1, 0.6f}, {4, 0.3f, 1, 1}};
+    for (const Case& c : cases) {
+        GameSettings::ResetToInitialValues();
+        if (c.storedMusic > -1) GameSettings::SetMusicVolume(c.storedMusic);
+        GameSettings::SetSfxVolume(0.6f);
+        Build(c.scene);
+        EXPECT_FLOAT_EQ(board->musicVolume, c.music) << "scene " << c.scene << " stored " << c.storedMusic;
+        EXPECT_FLOAT_EQ(board->sfxVolume, c.effects) << "scene " << c.scene;
+        EXPECT_FLOAT_EQ(board->voiceVolume, 1) << "never stored";
+    }
+    GameSettings::ResetToInitialValues();
 }
 
 TEST_F(SoundBoardTest, OnlyTwoEffectsAndFourVoicesCanBeStoppedByTheirId) {
