@@ -71,6 +71,10 @@ test('desktop: clicks land at their world coordinates, a preference survives a r
     const lines = collectConsole(b.page);
     await b.page.goto(siteUrl(page));
     await waitForConsole(lines, /kivalor: first frame/, 60000);
+    // The page heard of the first frame too: its loading screen is gone.
+    await b.page.waitForFunction(() => window.kivalor && window.kivalor.ready === true, null, { timeout: 10000 });
+    assert.ok(await b.page.locator('#loading').evaluate((e) => getComputedStyle(e).display === 'none'),
+      'the loading screen is hidden once the game draws');
     const firstFrameMs = await b.page.evaluate(() => window.kivalor.firstFrameMs);
     console.log(`page load to first frame (1280x720): ${Math.round(firstFrameMs)} ms`);
     const stored = Number((await waitForConsole(lines, /showcase: \d+ clicks stored/)).match(/(\d+) clicks/)[1]);

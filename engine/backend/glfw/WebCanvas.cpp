@@ -27,17 +27,20 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
     return EM_FALSE;
 }
 
+// JavaScript bodies: clang-format would take them for C++ and split their operators.
+// clang-format off
 EM_JS(void, JsToggleFullscreen, (), {
     if (document.fullscreenElement) {
         document.exitFullscreen();
     } else if (document.documentElement.requestFullscreen) {
-        document.documentElement.requestFullscreen().catch(function(){});
+        document.documentElement.requestFullscreen().catch(function() {});
     }
 });
 
 EM_JS(void, JsReportFirstFrame, (), {
-    if (typeof Module.onFirstFrame == = 'function') Module.onFirstFrame();
+    if (typeof Module.onFirstFrame === 'function') Module.onFirstFrame();
 });
+// clang-format on
 }  // namespace
 
 void WebCanvas::Install() {
