@@ -23,7 +23,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 // Where the parts of a rank sit: its shoulder (the arm's pivot) above the feet, and how big its
-// trigger is. The body's origin is at the feet, 0.45 below the lane's centre line.
+// trigger is. The body's origin is at the feet, 0.4 below the lane's centre line.
 struct Look {
     Vec2 shoulder;
     Vec2 trigger;
@@ -31,18 +31,19 @@ struct Look {
 
 Look LookOf(Enemy_Knight::KnightType rank) {
     switch (rank) {
-        case Enemy_Knight::KnightType::Heavy: return {{0.07f, 0.85f}, {0.6f, 0.9f}};
-        case Enemy_Knight::KnightType::Knight: return {{0.06f, 0.85f}, {0.55f, 0.95f}};
-        case Enemy_Knight::KnightType::Paladin: return {{0.07f, 0.89f}, {0.6f, 1.0f}};
-        default: return {{0.06f, 0.78f}, {0.5f, 0.9f}};
+        case Enemy_Knight::KnightType::Heavy: return {{0.0f, 0.77f}, {0.6f, 0.9f}};
+        case Enemy_Knight::KnightType::Knight: return {{0.02f, 0.79f}, {0.55f, 0.95f}};
+        case Enemy_Knight::KnightType::Paladin: return {{0.0f, 0.81f}, {0.6f, 1.0f}};
+        default: return {{0.02f, 0.74f}, {0.5f, 0.9f}};
     }
 }
 
-constexpr float kFeet = -0.45f;
+constexpr float kFeet = -0.4f;
 constexpr float kHips = 0.33f;
-constexpr float kLifeBarHeight = 1.0f;
+constexpr float kLifeBarHeight = 1.05f;
 const Color kBuffColor{0.72f, 0.36f, 1.0f, 0.9f};
 const Color kShockColor{1.0f, 0.93f, 0.35f, 1.0f};
+const Color kBackLegShade{0.8f, 0.8f, 0.8f, 1.0f};
 
 GameObject& Part(GameObject& parent, const char* name, Vec2 at, const std::string& sprite, int order) {
     GameObject& part = parent.GetScene().CreateObject(name, &parent);
@@ -58,8 +59,8 @@ GameObject& LifeBar(GameObject& root, HealthControl& health) {
     GameObject& bar = root.GetScene().CreateObject("LifeBar", &root);
     bar.transform().SetLocalPosition({0, kLifeBarHeight, 0});
     bar.transform().SetLocalScale({-1, 1, 1});
-    Part(bar, "Back", {-0.3f, 0}, "enemies/life_back", 10);
-    health.bar = Part(bar, "Fill", {-0.28f, 0}, "enemies/life_fill", 11);
+    Part(bar, "Back", {-0.3f, 0}, "enemies/life_back", 12);
+    health.bar = Part(bar, "Fill", {-0.28f, 0}, "enemies/life_fill", 13);
     bar.SetActive(false);
     return bar;
 }
@@ -107,11 +108,13 @@ void BuildFootSoldier(GameObject& root, const std::string& id, Enemy_Knight::Kni
     GameObject& body = root.GetScene().CreateObject("Body", &root);
     body.transform().SetLocalPosition({0, kFeet, 0});
     const std::string art = "enemies/" + id + "/";
-    Part(body, "Torso", {0, kHips}, art + "body", 2);
-    Part(body, "LegBack", {-0.07f, kHips + 0.03f}, "enemies/leg", 0).GetComponent<engine::SpriteRenderer>()->color =
-        Color{0.8f, 0.8f, 0.8f, 1};
-    Part(body, "LegFront", {0.07f, kHips + 0.03f}, "enemies/leg", 1);
-    Part(body, "Arm", look.shoulder, art + "arm", 3);
+    Part(body, "Torso", {0, kHips}, art + "body", 5);
+    Part(body, "LegBack", {-0.07f, kHips + 0.03f}, "enemies/leg", 2).GetComponent<engine::SpriteRenderer>()->color =
+        kBackLegShade;
+    Part(body, "LegFront", {0.07f, kHips + 0.03f}, "enemies/leg", 8);
+    Part(body, "Arm", look.shoulder, art + "arm", 9);
+    // The contact shadow stays on the ground while the body bobs.
+    Part(root, "Shadow", {0, kFeet}, "enemies/shadow", 0);
 
     knight.myLifeBar = LifeBar(root, health);
     MagicBuff(root);

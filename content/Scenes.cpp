@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 
+#include "content/ArmyScene.h"
 #include "content/BackdropScene.h"
 #include "content/BattleScene.h"
 #include "content/CutSceneScenes.h"
@@ -16,6 +17,7 @@ void RegisterScenes() {
     BattleScene::Register(kFirstDay, kLastDay);
     CutSceneScenes::Register();  // 31 "Ending" and 32 "NewDefender", the last of the campaign
     RegisterBackdropScene(kBackdropScene);
+    RegisterArmyScene(kArmyScene);
     RegisterShowcaseScene(kShowcaseScene);
 }
 
