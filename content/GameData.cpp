@@ -11,7 +11,6 @@
 #include "content/EnemyData.h"
 #include "content/FieldTemplates.h"
 #include "content/Templates.h"
-#include "content/TestEnemyData.h"
 #include "engine/AnimatorLoader.h"
 #include "engine/AudioClips.h"
 #include "engine/Log.h"
@@ -85,8 +84,7 @@ std::vector<std::string> GameData::LoadAll() {
     Append(problems, engine::AnimatorLoader::LoadAll(Path("rigs")).errors);
     LoadSounds(problems);
     // The enemy templates come before the days, whose waves name them.
-    AppendLogged(problems, TestEnemyData::LoadFile(Path("enemies/placeholders.toml")));
-    // The foot soldiers and the empty enemy; they take over the stand-ins' ids ("soldier", "heavy").
+
     AppendLogged(problems, EnemyData::LoadFile(Path(EnemyData::kFile)));
     // The player's side of the field: the defenders' numbers and the recipes that read them.
     AppendLogged(problems, FieldTemplates::Load(Path(DefenderTuningLoader::kFile)));

@@ -1,8 +1,9 @@
 #pragma once
-// A stand-in foot soldier for the days until the combat core's soldiers take over the "soldier" and
-// "heavy" templates: it walks left along its lane at its template's speed and, when it passes the
-// cave's mouth (x = 0), costs the day its life and stops there. Enemies of the benchmark leave the
-// field there instead.
+// The test soldier: an enemy of the plainest kind for tests of the battle day. It walks left along
+// its lane at its template's speed and, when it passes the cave's mouth (x = 0), costs the day its
+// life and stops there; it never fights, shouts or cries.
+#include <string>
+
 #include "combat/Enemy.h"
 
 namespace kivalor {
@@ -11,7 +12,8 @@ class TestEnemy : public Enemy {
 public:
     static constexpr float kCaveMouthX = 0;
 
-    bool takesLife = true;  // false: it just leaves the field at the cave
+    // Registers a template of it under `id`, walking `speed` world units a second.
+    static void RegisterTemplate(const std::string& id, float speed, float health);
 
     void OnUpdate() override;
     void OnLateUpdate() override;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BattleFixture.h"
+#include "content/TestEnemy.h"
 #include "content/Days.h"
 
 namespace kivalor::testing {
@@ -45,7 +46,7 @@ void CheckLanes(const std::vector<EnemyWaveInfo>& waves, const std::vector<Trace
 }
 
 TEST_F(BattleDayRunTest, EveryWaveIsAnnouncedAndEveryRecordSpawnedInOrderThenTheDayIsWon) {
-    TestEnemyData::Register("crawler", 0.05f, 100, true);  // never reaches the cave today
+    TestEnemy::RegisterTemplate("crawler", 0.05f, 100);  // never reaches the cave today
     for (int dayNumber : {2, 3}) {
         SCOPED_TRACE("day " + std::to_string(dayNumber));
         const DayData* data = Days::Get(dayNumber);

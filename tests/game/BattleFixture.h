@@ -16,7 +16,7 @@
 #include "combat/Enemy.h"
 #include "content/BattleScene.h"
 #include "content/GameData.h"
-#include "content/TestEnemyData.h"
+#include "content/TestEnemy.h"
 #include "engine/AudioClips.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -65,8 +65,8 @@ protected:
         engine::Prefs::SetStorage(nullptr);
         GameSettings::ResetToInitialValues();
         engine::Random::Seed(7);
-        TestEnemyData::Register(kWalker, 0.5f, 100, true);
-        TestEnemyData::Register(kStill, 0.0f, 100, true);
+        TestEnemy::RegisterTemplate(kWalker, 0.5f, 100);
+        TestEnemy::RegisterTemplate(kStill, 0.0f, 100);
         engine::Trace::SetCapture(true);
         engine::Trace::ClearCaptured();
     }
