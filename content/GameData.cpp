@@ -83,8 +83,8 @@ std::vector<std::string> GameData::LoadAll() {
     engine::RenderBindings::EnsureRegistered();
     Append(problems, engine::AnimatorLoader::LoadAll(Path("rigs")).errors);
     LoadSounds(problems);
-    // The enemy templates come before the days, whose waves name them.
-
+    // The enemy templates come before the days, whose waves name them: the foot soldiers and the
+    // empty enemy.
     AppendLogged(problems, EnemyData::LoadFile(Path(EnemyData::kFile)));
     // The player's side of the field: the defenders' numbers and the recipes that read them.
     AppendLogged(problems, FieldTemplates::Load(Path(DefenderTuningLoader::kFile)));
