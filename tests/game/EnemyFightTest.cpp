@@ -170,6 +170,18 @@ TEST_F(EnemyFightTest, AFleeingEnemyTurnsRunsRightAndVanishesWithoutMeat) {
     EXPECT_NE(Events("enemy_gone")[0].find("\"how\":\"fled\""), std::string::npos);
 }
 
+TEST_F(EnemyFightTest, AnEnemyKilledWhileTurningToFleeStaysWhereItFell) {
+    Enemy_Knight& e = Soldier({8, 3, -1});
+    engine.Step();
+    e.Flee();
+    Seconds(0.6f);
+    e.myHealthControl->TakeDamage(10000);
+    float x = e.transform().Position().x;
+    Seconds(0.8f);  // past the flight's wind-up, before the body is removed
+    EXPECT_FALSE(e.flee);
+    EXPECT_FLOAT_EQ(e.transform().Position().x, x);
+}
+
 TEST_F(EnemyFightTest, WhenThePlayerLosesEveryEnemyCheersInPlaceStillCounted) {
     Enemy_Knight& a = Soldier({7, 2, -1});
     Enemy_Knight& b = Soldier({9, 4, -1});

@@ -53,6 +53,24 @@ TEST_F(FootSoldierTest, TheFirstKnightAndTheFirstPaladinOpenTheirNotebookPages) 
     }
 }
 
+TEST_F(FootSoldierTest, TheNotebookUnlocksOnlyItsOwnSlotsAndNeverLocksAgain) {
+    Notebook& notebook = *Notebook::instance;
+    struct Case {
+        int index;
+        int storedAfter;
+    };
+    // From nothing stored: a real slot unlocks, a lower one changes nothing, slots that do not
+    // exist are refused.
+    const Case cases[] = {{6, 6}, {3, 6}, {17, 17}, {18, 17}, {-2, 17}, {1000, 17}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        notebook.SetMaxIndex(c.index);
+        EXPECT_EQ(GameSettings::NotebookIndex(), c.storedAfter);
+    }
+    EXPECT_EQ(Events("notebook").size(), 2u);
+    EXPECT_TRUE(Notebook::newInfo);
+}
+
 TEST_F(FootSoldierTest, EachRankShoutsAndCriesItsOwnClipsAndATypeZeroStaysSilent) {
     struct Case {
         const char* templateId;

@@ -67,6 +67,14 @@ TEST_F(MagicShieldTest, TheLastHitBurstsItAndItStaysDownUntilReset) {
     EXPECT_EQ(bubble->startColor.min, kBlue);
 }
 
+TEST_F(MagicShieldTest, AHitOnASleepingShieldStillCounts) {
+    shield->gameObject().SetActive(false);  // no sequence can run on it now
+    shield->HitShield(120);
+    EXPECT_FLOAT_EQ(shield->shieldHealth, 80);
+    shield->HitShield(80);
+    EXPECT_FALSE(shield->isOn);
+}
+
 TEST_F(MagicShieldTest, OverlappingFlashesEachRestoreTheColour) {
     shield->HitShield(10);
     engine.Run(6);
