@@ -26,6 +26,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "progression/GameSettings.h"
+#include "story/DialogueAutoplay.h"
 #include "story/DialogueSystem.h"
 
 namespace kivalor {
@@ -238,6 +239,29 @@ TEST_F(DialogueSystemTest, TheSuccessWindowTypesItsLineAndItsNextAsksForTheNextS
     for (int f = 0; f < 300 && engine::Scene::Current() == scene; ++f) engine.Step();
     for (const std::string& line : engine::Trace::Captured()) loads += line.find("\"ev\":\"scene_load\"") != std::string::npos;
     EXPECT_EQ(loads, 1);
+}
+
+TEST_F(DialogueSystemTest, AnAutoplayedRunPressesContinueThroughAConversationAndNextOnTheSuccessWindow) {
+    Load();
+    DialogueAutoplay::Reset();
+    Open({"One, two.", "Three."});
+    auto runAutoplayed = [this](int frames, auto done) {
+        for (int f = 0; f < frames && !done(); ++f) {
+            DialogueAutoplay::Frame();
+            engine.Step();
+        }
+        return done();
+    };
+    EXPECT_TRUE(runAutoplayed(600, [] { return DialogueSystem::isClosed; }));
+    int presses = 0;
+    for (const std::string& line : engine::Trace::Captured()) presses += line.find("\"press\":\"continue\"") != std::string::npos;
+    EXPECT_EQ(presses, 2);  // typed quickly: the second sentence, then the close
+    Box().SuccessDialogue("success.day1");
+    EXPECT_TRUE(runAutoplayed(900, [] { return DialogueSystem::instance->nextPressed; }));
+    // Nothing more to press: the next scene is on its way.
+    const std::size_t lines = engine::Trace::Captured().size();
+    for (int f = 0; f < 100; ++f) DialogueAutoplay::Frame();
+    EXPECT_EQ(engine::Trace::Captured().size(), lines);
 }
 
 TEST_F(DialogueSystemTest, OnDay19TheWindowSitsLowFromTheFirstFrame) {

@@ -1,0 +1,43 @@
+#include "app/Autoplay.h"
+
+#include <utility>
+
+#include "story/DialogueAutoplay.h"
+
+namespace kivalor {
+
+namespace {
+struct NamedStep {
+    std::string name;
+    Autoplay::Step step;
+};
+
+std::vector<NamedStep>& Steps() {
+    static std::vector<NamedStep> steps = {{"between battles", [] { DialogueAutoplay::Frame(); }}};
+    return steps;
+}
+}  // namespace
+
+void Autoplay::AddStep(const std::string& name, Step step) {
+    for (NamedStep& s : Steps()) {
+        if (s.name == name) {
+            s.step = std::move(step);
+            return;
+        }
+    }
+    Steps().push_back({name, std::move(step)});
+}
+
+void Autoplay::Frame() {
+    for (const NamedStep& s : Steps()) {
+        if (s.step) s.step();
+    }
+}
+
+std::vector<std::string> Autoplay::StepNames() {
+    std::vector<std::string> names;
+    for (const NamedStep& s : Steps()) names.push_back(s.name);
+    return names;
+}
+
+}  // namespace kivalor
