@@ -16,6 +16,9 @@
 #include "engine/Log.h"
 #include "engine/RenderBindings.h"
 #include "field/DefenderTuningLoader.h"
+#include "menus/LinkSettings.h"
+#include "story/DialogueLibrary.h"
+#include "story/Texts.h"
 
 namespace kivalor {
 
@@ -89,6 +92,12 @@ std::vector<std::string> GameData::LoadAll() {
     // The player's side of the field: the defenders' numbers and the recipes that read them.
     AppendLogged(problems, FieldTemplates::Load(Path(DefenderTuningLoader::kFile)));
     LoadDays(problems);
+    // The campaign's words: the interface's texts, the conversations and the link settings.
+    AppendLogged(problems, Texts::Load(Path("text")));
+    AppendLogged(problems, DialogueLibrary::Load(Path("dialogue")));
+    std::vector<std::string> linkProblems;
+    LinkSettings::Load(Path("links.toml"), linkProblems);
+    AppendLogged(problems, linkProblems);
     return problems;  // the loaders have logged each one
 }
 
