@@ -193,12 +193,14 @@ void OpenAlDevice::SetPaused(bool value) {
 }  // namespace engine
 
 #ifdef __EMSCRIPTEN__
+// clang-format off
 extern "C" EMSCRIPTEN_KEEPALIVE void kivalor_audio_resume() {
     EM_ASM({
-        if (typeof AL != = 'undefined' && AL.currentCtx&& AL.currentCtx.audioCtx&& AL.currentCtx.audioCtx.state ==
-            = 'suspended') {
+        if (typeof AL !== 'undefined' && AL.currentCtx && AL.currentCtx.audioCtx &&
+            AL.currentCtx.audioCtx.state === 'suspended') {
             AL.currentCtx.audioCtx.resume();
         }
     });
 }
+// clang-format on
 #endif
