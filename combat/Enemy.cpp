@@ -51,7 +51,8 @@ void Enemy::OnFirstFrame() {
         hasShield = true;
     }
     allColliders.clear();
-    for (engine::Collider* c : gameObject().GetComponentsInChildren<engine::Collider>(true)) allColliders.emplace_back(c);
+    for (engine::Collider* c : gameObject().GetComponentsInChildren<engine::Collider>(true))
+        allColliders.emplace_back(c);
     GameStatus::endGameDelegate.Add(*this, [this] { WinSequence(); });
     PlayRandomShout();
     myLane = engine::Mathf::RoundToEvenInt(transform().Position().y);
@@ -81,7 +82,7 @@ void Enemy::LeaveRegistry() {
     }
 }
 
-void Enemy::SetSortingOrder(int order) {
+void Enemy::SetSortingOrder(int order) {  // NOLINT(readability-make-member-function-const): its own group
     if (engine::SortingGroup* group = sortingGroup.Get()) group->sortingOrder = order;
 }
 
@@ -169,8 +170,8 @@ void Enemy::OnTriggerStay(engine::Collider& other) {
     StartSequence(StopAndAttackToDeath(root, root.transform().Position(), transform().Position()));
 }
 
-engine::Sequence Enemy::StopAndAttackToDeath(engine::Handle<engine::GameObject> target,
-                                             engine::Vec3 targetOriginalPos, engine::Vec3 myOriginalPos) {
+engine::Sequence Enemy::StopAndAttackToDeath(engine::Handle<engine::GameObject> target, engine::Vec3 targetOriginalPos,
+                                             engine::Vec3 myOriginalPos) {
     isAttacking = true;
     SetRunning(false);
     atkOriginalPos = myOriginalPos;
@@ -212,13 +213,16 @@ void Enemy::TouchedBySpecialEffect(engine::GameObject& effect) {
     HealthControl* health = myHealthControl.Get();
     if (effect.CompareTag("PlantPoison")) {
         bool myLanesPoison = engine::Mathf::RoundToEvenInt(effect.transform().Position().y) == myLane;
-        if ((myLanesPoison || MeatPlant::crystalUpgd == kRedCrystal) && health != nullptr) health->TakeDamage(kKillDamage);
+        if ((myLanesPoison || MeatPlant::crystalUpgd == kRedCrystal) && health != nullptr)
+            health->TakeDamage(kKillDamage);
     } else if (effect.CompareTag("Status: Death")) {
         // The lava the mascot breathes burns the lanes below it.
         MascotBehavior* mascot = MascotBehavior::instance.Get();
         if (mascot == nullptr || mascot->transform().Position().y <= static_cast<float>(myLane)) return;
-        if (Boss* boss = GetComponent<Boss>()) boss->LavaDmg();
-        else if (health != nullptr) health->TakeDamage(kKillDamage);
+        if (Boss* boss = GetComponent<Boss>())
+            boss->LavaDmg();
+        else if (health != nullptr)
+            health->TakeDamage(kKillDamage);
     } else if (effect.CompareTag("Status: Wind")) {
         SetStatus(Status::Wind);
     } else if (effect.CompareTag("Spell: Lightning")) {
@@ -286,7 +290,7 @@ void Enemy::WinSequence() {
     engine::Trace::Event("enemy_cheer", {{"name", gameObject().Name()}});
 }
 
-void Enemy::SetRunning(bool running) {
+void Enemy::SetRunning(bool running) {  // NOLINT(readability-make-member-function-const): poses its own rig
     if (engine::Animator* a = animator.Get()) {
         a->SetBool(kRun, running);
         a->SetBool(kCharge, running);

@@ -65,7 +65,7 @@ public:
     engine::Handle<engine::Body2D> rigidBody;
     engine::Handle<engine::Animator> animator;
     engine::Handle<engine::SortingGroup> sortingGroup;
-    engine::Prefab shockFX;  // the electric shock shown when struck by lightning
+    engine::Prefab shockFX;    // the electric shock shown when struck by lightning
     float baseMoveSpeed = 47;  // world units per second per unit of movement; also the animation's "WalkSpeed"
     float attackInterval = 2;
     float attackDamage = 100;

@@ -48,9 +48,12 @@ void Enemy_Knight::OnUpdate() {
 }
 
 void Enemy_Knight::OnAnimationEvent(std::string_view eventName) {
-    if (eventName == "PlayAttackSound") PlayAttackSound();
-    else if (eventName == "PaladinAttack") PaladinAttack();
-    else Enemy::OnAnimationEvent(eventName);
+    if (eventName == "PlayAttackSound")
+        PlayAttackSound();
+    else if (eventName == "PaladinAttack")
+        PaladinAttack();
+    else
+        Enemy::OnAnimationEvent(eventName);
 }
 
 void Enemy_Knight::PlayRandomShout() { PlayRankClip(false); }
@@ -66,7 +69,7 @@ void Enemy_Knight::PlayRankClip(bool death) const {
     board->PlayVoice(board->*clip, 0, {0, 0}, 1);
 }
 
-void Enemy_Knight::PlayAttackSound() {
+void Enemy_Knight::PlayAttackSound() const {
     SoundBoard* board = SoundBoard::instance.Get();
     if (board == nullptr) return;
     if (type == KnightType::Paladin) {

@@ -17,7 +17,7 @@ public:
     enum class KnightType { Soldier = 1, Heavy = 2, Knight = 3, Paladin = 4 };
 
     static constexpr int kShockWaves = 3;
-    static constexpr float kShockWaveGap = 0.2f;   // game seconds between two waves
+    static constexpr float kShockWaveGap = 0.2f;  // game seconds between two waves
     static constexpr float kShockWaveLife = 0.3f;
     static constexpr float kShockShakeSeconds = 0.2f;
     static constexpr float kShockShakeStrength = 0.1f;
@@ -38,7 +38,7 @@ public:
     void PlayRandomDeath() override;
 
     // Called by the attack animation at its marked frame.
-    void PlayAttackSound();
+    void PlayAttackSound() const;
     // Called by the paladin's attack animation at its marked frame: the three shock waves.
     void PaladinAttack();
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "combat/Boss.h"
+#include "enemies/MagicShield.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "enemies/MagicShield.h"
 
 namespace kivalor {
 
@@ -64,7 +64,7 @@ void HealthControl::SetMax(float value) {
     ShowHealth();
 }
 
-void HealthControl::ShowHealth() {
+void HealthControl::ShowHealth() {  // NOLINT(readability-make-member-function-const): its own bar
     float part = maxHealth > 0 ? currentHealth / maxHealth : 0;
     if (showBar) {
         if (engine::GameObject* b = bar.Get()) b->transform().SetLocalScale({part, 1, 1});

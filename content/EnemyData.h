@@ -12,7 +12,7 @@ class EnemyData {
 public:
     static constexpr const char* kFile = "enemies/foot_soldiers.toml";
 
-    static std::vector<std::string> Parse(std::string_view text, const std::string& sourceName);
+    static std::vector<std::string> Parse(std::string_view text, const std::string& src);
     static std::vector<std::string> LoadFile(const std::string& path);
 };
 

@@ -31,10 +31,14 @@ struct Look {
 
 Look LookOf(Enemy_Knight::KnightType rank) {
     switch (rank) {
-        case Enemy_Knight::KnightType::Heavy: return {{0.0f, 0.77f}, {0.6f, 0.9f}};
-        case Enemy_Knight::KnightType::Knight: return {{0.02f, 0.79f}, {0.55f, 0.95f}};
-        case Enemy_Knight::KnightType::Paladin: return {{0.0f, 0.81f}, {0.6f, 1.0f}};
-        default: return {{0.02f, 0.74f}, {0.5f, 0.9f}};
+        case Enemy_Knight::KnightType::Heavy:
+            return {{0.0f, 0.77f}, {0.6f, 0.9f}};
+        case Enemy_Knight::KnightType::Knight:
+            return {{0.02f, 0.79f}, {0.55f, 0.95f}};
+        case Enemy_Knight::KnightType::Paladin:
+            return {{0.0f, 0.81f}, {0.6f, 1.0f}};
+        default:
+            return {{0.02f, 0.74f}, {0.5f, 0.9f}};
     }
 }
 

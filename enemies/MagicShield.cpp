@@ -25,7 +25,8 @@ bool MagicShield::ApplyHit(float damage) {
     engine::ParticleSystem* bubble = shield.Get();
     if (shieldHealth > 0) {
         if (bubble != nullptr) {
-            bubble->transform().SetLocalScale({shieldHealth / maxHealth * kFullScale / 2 + kFullScale / 2, kFullScale, 1});
+            bubble->transform().SetLocalScale(
+                {shieldHealth / maxHealth * kFullScale / 2 + kFullScale / 2, kFullScale, 1});
         }
         return false;
     }
@@ -56,6 +57,7 @@ void MagicShield::ResetShield() {
     isOn = true;
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): recolours its own bubble
 void MagicShield::SetBubbleColor(const engine::MinMaxColor& color) {
     if (engine::ParticleSystem* bubble = shield.Get()) bubble->startColor = color;
 }

@@ -53,7 +53,8 @@ protected:
             spawner = &s.CreateObject("Spawner").AddComponent<EnemySpawner>();
             board = &s.CreateObject("Sound Board").AddComponent<SoundBoard>();
             auto& meat = s.CreateObject("Meat Counter").AddComponent<PointManager>();
-            meat.meatDropPrefab = engine::Prefab("meatDrop", [](engine::GameObject& root) { root.AddComponent<MeatDrop>(); });
+            meat.meatDropPrefab =
+                engine::Prefab("meatDrop", [](engine::GameObject& root) { root.AddComponent<MeatDrop>(); });
             if (extra) extra(s);
         });
         engine.Step();

@@ -79,13 +79,15 @@ TEST(EnemyData, TheGamesOwnFileLoadsAndRegistersEveryTemplate) {
     GameData::LoadAll();
     EXPECT_TRUE(EnemyData::LoadFile(GameData::Path(EnemyData::kFile)).empty());
     for (const char* id : {"soldier", "heavy", "knight", "paladin", "empty"}) EXPECT_TRUE(Templates::Has(id)) << id;
-    EXPECT_EQ(EnemyData::LoadFile("no/such/file.toml").front(), "no/such/file.toml: can't be read (is the file there?)");
+    EXPECT_EQ(EnemyData::LoadFile("no/such/file.toml").front(),
+              "no/such/file.toml: can't be read (is the file there?)");
 }
 
 TEST(EnemyRigs, EachRankPlaysExactlyWhatTheCodeDrives) {
     engine::Log::SetQuiet(true);
     GameData::LoadAll();
-    const std::set<std::string> parameters = {"Run", "Charge", "WalkSpeed", "attack", "hit", "DieBack", "Victory", "flee"};
+    const std::set<std::string> parameters = {"Run", "Charge",  "WalkSpeed", "attack",
+                                              "hit", "DieBack", "Victory",   "flee"};
     for (const char* id : {"soldier", "heavy", "knight", "paladin"}) {
         SCOPED_TRACE(id);
         auto rig = engine::Animators::Get(id);

@@ -54,7 +54,9 @@ TEST_F(EnemyFightTest, TheFightEndsWhenTheTargetDiesOrIsMovedAway) {
     const Case cases[] = {
         {"the target dies", [](HealthControl& h) { h.TakeDamage(10000); }},
         {"the player moves the target away",
-         [](HealthControl& h) { h.transform().SetPosition({1.5f, 3, -1}); }},
+         [](HealthControl& h) {
+             h.transform().SetPosition({1.5f, 3, -1});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -15,7 +15,8 @@ namespace {
 using Rank = Enemy_Knight::KnightType;
 
 bool Has(const std::vector<std::string>& lines, std::string_view text) {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }
 
 class FootSoldierTest : public CombatFixture {
@@ -33,9 +34,8 @@ TEST_F(FootSoldierTest, TheFirstKnightAndTheFirstPaladinOpenTheirNotebookPages) 
         int storedAfter;
     };
     const Case cases[] = {
-        {"knight", -1, 6},  {"knight", 5, 6},    {"knight", 6, 6},   {"knight", 9, 9},
-        {"paladin", -1, 11}, {"paladin", 6, 11}, {"paladin", 10, 11}, {"paladin", 11, 11},
-        {"soldier", -1, -1}, {"heavy", 3, 3},
+        {"knight", -1, 6},  {"knight", 5, 6},    {"knight", 6, 6},    {"knight", 9, 9},    {"paladin", -1, 11},
+        {"paladin", 6, 11}, {"paladin", 10, 11}, {"paladin", 11, 11}, {"soldier", -1, -1}, {"heavy", 3, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.templateId) + " seen at " + std::to_string(c.storedBefore));
