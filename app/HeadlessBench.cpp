@@ -8,8 +8,8 @@
 
 #include "battle/DayData.h"
 #include "battle/EnemySpawner.h"
-#include "content/BattleScene.h"
 #include "combat/Enemy.h"
+#include "content/BattleScene.h"
 #include "content/Templates.h"
 #include "engine/AudioSystem.h"
 #include "engine/Engine.h"
@@ -90,7 +90,8 @@ int HeadlessBench::Run(const Options& /*options*/) {
             engine.Step(engine::Time::kFrameStep);
             auto after = std::chrono::steady_clock::now();
             TakeOffArrivals();
-            micros.push_back(static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(after - before).count()));
+            micros.push_back(
+                static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(after - before).count()));
             if (EnemySpawner* spawner = EnemySpawner::instance.Get()) {
                 mostAlive = std::max(mostAlive, spawner->enemiesAlive);
                 aliveSum += spawner->enemiesAlive;

@@ -30,10 +30,14 @@ bool UsesTouch(const engine::ScriptedInput& input) {
 
 bool HeadlessRun::Reached() const {
     switch (options.until) {
-        case Options::Until::Win: return GameStatus::dayEnd == GameStatus::DayEnd::Won;
-        case Options::Until::GameOver: return GameStatus::dayEnd == GameStatus::DayEnd::Lost;
-        case Options::Until::Seconds: return engine::Time::RealTime() >= options.untilSeconds;
-        case Options::Until::Frames: return false;
+        case Options::Until::Win:
+            return GameStatus::dayEnd == GameStatus::DayEnd::Won;
+        case Options::Until::GameOver:
+            return GameStatus::dayEnd == GameStatus::DayEnd::Lost;
+        case Options::Until::Seconds:
+            return engine::Time::RealTime() >= options.untilSeconds;
+        case Options::Until::Frames:
+            return false;
     }
     return false;
 }
@@ -84,8 +88,7 @@ int HeadlessRun::Run() {
             code = kOutcomeMissing;
         if (!options.statePath.empty() && !StateReport::Write(options.statePath)) code = kBadInput;
         std::printf("kivalor: ran scene %d for %ld frames (%.1f game seconds)%s\n", options.scene, frame,
-                    engine::Time::GameTime(),
-                    code == kOutcomeMissing ? ", without the outcome it waited for" : "");
+                    engine::Time::GameTime(), code == kOutcomeMissing ? ", without the outcome it waited for" : "");
         engine::Trace::Close();  // before the scene goes: its teardown is not part of the run
     }
     return code;

@@ -92,29 +92,29 @@ std::string StateReport::Json() {
         .Int("enemiesAlive", spawner != nullptr ? spawner->enemiesAlive : 0);
     if (spawner != nullptr) {
         o.Add("enemies", ByLane(spawner->enemiesOnLane, [](const Enemy& e) {
-            engine::Vec3 p = e.gameObject().transform().Position();
-            return JsonObject()
-                .Text("name", e.gameObject().Name())
-                .Text("template", e.templateId)
-                .Num("x", p.x)
-                .Num("y", p.y)
-                .Num("health", HealthOf(e.gameObject()))
-                .Close();
-        }));
+                  engine::Vec3 p = e.gameObject().transform().Position();
+                  return JsonObject()
+                      .Text("name", e.gameObject().Name())
+                      .Text("template", e.templateId)
+                      .Num("x", p.x)
+                      .Num("y", p.y)
+                      .Num("health", HealthOf(e.gameObject()))
+                      .Close();
+              }));
     } else {
         o.Add("enemies", "{}");
     }
     GridController* grid = GridController::instance.Get();
     if (grid != nullptr) {
         o.Add("defenders", ByLane(grid->DefenderLane, [](const Defender& d) {
-            engine::Vec3 p = d.gameObject().transform().Position();
-            return JsonObject()
-                .Int("kind", d.myDefenderType)
-                .Num("x", p.x)
-                .Num("y", p.y)
-                .Num("health", HealthOf(d.gameObject()))
-                .Close();
-        }));
+                  engine::Vec3 p = d.gameObject().transform().Position();
+                  return JsonObject()
+                      .Int("kind", d.myDefenderType)
+                      .Num("x", p.x)
+                      .Num("y", p.y)
+                      .Num("health", HealthOf(d.gameObject()))
+                      .Close();
+              }));
     } else {
         o.Add("defenders", "{}");
     }

@@ -18,14 +18,16 @@ constexpr int kStartScreen = 0;
 
 bool Usable(const engine::AudioClipRef& clip, const char* what) {
     if (clip) return true;
-    engine::Log::WarningOnce(std::string("soundboard:") + what, std::string("the sound board was asked to play no ") +
-                                                                    what + " clip");
+    engine::Log::WarningOnce(std::string("soundboard:") + what,
+                             std::string("the sound board was asked to play no ") + what + " clip");
     return false;
 }
 
 void TraceSound(const char* event, const engine::AudioClipRef& clip, float delay) {
-    if (delay > 0) engine::Trace::Event(event, {{"clip", clip->Name()}, {"delay", delay}});
-    else engine::Trace::Event(event, {{"clip", clip->Name()}});
+    if (delay > 0)
+        engine::Trace::Event(event, {{"clip", clip->Name()}, {"delay", delay}});
+    else
+        engine::Trace::Event(event, {{"clip", clip->Name()}});
 }
 }  // namespace
 
@@ -103,8 +105,10 @@ int SoundBoard::PlaySFXAndGetID(const engine::AudioClipRef& clip, float delay, b
         player->volume = sfxVolume;
         player->loop = loop;
         TraceSound("sfx", clip, delay);
-        if (delay > 0) player->PlayDelayed(delay);
-        else player->Play();
+        if (delay > 0)
+            player->PlayDelayed(delay);
+        else
+            player->Play();
         return i;
     }
     PlaySFX(clip, delay, 1);
@@ -151,8 +155,10 @@ int SoundBoard::PlayVoiceAndGetID(const engine::AudioClipRef& clip, float delay,
         player->volume = voiceVolume;
         player->loop = loop;
         TraceSound("voice", clip, delay);
-        if (delay > 0) player->PlayDelayed(delay);
-        else player->Play();
+        if (delay > 0)
+            player->PlayDelayed(delay);
+        else
+            player->Play();
         return i;
     }
     PlayVoice(clip, delay, {0, 0}, 1);
@@ -168,8 +174,10 @@ void SoundBoard::StopVoice(int id) {
 
 void SoundBoard::PlayMusic(const engine::AudioClipRef& clip, float delay, bool loop) {
     if (!Usable(clip, "music")) return;
-    if (delay > 0) StartSequence(PlayMusicDelayed(clip, delay, loop));
-    else StartMusic(clip, loop);
+    if (delay > 0)
+        StartSequence(PlayMusicDelayed(clip, delay, loop));
+    else
+        StartMusic(clip, loop);
 }
 
 engine::Sequence SoundBoard::PlayMusicDelayed(engine::AudioClipRef clip, float delay, bool loop) {

@@ -76,7 +76,8 @@ private:
     void StartMusic(const engine::AudioClipRef& clip, bool loop);
     void TakeNamedClips();
     engine::AudioSource& EnsurePlayer(engine::Handle<engine::AudioSource>& player, const char* name);
-    void MakePool(engine::AudioSource& original, const char* name, engine::Handle<engine::AudioSource>* pool, int count);
+    void MakePool(engine::AudioSource& original, const char* name, engine::Handle<engine::AudioSource>* pool,
+                  int count);
 };
 
 }  // namespace kivalor

@@ -49,8 +49,8 @@ bool DataTable::Number(std::string_view key, float& out, double lo, double hi, b
     }
     double value = node->value<double>().value_or(0.0);
     if (!(value >= lo && value <= hi)) {  // also refuses NaN
-        Fail(node->source(), "'" + std::string(key) + "' must be between " + Num(lo) + " and " + Num(hi) + ", not " +
-                                 Num(value));
+        Fail(node->source(),
+             "'" + std::string(key) + "' must be between " + Num(lo) + " and " + Num(hi) + ", not " + Num(value));
         return false;
     }
     out = static_cast<float>(value);

@@ -17,8 +17,8 @@ struct DayData {
     float waitBeforeFirstWave = 0;
     // Index of the first wave that comes at night: 0 makes the whole day a night, 99 means none.
     int firstNightWave = kNoNight;
-    bool dawnAtEnd = false;            // day breaks again when the day is won
-    std::string successDialogue;       // key of the success window's text
+    bool dawnAtEnd = false;       // day breaks again when the day is won
+    std::string successDialogue;  // key of the success window's text
     int startingMeat = 0;
     std::vector<int> defenderButtons;  // the dragon kinds the bar offers, in kind order (0 Plant ... 5 Topaz)
 };

@@ -18,7 +18,8 @@ void ReadEnemy(const toml::table& t, DayDataLoader::Result& r, const std::string
                const DayDataLoader::TemplateExists& templateExists, EnemySpawnInfo& e) {
     DataTable keys(t, src, r.errors);
     if (keys.Text("prefab", e.prefab, true)) {
-        if (e.prefab.empty()) keys.FailKey("prefab", "'prefab' must name an enemy template");
+        if (e.prefab.empty())
+            keys.FailKey("prefab", "'prefab' must name an enemy template");
         else if (templateExists && !templateExists(e.prefab))
             keys.FailKey("prefab", "there is no enemy template '" + e.prefab + "'");
     }
@@ -93,14 +94,16 @@ DayDataLoader::Result DayDataLoader::Parse(std::string_view text, const std::str
         for (const std::string& b : buttons) {
             auto it = std::find(names.begin(), names.end(), b);
             if (it == names.end()) {
-                keys.FailKey("defenderButtons", "'" + b + "' is not a dragon kind (Plant, Ruby, Emerald, Crystal, "
-                                                          "Tornado or Topaz)");
+                keys.FailKey("defenderButtons", "'" + b +
+                                                    "' is not a dragon kind (Plant, Ruby, Emerald, Crystal, "
+                                                    "Tornado or Topaz)");
                 continue;
             }
             int kind = static_cast<int>(it - names.begin());
             if (!d.defenderButtons.empty() && kind <= d.defenderButtons.back())
-                keys.FailKey("defenderButtons", "the buttons must be listed once each, in kind order (Plant, Ruby, "
-                                                "Emerald, Crystal, Tornado, Topaz)");
+                keys.FailKey("defenderButtons",
+                             "the buttons must be listed once each, in kind order (Plant, Ruby, "
+                             "Emerald, Crystal, Tornado, Topaz)");
             d.defenderButtons.push_back(kind);
         }
     }

@@ -91,7 +91,8 @@ void EnemySpawner::AddEnemyOnLane(Enemy& enemy, int lane, bool stealthOrTeleport
 void EnemySpawner::RemoveEnemyOnLane(Enemy& enemy, int lane, bool kill) {
     if (lane >= 0 && lane < static_cast<int>(enemiesOnLane.size())) {
         auto& list = enemiesOnLane[static_cast<std::size_t>(lane)];
-        auto it = std::find_if(list.begin(), list.end(), [&](const engine::Handle<Enemy>& h) { return h.Get() == &enemy; });
+        auto it =
+            std::find_if(list.begin(), list.end(), [&](const engine::Handle<Enemy>& h) { return h.Get() == &enemy; });
         if (it != list.end()) list.erase(it);
     }
     if (kill && counted.erase(enemy.InstanceId().Value()) > 0) --enemiesAlive;
@@ -105,8 +106,8 @@ void EnemySpawner::RemoveFromScene(Enemy& enemy) {
 
 // ---- the bar ----
 
-void EnemySpawner::CountWavesTotalTime(const std::vector<EnemyWaveInfo>& waveList, float leadIn,
-                                       int startingWaveIndex, float& totalTime, std::vector<float>& waveMarkers) {
+void EnemySpawner::CountWavesTotalTime(const std::vector<EnemyWaveInfo>& waveList, float leadIn, int startingWaveIndex,
+                                       float& totalTime, std::vector<float>& waveMarkers) {
     waveMarkers.assign(waveList.size(), 0.0f);
     totalTime = startingWaveIndex == 0 ? leadIn : 0.0f;
     for (std::size_t w = static_cast<std::size_t>(std::max(startingWaveIndex, 0)); w < waveList.size(); ++w) {
@@ -160,8 +161,9 @@ void EnemySpawner::PlayHerald() {
         herald->Play("AnnounceWave");
         return;
     }
-    engine::Log::WarningOnce("herald", "the wave herald has no running \"AnnounceWave\" state; its calls are timed "
-                                       "without it");
+    engine::Log::WarningOnce("herald",
+                             "the wave herald has no running \"AnnounceWave\" state; its calls are timed "
+                             "without it");
     StartSequence(HeraldStandIn());
 }
 
@@ -282,7 +284,8 @@ void EnemySpawner::SendWaveByArrow(int index) {
         const EnemySpawnInfo& r = records[static_cast<std::size_t>(enemyIndex)];
         int lane = ScriptedLane(r, Day());
         c += r.wait;
-        GameObject& arrow = gameObject().GetScene().Instantiate(laneArrowPrefab, Vec3{kArrowByArrowX, static_cast<float>(lane), 0});
+        GameObject& arrow =
+            gameObject().GetScene().Instantiate(laneArrowPrefab, Vec3{kArrowByArrowX, static_cast<float>(lane), 0});
         if (enemyIndex < kAlarmSlots) laneArrows[static_cast<std::size_t>(enemyIndex)] = arrow;
         KeepArrow(arrow);
         // The run-in lasts c seconds; with no delay at all it ends at the next animation step.
@@ -311,7 +314,8 @@ Sequence EnemySpawner::SpawnEnemy(int index, std::string templateId, int lane, f
     }
     if (!GameStatus::gameOver) {
         if (const TemplateInfo* info = Templates::Find(templateId)) {
-            GameObject& enemy = gameObject().GetScene().Instantiate(info->prefab, Vec3{kEntryX, static_cast<float>(lane), -1});
+            GameObject& enemy =
+                gameObject().GetScene().Instantiate(info->prefab, Vec3{kEntryX, static_cast<float>(lane), -1});
             enemy.SetName(info->prefab.name + " " + std::to_string(index));
             if (auto* e = enemy.GetComponent<Enemy>()) e->templateId = templateId;
             --enemiesLeftToSpawnWave;
@@ -356,7 +360,8 @@ Sequence EnemySpawner::CreateLaneAlarm(int index, int lane, float duration, Arri
         co_await WaitSeconds{0.1f};
     }
     if (arrival->arrived) co_return;  // its enemy came while the others made room: no arrow
-    GameObject& arrow = gameObject().GetScene().Instantiate(laneArrowPrefab, Vec3{kArrowX, static_cast<float>(lane), 0});
+    GameObject& arrow =
+        gameObject().GetScene().Instantiate(laneArrowPrefab, Vec3{kArrowX, static_cast<float>(lane), 0});
     laneArrows[static_cast<std::size_t>(index)] = arrow;
     arrival->arrow = arrow;
     KeepArrow(arrow);
@@ -383,8 +388,10 @@ void EnemySpawner::PlayWaveSound() {
 }
 
 void EnemySpawner::OnAnimationEvent(std::string_view eventName) {
-    if (eventName == "PlayHornSound") PlayHornSound();
-    else if (eventName == "PlayWaveSound") PlayWaveSound();
+    if (eventName == "PlayHornSound")
+        PlayHornSound();
+    else if (eventName == "PlayWaveSound")
+        PlayWaveSound();
 }
 
 void EnemySpawner::StopAndClearAll() {
@@ -400,7 +407,8 @@ void EnemySpawner::OnDebugOverlay(engine::DebugOverlay& overlay) {
     if (!DebugWindow::debugOpen) return;
     std::string text = "ENEMY SPAWNER:";
     for (int lane = 5; lane >= 1; --lane)
-        text += "\nlane" + std::to_string(lane) + ": " + std::to_string(enemiesOnLane[static_cast<std::size_t>(lane)].size());
+        text += "\nlane" + std::to_string(lane) + ": " +
+                std::to_string(enemiesOnLane[static_cast<std::size_t>(lane)].size());
     text += "\nOnScene: " + std::to_string(enemiesOnScene.size());
     text += "\nWave: " + std::to_string(waveIndex);
     text += "\nENEMIES ALIVE: " + std::to_string(enemiesAlive);

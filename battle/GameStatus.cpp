@@ -173,8 +173,10 @@ Sequence GameStatus::StartTrackingTimeToWin() {
         if (spawner != nullptr && spawner->endOfWaves && spawner->enemiesAlive <= 0) {
             levelComplete = true;
             Tutorial* tutorial = Tutorial::instance.Get();
-            if (Tutorial::waitForCrystal && tutorial != nullptr) StartSequence(tutorial->GetCrystal());
-            else StartSequence(Win());
+            if (Tutorial::waitForCrystal && tutorial != nullptr)
+                StartSequence(tutorial->GetCrystal());
+            else
+                StartSequence(Win());
             co_return;
         }
         co_await WaitSeconds{0.5f};
@@ -241,7 +243,8 @@ Sequence GameStatus::FadeOut(float duration) {
 
 Sequence GameStatus::LerpGameOverWindow() {
     if (!gameOverWindow) co_return;
-    for (engine::Transform* child : gameOverWindow->gameObject().transform().Children()) child->gameObject().SetActive(true);
+    for (engine::Transform* child : gameOverWindow->gameObject().transform().Children())
+        child->gameObject().SetActive(true);
     // Real time, so the window opens whatever the time scale; it is full size half way through.
     for (float t = 0; t < 1;) {
         t += Time::UnscaledDeltaTime();
@@ -314,8 +317,10 @@ void GameStatus::Keys() {
     GridController* grid = GridController::instance.Get();
     PauseButton* pause = PauseButton::instance.Get();
     if (Input::GetKeyDown(Key::Escape)) {
-        if (!paused && !Tutorial::isOn && grid != nullptr && grid->IsChoosing()) grid->ClearAll();
-        else if (pause != nullptr) pause->PauseGame();
+        if (!paused && !Tutorial::isOn && grid != nullptr && grid->IsChoosing())
+            grid->ClearAll();
+        else if (pause != nullptr)
+            pause->PauseGame();
     }
     if (Input::GetMouseButtonDown(Input::kRight) && !paused && !Tutorial::isOn && grid != nullptr && grid->IsChoosing())
         grid->ClearAll();

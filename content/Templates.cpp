@@ -15,8 +15,10 @@ std::map<std::string, std::unique_ptr<TemplateInfo>, std::less<>>& Registry() {
 void Templates::Register(std::string id, TemplateInfo info) {
     if (info.prefab.name.empty()) info.prefab.name = id;
     auto& slot = Registry()[std::move(id)];
-    if (slot) *slot = std::move(info);  // in place: holders of the old reference see the new recipe
-    else slot = std::make_unique<TemplateInfo>(std::move(info));
+    if (slot)
+        *slot = std::move(info);  // in place: holders of the old reference see the new recipe
+    else
+        slot = std::make_unique<TemplateInfo>(std::move(info));
 }
 
 const TemplateInfo* Templates::Find(std::string_view id) {

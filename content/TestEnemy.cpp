@@ -21,7 +21,8 @@ void TestEnemy::RegisterTemplate(const std::string& id, float speed, float healt
         Enemy::WireHealth(life);
         engine::GameObject& body = root.GetScene().CreateObject("Body", &root);
         body.transform().SetLocalScale({0.45f, 0.8f, 1});
-        body.AddComponent<engine::SpriteRenderer>(&PlaceholderArt::Square()).color = engine::Color::FromBytes(150, 60, 50);
+        body.AddComponent<engine::SpriteRenderer>(&PlaceholderArt::Square()).color =
+            engine::Color::FromBytes(150, 60, 50);
     });
     Templates::Register(id, TemplateInfo{std::move(prefab), false});
 }

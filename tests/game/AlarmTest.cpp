@@ -23,8 +23,8 @@ TEST(AlarmBlink, BlinksFasterAndBrighterThenRisesToFullRed) {
     const Case cases[] = {
         {0.0f, 4, 0.1f},
         {0.5f, 4, 0.1f + 0.9f * 0.125f * 0.5625f},
-        {2.0f, 4, 0.1f + 0.9f * 0.5f * 1.0f},        // (1.5 * 2 = 3 → pingpong 1)
-        {3.0f, 4, 0.1f + 0.9f * 0.75f * 0.75f},      // (1.75 * 3 = 5.25 → 0.75)
+        {2.0f, 4, 0.1f + 0.9f * 0.5f * 1.0f},    // (1.5 * 2 = 3 → pingpong 1)
+        {3.0f, 4, 0.1f + 0.9f * 0.75f * 0.75f},  // (1.75 * 3 = 5.25 → 0.75)
     };
     for (const Case& c : cases) {
         float last = 0;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "BattleFixture.h"
-#include "content/TestEnemy.h"
 #include "content/Days.h"
+#include "content/TestEnemy.h"
 
 namespace kivalor::testing {
 namespace {

@@ -113,7 +113,9 @@ protected:
         return condition();
     }
     // The opening (veil and caption) takes about 3 s; then a day of the first eighteen runs.
-    void RunOpening() { ASSERT_TRUE(RunUntil([] { return Status().DayStarted(); }, 5)); }
+    void RunOpening() {
+        ASSERT_TRUE(RunUntil([] { return Status().DayStarted(); }, 5));
+    }
 
     static GameStatus& Status() { return *GameStatus::instance; }
     static EnemySpawner& Spawner() { return *EnemySpawner::instance; }

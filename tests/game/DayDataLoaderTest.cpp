@@ -135,12 +135,15 @@ TEST(DayDataLoader, RefusesMissingAndMisorderedDayValues) {
     };
     std::string wave = Enemies(1);
     const Case cases[] = {
-        {"successDialogue = \"x\"\nstartingMeat = 1\ndefenderButtons = []\n", "day.toml:1: 'waitBeforeFirstWave' is missing"},
+        {"successDialogue = \"x\"\nstartingMeat = 1\ndefenderButtons = []\n",
+         "day.toml:1: 'waitBeforeFirstWave' is missing"},
         {"waitBeforeFirstWave = 1\nsuccessDialogue = \"\"\nstartingMeat = 1\ndefenderButtons = []\n",
          "day.toml:2: 'successDialogue' must name the success window's text"},
-        {"waitBeforeFirstWave = 1\nsuccessDialogue = \"x\"\nstartingMeat = 1\ndefenderButtons = [\"Ruby\", \"Plant\"]\n",
+        {"waitBeforeFirstWave = 1\nsuccessDialogue = \"x\"\nstartingMeat = 1\ndefenderButtons = [\"Ruby\", "
+         "\"Plant\"]\n",
          "day.toml:4: the buttons must be listed once each, in kind order"},
-        {"waitBeforeFirstWave = 1\nsuccessDialogue = \"x\"\nstartingMeat = 1\ndefenderButtons = [\"Ruby\", \"Dragon\"]\n",
+        {"waitBeforeFirstWave = 1\nsuccessDialogue = \"x\"\nstartingMeat = 1\ndefenderButtons = [\"Ruby\", "
+         "\"Dragon\"]\n",
          "day.toml:4: 'Dragon' is not a dragon kind"},
     };
     for (const Case& c : cases) {

@@ -135,8 +135,10 @@ TEST_F(GameStatusTest, ADayEndsOnce) {
         int cheers = 0;
         GameStatus::winGameDelegate.Add([&] { ++cheers; });
         for (End e : c.ends) {
-            if (e == End::Win) Status().StartSequence(Status().Win());
-            else Status().TakeLife();
+            if (e == End::Win)
+                Status().StartSequence(Status().Win());
+            else
+                Status().TakeLife();
             RunSeconds(1);
         }
         RunSeconds(8);

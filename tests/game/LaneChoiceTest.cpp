@@ -47,7 +47,7 @@ TEST(LanePool, RepeatedAndFollowingRecordsTakeTheirLanes) {
     struct Case {
         const char* what;
         std::vector<EnemySpawnInfo> wave;
-        int previousLane;  // the enemy sent before the wave
+        int previousLane;                         // the enemy sent before the wave
         std::vector<std::pair<int, int>> sameAs;  // (record, record or -1 for the previous enemy)
     };
     auto repeat = [](int from) {
@@ -67,7 +67,17 @@ TEST(LanePool, RepeatedAndFollowingRecordsTakeTheirLanes) {
         {"follow the one before", {{}, follow(), follow()}, 0, {{1, 0}, {2, 0}}},
         {"follow across waves", {follow(), {}}, 4, {{0, -1}}},
         // A repeat comes before following: it names the first record even after another one.
-        {"repeat wins over follow", {{}, {}, [] { EnemySpawnInfo e; e.repeatOtherLane = true; e.sameLaneAsPrevious = true; return e; }()}, 0, {{2, 0}}},
+        {"repeat wins over follow",
+         {{},
+          {},
+          [] {
+              EnemySpawnInfo e;
+              e.repeatOtherLane = true;
+              e.sameLaneAsPrevious = true;
+              return e;
+          }()},
+         0,
+         {{2, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

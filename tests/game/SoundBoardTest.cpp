@@ -39,14 +39,19 @@ protected:
             board = &o.AddComponent<SoundBoard>();
             for (const char* name : {"SFX Player", "Voice Player", "Music Player"}) {
                 auto& player = s.CreateObject(name, &o).AddComponent<engine::AudioSource>();
-                if (name[0] == 'S') board->mySFXPlayer = player;
-                else if (name[0] == 'V') board->myVoicePlayer = player;
-                else board->myMusicPlayer = player;
+                if (name[0] == 'S')
+                    board->mySFXPlayer = player;
+                else if (name[0] == 'V')
+                    board->myVoicePlayer = player;
+                else
+                    board->myMusicPlayer = player;
             }
         });
         engine.Step();
     }
-    std::vector<HeadlessAudioDevice::Command> Starts() const { return device->CommandsOf(HeadlessAudioDevice::Kind::Start); }
+    std::vector<HeadlessAudioDevice::Command> Starts() const {
+        return device->CommandsOf(HeadlessAudioDevice::Kind::Start);
+    }
 
     engine::Engine engine;
     HeadlessAudioDevice* device = nullptr;
@@ -101,9 +106,7 @@ TEST_F(SoundBoardTest, OnlyTwoEffectsAndFourVoicesCanBeStoppedByTheirId) {
     EXPECT_EQ(board->PlaySFXAndGetID(board->steamEngine, 0, true), 0) << "a stopped player is free again";
 
     for (int i = 0; i < SoundBoard::kVoiceIds; ++i) {
-
         EXPECT_EQ(board->PlayVoiceAndGetID(board->rogueEnter1, 0, true), i);
-
     }
     EXPECT_EQ(board->PlayVoiceAndGetID(board->rogueEnter1, 0, true), -1);
     EXPECT_TRUE(board->voices[4]->IsPlaying()) << "the fifth voice player takes it";

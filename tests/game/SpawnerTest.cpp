@@ -32,8 +32,8 @@ TEST_F(SpawnerTest, ANightDayFallsToNightAtOnceExceptWhereItsStorySetsTheNight) 
     for (const Case& c : cases) {
         Load(Day({Wave({Enemy(1, kStill)}), Wave({Enemy(1, kStill)})}, 100, c.firstNightWave), c.day);
         engine.Step();
-        EXPECT_EQ(NightTransition::instance->isNight, c.nightAtStart) << "night from wave " << c.firstNightWave
-                                                                     << " on day " << c.day;
+        EXPECT_EQ(NightTransition::instance->isNight, c.nightAtStart)
+            << "night from wave " << c.firstNightWave << " on day " << c.day;
     }
 }
 

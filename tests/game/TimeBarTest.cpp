@@ -90,8 +90,9 @@ TEST_F(TimeBarTest, MarkersSitWhereTheFillEndsWhenTheirWaveComes_NightWavesGetNo
         EXPECT_EQ(MarkerNames(), c.markers);
         for (const std::string& name : MarkerNames()) {
             int wave = std::stoi(name.substr(std::string("waveMarker ").size()));
-            EXPECT_NEAR(MarkerX(name), GameStatus::MarkerX(Status().waveMarkers[static_cast<std::size_t>(wave)],
-                                                           Status().timeTotal), 1e-5f);
+            EXPECT_NEAR(MarkerX(name),
+                        GameStatus::MarkerX(Status().waveMarkers[static_cast<std::size_t>(wave)], Status().timeTotal),
+                        1e-5f);
         }
         engine::Color bar = Status().timeBar->GetComponent<engine::SpriteRenderer>()->color;
         EXPECT_EQ(bar == engine::Color::FromBytes(0, 50, 255, 255), c.blue);
