@@ -41,7 +41,7 @@ const std::vector<std::string>& SoundBoard::ClipNames() {
 void SoundBoard::TakeNamedClips() {
     // A clip the designers left empty is the game's sound of the same name.
 #define KIVALOR_SOUND_BOARD_TAKE(name) \
-    if (!name) name = engine::AudioClips::Get(#name);
+    if (!(name)) (name) = engine::AudioClips::Get(#name);
     KIVALOR_SOUND_BOARD_CLIPS(KIVALOR_SOUND_BOARD_TAKE)
 #undef KIVALOR_SOUND_BOARD_TAKE
 }
@@ -82,6 +82,7 @@ void SoundBoard::OnCreate() {
 
 // ---- effects ----
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it changes what the board plays
 void SoundBoard::PlaySFX(const engine::AudioClipRef& clip, float delay, float volume) {
     if (!Usable(clip, "effect")) return;
     engine::AudioSource* player = mySFXPlayer.Get();
@@ -185,7 +186,7 @@ engine::Sequence SoundBoard::PlayMusicDelayed(engine::AudioClipRef clip, float d
     StartMusic(clip, loop);
 }
 
-void SoundBoard::StartMusic(const engine::AudioClipRef& clip, bool loop) {
+void SoundBoard::StartMusic(const engine::AudioClipRef& clip, bool loop) const {
     engine::AudioSource* player = myMusicPlayer.Get();
     if (player == nullptr) return;
     player->loop = loop;
@@ -195,6 +196,7 @@ void SoundBoard::StartMusic(const engine::AudioClipRef& clip, bool loop) {
     player->Play();
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it changes what the board plays
 void SoundBoard::PlayMusicOneShot(const engine::AudioClipRef& clip) {
     if (!Usable(clip, "music")) return;
     engine::AudioSource* player = myMusicPlayer.Get();
@@ -206,7 +208,7 @@ void SoundBoard::PlayMusicOneShot(const engine::AudioClipRef& clip) {
 
 void SoundBoard::MusicFadeOut(float duration) { StartSequence(FadeOutMusic(duration)); }
 
-engine::Sequence SoundBoard::FadeOutMusic(float duration) {
+engine::Sequence SoundBoard::FadeOutMusic(float duration) const {
     engine::Handle<engine::AudioSource> player = myMusicPlayer;
     if (player && duration > 0) {
         float rate = player->volume / duration;
@@ -220,6 +222,7 @@ engine::Sequence SoundBoard::FadeOutMusic(float duration) {
     if (player) player->Stop();
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it changes what the board plays
 void SoundBoard::StopMusic() {
     if (engine::AudioSource* player = myMusicPlayer.Get()) player->Stop();
 }

@@ -72,8 +72,8 @@ public:
 
 private:
     engine::Sequence PlayMusicDelayed(engine::AudioClipRef clip, float delay, bool loop);
-    engine::Sequence FadeOutMusic(float duration);
-    void StartMusic(const engine::AudioClipRef& clip, bool loop);
+    engine::Sequence FadeOutMusic(float duration) const;
+    void StartMusic(const engine::AudioClipRef& clip, bool loop) const;
     void TakeNamedClips();
     engine::AudioSource& EnsurePlayer(engine::Handle<engine::AudioSource>& player, const char* name);
     void MakePool(engine::AudioSource& original, const char* name, engine::Handle<engine::AudioSource>* pool,

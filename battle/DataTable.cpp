@@ -13,8 +13,8 @@ std::string Num(double value) {
 }
 }  // namespace
 
-DataTable::DataTable(const toml::table& t, std::string src, std::vector<std::string>& errs)
-    : table(t), source(std::move(src)), errors(errs) {}
+DataTable::DataTable(const toml::table& tableIn, std::string sourceName, std::vector<std::string>& errorList)
+    : table(tableIn), source(std::move(sourceName)), errors(errorList) {}
 
 const toml::node* DataTable::Node(std::string_view key, bool required) {
     used.emplace(key);

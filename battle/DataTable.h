@@ -13,7 +13,7 @@ namespace kivalor {
 
 class DataTable {
 public:
-    DataTable(const toml::table& table, std::string source, std::vector<std::string>& errors);
+    DataTable(const toml::table& tableIn, std::string sourceName, std::vector<std::string>& errorList);
 
     // Each reader leaves `out` as it is when the key is absent (required: reports it missing) and
     // returns true only when the key is present and good.

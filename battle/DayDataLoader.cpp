@@ -68,19 +68,19 @@ const std::vector<std::string>& DayDataLoader::KindNames() {
     return names;
 }
 
-DayDataLoader::Result DayDataLoader::Parse(std::string_view text, const std::string& src, int dayNumber,
+DayDataLoader::Result DayDataLoader::Parse(std::string_view text, const std::string& sourceName, int dayNumber,
                                            const TemplateExists& templateExists) {
     Result r;
     r.day.day = dayNumber;
-    r.day.source = src;
-    toml::parse_result parsed = toml::parse(text, src);
+    r.day.source = sourceName;
+    toml::parse_result parsed = toml::parse(text, sourceName);
     if (!parsed) {
-        r.errors.push_back(src + ":" + std::to_string(parsed.error().source().begin.line) + ": " +
+        r.errors.push_back(sourceName + ":" + std::to_string(parsed.error().source().begin.line) + ": " +
                            std::string(parsed.error().description()));
         return r;
     }
     const toml::table& root = parsed.table();
-    DataTable keys(root, src, r.errors);
+    DataTable keys(root, sourceName, r.errors);
     DayData& d = r.day;
     keys.Number("waitBeforeFirstWave", d.waitBeforeFirstWave, 0, kMaxSeconds, true);
     keys.Integer("firstNightWave", d.firstNightWave, 0, DayData::kNoNight);
@@ -112,7 +112,7 @@ DayDataLoader::Result DayDataLoader::Parse(std::string_view text, const std::str
             keys.FailKey("waves", "a day holds at most " + std::to_string(kMaxWaves) + " waves");
         for (const toml::node& node : *waves) {
             EnemyWaveInfo w;
-            ReadWave(*node.as_table(), r, src, d.waves.empty(), templateExists, w);
+            ReadWave(*node.as_table(), r, sourceName, d.waves.empty(), templateExists, w);
             d.waves.push_back(std::move(w));
         }
     }

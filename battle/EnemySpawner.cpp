@@ -143,7 +143,7 @@ Sequence EnemySpawner::SpawnAllWaves(int startingIndex) {
         if (!GameStatus::gameOver) co_await SendWave();
         if (!self) co_return;
         if (waveIndex + 1 < static_cast<int>(waves.size())) {
-            float wait = waves[static_cast<std::size_t>(waveIndex + 1)].waitBeforeStart;
+            float wait = waves[static_cast<std::size_t>(waveIndex) + 1].waitBeforeStart;
             for (float t = 0; t < wait;) {
                 if (DialogueSystem::isClosed && !GameStatus::gameOver) t += engine::Time::DeltaTime();
                 co_await NextFrame();

@@ -74,7 +74,7 @@ std::string GameStatus::DayCaption(int day) {
 
 float GameStatus::MarkerX(float marker, float total) { return (1 - marker / total) * kBarWidth; }
 
-void GameStatus::SetVeil(Color color) {
+void GameStatus::SetVeil(Color color) const {
     if (!blockScreenBlack) return;
     if (auto* image = blockScreenBlack->GetComponent<engine::Image>()) image->color = color;
 }
@@ -147,7 +147,7 @@ void GameStatus::PlaceWaveMarkers() {
     }
 }
 
-void GameStatus::ShowFill() {
+void GameStatus::ShowFill() const {
     float width = timeLeft > 0 ? timeLeft / timeTotal * kBarWidth : 0.0f;
     if (timeBarFill) timeBarFill->size = {width, kBarHeight};
     if (barMarker) barMarker->transform().SetLocalPosition({width + 0.05f, 0.2f, 0});
@@ -241,7 +241,7 @@ Sequence GameStatus::FadeOut(float duration) {
     }
 }
 
-Sequence GameStatus::LerpGameOverWindow() {
+Sequence GameStatus::LerpGameOverWindow() const {
     if (!gameOverWindow) co_return;
     for (engine::Transform* child : gameOverWindow->gameObject().transform().Children())
         child->gameObject().SetActive(true);
@@ -287,7 +287,7 @@ Sequence GameStatus::Win() {
         dialogue->SuccessDialogue(spawner != nullptr ? spawner->successDialogue : std::string());
 }
 
-void GameStatus::SaveLevelDone() {
+void GameStatus::SaveLevelDone() const {
     if (GameSettings::LevelDone() < thisLevel) GameSettings::SetLevelDone(thisLevel);
 }
 

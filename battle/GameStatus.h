@@ -84,13 +84,13 @@ public:
 private:
     engine::Sequence FadeInAndOpenCrystalUI();
     engine::Sequence StartTrackingTimeToWin();
-    engine::Sequence LerpGameOverWindow();
-    void SaveLevelDone();
+    engine::Sequence LerpGameOverWindow() const;
+    void SaveLevelDone() const;
     void PlaceWaveMarkers();
-    void ShowFill();
+    void ShowFill() const;
     void Keys();
     void DebugKeys();
-    void SetVeil(engine::Color color);
+    void SetVeil(engine::Color color) const;
     void SendMascotHome(bool sad);
     engine::SequenceHandle SendMascotTo(engine::Vec2 point, float scale, bool lookPlayer);
 
