@@ -83,6 +83,7 @@ void FieldScene::BuildGrid(Scene& s) {
     GameObject& grid = s.CreateObject("Grid");
     grid.transform().SetPosition(kGridCentre);
     // The grid answers the pointer over columns 1 to 9 and rows 1 to 5, behind whatever stands there.
+    grid.SetLayer(FieldLayers::kGrid);
     grid.AddComponent<engine::BoxCollider>(Vec2{9, 5});
     GameObject& board = s.CreateObject("Checkerboard", &grid);
     board.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("field/checkerboard")).sortingOrder = -95;

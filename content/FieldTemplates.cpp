@@ -89,9 +89,11 @@ engine::Prefab FieldTemplates::StoneEgg() {
         health.maxHealth = health.currentHealth = DefenderTuning::Current().stoneEggHealth;
         StoneEgg::WireHealth(health);
         auto& group = root.AddComponent<engine::SortingGroup>();
-        auto& animator = root.AddComponent<engine::Animator>("stone_egg");
-        FieldParts::Picture(root, "Stone", "field/stone_egg", {0, -0.4f, 0}, 1, {0.75f, 0.75f});
-        FieldParts::Picture(root, "Crack", "field/stone_egg_crack", {0, -0.4f, 0}, 2, {0.75f, 0.75f})
+        // The rig shakes and squashes its own object: a child, so the egg itself stays on its square.
+        GameObject& model = root.GetScene().CreateObject("Model", &root);
+        auto& animator = model.AddComponent<engine::Animator>("stone_egg");
+        FieldParts::Picture(model, "Stone", "field/stone_egg", {0, -0.4f, 0}, 1, {0.75f, 0.75f});
+        FieldParts::Picture(model, "Crack", "field/stone_egg_crack", {0, -0.4f, 0}, 2, {0.75f, 0.75f})
             .gameObject()
             .SetActive(false);
         auto& egg = root.AddComponent<kivalor::StoneEgg>();

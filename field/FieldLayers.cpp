@@ -9,13 +9,15 @@ void FieldLayers::Install() {
     Physics::SetLayerName(kDefenderSquare, kDefenderSquareName);
     Physics::SetLayerName(kDefenderBody, kDefenderBodyName);
     Physics::SetLayerName(kDragonShot, kDragonShotName);
+    Physics::SetLayerName(kGrid, kGridName);
+    for (int layer = 0; layer < Physics::kLayerCount; ++layer) Physics::SetLayerCollision(kGrid, layer, false);
     for (int own : {kDefenderSquare, kDefenderBody, kDragonShot}) Physics::SetLayerCollision(kDragonShot, own, false);
     // What stands on the squares never needs to meet itself.
     Physics::SetLayerCollision(kDefenderSquare, kDefenderSquare, false);
 }
 
 std::uint32_t FieldLayers::OutsideField() {
-    return ~((1u << kDefenderSquare) | (1u << kDefenderBody) | (1u << kDragonShot));
+    return ~((1u << kDefenderSquare) | (1u << kDefenderBody) | (1u << kDragonShot) | (1u << kGrid));
 }
 
 }  // namespace kivalor

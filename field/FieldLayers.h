@@ -1,8 +1,9 @@
 #pragma once
 // The physics layers of the player's side of the field: what takes a square (a dragon's square
 // collider, a plant, a stone egg, the red marker of a reservation), the dragons' bodies that spells
-// look for, and the dragons' shots, which meet soldiers, their shields and the field's edges but
-// never a dragon, a plant or another shot.
+// look for, the dragons' shots, which meet soldiers, their shields and the field's edges but never a
+// dragon, a plant or another shot, and the grid's own collider, which only the pointer uses: it
+// meets nothing, and the dragons' and plants' effects pass through it to the soldiers.
 #include <cstdint>
 
 namespace kivalor {
@@ -12,13 +13,15 @@ public:
     static constexpr int kDefenderSquare = 20;
     static constexpr int kDefenderBody = 21;
     static constexpr int kDragonShot = 22;
+    static constexpr int kGrid = 23;
     static constexpr const char* kDefenderSquareName = "Defender Square";
     static constexpr const char* kDefenderBodyName = "Defender Body";
     static constexpr const char* kDragonShotName = "Dragon Shot";
+    static constexpr const char* kGridName = "Field Grid";
 
     // Names the layers and sets which of them meet; safe to call again.
     static void Install();
-    // Every layer but the field's own: what the plant's poison and the shots may touch.
+    // Every layer but the field's own: what the plant's poison and the mascot's flames may touch.
     static std::uint32_t OutsideField();
 };
 

@@ -93,6 +93,7 @@ protected:
             FieldScene::BuildBar(s, kinds, meat);
             if (extra) extra(s);
         });
+        engine::Trace::ClearCaptured();
         engine.Step();
         Grid().StartSequence(UIManager::StartAllButtons(true));
         RunSeconds(1);
