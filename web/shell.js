@@ -11,7 +11,7 @@
   var fullscreenButton = document.getElementById('fullscreen');
 
   // What tests and tools can read: ready once the first frame is drawn.
-  var state = { ready: false, firstFrameMs: null, error: null };
+  var state = { ready: false, runtimeReadyMs: null, firstFrameMs: null, error: null };
   window.kivalor = state;
 
   function showProblem(text) {
@@ -103,6 +103,10 @@
     monitorRunDependencies: function (left) {
       totalDependencies = Math.max(totalDependencies, left);
       if (totalDependencies > 0 && left > 0) setProgress((totalDependencies - left) / totalDependencies);
+    },
+    // Files loaded and WebAssembly compiled: what follows until the first frame is the game's start-up.
+    onRuntimeInitialized: function () {
+      state.runtimeReadyMs = performance.now();
     },
     onFirstFrame: function () {
       state.ready = true;

@@ -75,8 +75,9 @@ test('desktop: clicks land at their world coordinates, a preference survives a r
     await b.page.waitForFunction(() => window.kivalor && window.kivalor.ready === true, null, { timeout: 10000 });
     assert.ok(await b.page.locator('#loading').evaluate((e) => getComputedStyle(e).display === 'none'),
       'the loading screen is hidden once the game draws');
-    const firstFrameMs = await b.page.evaluate(() => window.kivalor.firstFrameMs);
-    console.log(`page load to first frame (1280x720): ${Math.round(firstFrameMs)} ms`);
+    const { firstFrameMs, runtimeReadyMs } = await b.page.evaluate(() => window.kivalor);
+    console.log(`page load to first frame (1280x720): ${Math.round(firstFrameMs)} ms ` +
+                `(files and WebAssembly ready at ${Math.round(runtimeReadyMs)} ms)`);
     const stored = Number((await waitForConsole(lines, /showcase: \d+ clicks stored/)).match(/(\d+) clicks/)[1]);
 
     const backing = await b.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
