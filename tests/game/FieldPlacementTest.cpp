@@ -34,6 +34,20 @@ TEST_F(FieldPlacementTest, AClickOnAMarkedSquareSpendsReservesAndSendsTheMascot)
     EXPECT_NE(Events("egg")[0].find("\"kind\":\"ruby\",\"x\":3,\"y\":2}"), std::string::npos) << Events("egg")[0];
 }
 
+// A finger has no hover: the tap itself marks the square it lands on before it places there. A mouse
+// that moves and clicks in the same frame is taken the same way.
+TEST_F(FieldPlacementTest, ATapOrAClickWithoutAHoverFirstStillPlacesOnItsSquare) {
+    for (bool finger : {true, false}) {
+        SCOPED_TRACE(finger ? "a finger" : "a mouse that did not rest first");
+        SetHandheld(finger);
+        LoadField({Egg::Plant, Egg::Ruby}, 300);
+        PressButton(Egg::Plant);
+        PressAt(ToScreen({6, 5}));
+        EXPECT_TRUE(GridController::IsReserved({6, 5, -1}));
+        EXPECT_EQ(Events("egg").size(), 1u);
+    }
+}
+
 // A square that is taken never reaches the grid: nothing is marked there and a click places nothing;
 // the choice stays open.
 TEST_F(FieldPlacementTest, ATakenOrReservedSquareIsNeverMarkedAndAClickThereDoesNothing) {
