@@ -83,19 +83,25 @@ void EnemySpawner::AddEnemyOnLane(Enemy& enemy, int lane, bool stealthOrTeleport
         engine::Log::WarningOnce("lane" + std::to_string(lane), enemy.gameObject().Name() + " entered lane " +
                                                                     std::to_string(lane) + ", which is not a lane");
     } else {
-        enemiesOnLane[static_cast<std::size_t>(lane)].push_back(&enemy);
+        auto& list = enemiesOnLane[static_cast<std::size_t>(lane)];
+        if (std::find(list.begin(), list.end(), &enemy) == list.end()) list.push_back(&enemy);  // once a list
     }
     if (!stealthOrTeleport && counted.insert(enemy.InstanceId().Value()).second) ++enemiesAlive;
 }
 
 void EnemySpawner::RemoveEnemyOnLane(Enemy& enemy, int lane, bool kill) {
-    if (lane >= 0 && lane < static_cast<int>(enemiesOnLane.size())) {
-        auto& list = enemiesOnLane[static_cast<std::size_t>(lane)];
-        auto it =
-            std::find_if(list.begin(), list.end(), [&](const engine::Handle<Enemy>& h) { return h.Get() == &enemy; });
-        if (it != list.end()) list.erase(it);
+    auto drop = [&](std::vector<engine::Handle<Enemy>>& list) {
+        list.erase(
+            std::remove_if(list.begin(), list.end(), [&](const engine::Handle<Enemy>& h) { return h == &enemy; }),
+            list.end());
+    };
+    if (kill) {
+        // Gone for good: off every list, whatever lane it thought it was on.
+        for (auto& list : enemiesOnLane) drop(list);
+        if (counted.erase(enemy.InstanceId().Value()) > 0) --enemiesAlive;
+    } else if (lane >= 0 && lane < static_cast<int>(enemiesOnLane.size())) {
+        drop(enemiesOnLane[static_cast<std::size_t>(lane)]);
     }
-    if (kill && counted.erase(enemy.InstanceId().Value()) > 0) --enemiesAlive;
 }
 
 void EnemySpawner::RemoveFromScene(Enemy& enemy) {

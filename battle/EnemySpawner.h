@@ -74,7 +74,8 @@ public:
     // Registry, used by every enemy kind. stealthOrTeleport: coming back onto a lane list after a
     // lane change, a teleport or the end of stealth (not counted again).
     void AddEnemyOnLane(Enemy& enemy, int lane, bool stealthOrTeleport);
-    // kill: the enemy is gone for good (it stops counting even if it was on no lane list then).
+    // kill: the enemy is gone for good: off every lane list, and it stops counting even if it was on
+    // no list then.
     void RemoveEnemyOnLane(Enemy& enemy, int lane, bool kill);
     void RemoveFromScene(Enemy& enemy);
 

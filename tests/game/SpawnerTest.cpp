@@ -6,6 +6,8 @@
 #include "BattleFixture.h"
 #include "battle/EnemySpawnByArrow.h"
 #include "battle/NightTransition.h"
+#include "content/Templates.h"
+#include "content/TestEnemy.h"
 #include "engine/Animator.h"
 #include "story/Tutorial.h"
 
@@ -21,6 +23,37 @@ protected:
         return false;
     }
 };
+
+// The registry counts each enemy once however it moves between lane lists, and a dead enemy stops
+// counting even when it was on no list at the time (hidden, between lanes, past the field).
+TEST_F(SpawnerTest, TheRegistryCountsEachEnemyOnce) {
+    Load(Day({Wave({Enemy(1, kStill)})}, 300));
+    engine.Step();
+    engine::Scene& s = *engine::Scene::Current();
+    TestEnemy::RegisterTemplate("lonely", 0, 100);
+    kivalor::Enemy& a =
+        *s.Instantiate(Templates::Find("lonely")->prefab, engine::Vec3{11.3f, 2, 0}).GetComponent<kivalor::Enemy>();
+    kivalor::Enemy& b =
+        *s.Instantiate(Templates::Find("lonely")->prefab, engine::Vec3{11.3f, 4, 0}).GetComponent<kivalor::Enemy>();
+    engine.Step();  // both enter their lanes
+    EnemySpawner& r = Spawner();
+    ASSERT_EQ(r.enemiesAlive, 2);
+    r.RemoveEnemyOnLane(a, 2, false);  // a lane change: off one list...
+    r.AddEnemyOnLane(a, 3, true);      // ...onto another, not counted again
+    r.AddEnemyOnLane(a, 3, false);     // even entering "for the first time" twice counts once
+    EXPECT_EQ(r.enemiesAlive, 2);
+    EXPECT_TRUE(r.enemiesOnLane[2].empty());
+    r.RemoveEnemyOnLane(b, 4, false);  // hidden: on no list
+    r.RemoveEnemyOnLane(b, 1, true);   // dies while hidden: still counted down
+    EXPECT_EQ(r.enemiesAlive, 1);
+    r.RemoveEnemyOnLane(b, 1, true);  // and only once
+    EXPECT_EQ(r.enemiesAlive, 1);
+    s.Destroy(a.gameObject());
+    s.Destroy(b.gameObject());
+    engine.Step();
+    EXPECT_EQ(r.enemiesAlive, 0) << "removed at destruction, once";
+    for (auto& lane : r.enemiesOnLane) EXPECT_TRUE(lane.empty());
+}
 
 TEST_F(SpawnerTest, ANightDayFallsToNightAtOnceExceptWhereItsStorySetsTheNight) {
     struct Case {
