@@ -25,7 +25,7 @@ const Vec2 kBottomRight{1, 0};
 
 void BuildWindow(engine::Scene& s, GameObject& root, DialogueSystem& dialogue) {
     engine::Handle<DialogueSystem> self = dialogue;
-    engine::Image& window = UiKit::Panel(s, root, "Window", kTop, {0, -190}, {1400, 290});
+    engine::Image& window = UiKit::Panel(s, root, "Window", kTop, {40, -345}, {1400, 290});  // below the egg bar
     dialogue.dialogueWindow = window.GetComponent<engine::RectTransform>();
     GameObject& face = UiKit::Widget(s, window.gameObject(), "Mascot", {0, 0.5f}, {120, 0}, {170, 170});
     UiKit::Picture(face, "campaign/circle", engine::Color::FromBytes(92, 178, 96));
@@ -50,7 +50,7 @@ void BuildSuccessWindow(engine::Scene& s, GameObject& root, DialogueSystem& dial
                                    UiKit::kAccent);
     dialogue.successText =
         UiKit::Text(s, w, "Success Line", UiKit::kCentre, {0, 30}, {940, 260}, "", 40, TextAnchor::MiddleCenter);
-    dialogue.thanksText = UiKit::Text(s, w, "Thanks", UiKit::kCentre, {0, -140}, {900, 70}, "", 44,
+    dialogue.thanksText = UiKit::Text(s, w, "Thanks", UiKit::kCentre, {0, -115}, {900, 70}, "", 44,
                                       TextAnchor::MiddleCenter, UiKit::kCalm);
     UiKit::TranslatedButton(s, w, "Next", {0.5f, 0}, {0, 90}, {300, 96}, "dialogue.next", Rule::EnglishElsePortuguese,
                             40, UiKit::kAccent, [self] {

@@ -81,6 +81,9 @@ engine::RectTransform& Confirmation(engine::Scene& s, GameObject& root, const ch
     GameObject& window = UiKit::Widget(s, root, name, UiKit::kCentre, {0, 0}, {0, 0});
     auto& rect = *window.GetComponent<engine::RectTransform>();
     Handle<engine::RectTransform> self = rect;
+    // Dims the pause window behind it; a margin far past any screen, so it covers it at once.
+    GameObject& shade = UiKit::Cover(s, window, "Shade", -4000);
+    UiKit::Picture(shade, "", UiKit::kShade);
     GameObject& face = UiKit::Cover(s, window, "Face");
     UiKit::Picture(face, "campaign/panel", engine::Color::White());
     GameObject& question = s.CreateObject("Question", &window);

@@ -29,7 +29,7 @@ using engine::Vec2;
 using Rule = TranslatedLabel::Rule;
 
 const Vec2 kTop{0.5f, 1};
-const Vec2 kPanelSize{620, 800};
+const Vec2 kPanelSize{620, 740};
 
 engine::Label& RowLabel(engine::Scene& s, GameObject& panel, const char* name, float y, float height = 60) {
     return UiKit::Text(s, panel, name, kTop, {-140, y}, {300, height}, "", 34, TextAnchor::MiddleLeft);
@@ -53,24 +53,24 @@ GameObject& Panel(engine::Scene& s, GameObject& menu, const char* name, Vec2 anc
 
 void StartScreenPanels::BuildOptions(engine::Scene& s, GameObject& menu, StartScreenControls& controls) {
     Handle<StartScreenControls> self = controls;
-    GameObject& panel = Panel(s, menu, "Options Panel", {0, 0.5f}, {350, -10});
+    GameObject& panel = Panel(s, menu, "Options Panel", {0, 0.5f}, {350, 20});
     controls.optionsAnimator = panel.AddComponent<engine::Animator>("start_panel");
     UiKit::Caption(s, panel, "Options Title", kTop, {0, -70}, {560, 80}, "menu.options", Rule::PortugueseElseEnglish,
                    54, TextAnchor::MiddleCenter, UiKit::kAccent);
     auto& options = panel.AddComponent<OptionsManager>();
-    options.musicSlider = Volume(s, panel, "Music", -170, controls.musicLabel, &SoundBoard::SetMusicVolume);
-    options.sfxSlider = Volume(s, panel, "Sound", -250, controls.sfxLabel, &SoundBoard::SetSFXVolume);
-    options.voiceSlider = Volume(s, panel, "Voice", -330, controls.voiceLabel, &SoundBoard::SetVoiceVolume);
+    options.musicSlider = Volume(s, panel, "Music", -160, controls.musicLabel, &SoundBoard::SetMusicVolume);
+    options.sfxSlider = Volume(s, panel, "Sound", -235, controls.sfxLabel, &SoundBoard::SetSFXVolume);
+    options.voiceSlider = Volume(s, panel, "Voice", -310, controls.voiceLabel, &SoundBoard::SetVoiceVolume);
 
-    controls.enemyLifeLabel = RowLabel(s, panel, "Enemy Life Label", -430, 90);
-    engine::Toggle& life = UiKit::CheckBox(s, panel, "Enemy Life", kTop, {150, -430}, 60);
+    controls.enemyLifeLabel = RowLabel(s, panel, "Enemy Life Label", -400, 90);
+    engine::Toggle& life = UiKit::CheckBox(s, panel, "Enemy Life", kTop, {150, -400}, 60);
     life.onValueChanged.Add([self](bool on) {
         if (self) self->ChangeEnemyLife(on);
     });
     controls.showEnemyLife = life;
 
-    controls.languageLabel = RowLabel(s, panel, "Language Label", -530);
-    engine::Dropdown& language = UiKit::Choice(s, panel, "Language", kTop, {150, -530}, {240, 64});
+    controls.languageLabel = RowLabel(s, panel, "Language Label", -490);
+    engine::Dropdown& language = UiKit::Choice(s, panel, "Language", kTop, {150, -490}, {240, 64});
     language.options = {Texts::Get("menu.languagePortuguese", TextLanguage::Portuguese),
                         Texts::Get("menu.languageEnglish", TextLanguage::English)};
     language.onValueChanged.Add([self](int) {
@@ -79,13 +79,13 @@ void StartScreenPanels::BuildOptions(engine::Scene& s, GameObject& menu, StartSc
     controls.languageDropdown = language;
 
     Handle<OptionsManager> optionsHandle = options;
-    engine::Button& fullscreen = UiKit::TranslatedButton(s, panel, "Fullscreen", kTop, {0, -630}, {380, 76},
+    engine::Button& fullscreen = UiKit::TranslatedButton(s, panel, "Fullscreen", kTop, {0, -580}, {380, 70},
                                                          "menu.fullscreen", Rule::PortugueseElseEnglish, 34,
                                                          UiKit::kTrack, [optionsHandle] {
                                                              if (optionsHandle) optionsHandle->ToggleFullscreen();
                                                          });
     options.fullscreenButton = fullscreen.gameObject();
-    UiKit::TranslatedButton(s, panel, "Close Options", {0.5f, 0}, {0, 70}, {300, 84}, "menu.close",
+    UiKit::TranslatedButton(s, panel, "Close Options", {0.5f, 0}, {0, 60}, {300, 80}, "menu.close",
                             Rule::PortugueseElseEnglish, 38, UiKit::kAccent, [self] {
                                 if (self && self->optionsOpen) self->ToggleOptions(false);
                             });
@@ -93,12 +93,12 @@ void StartScreenPanels::BuildOptions(engine::Scene& s, GameObject& menu, StartSc
 
 void StartScreenPanels::BuildInfo(engine::Scene& s, GameObject& menu, StartScreenControls& controls) {
     Handle<StartScreenControls> self = controls;
-    GameObject& panel = Panel(s, menu, "Info Panel", {1, 0.5f}, {-350, -10});
+    GameObject& panel = Panel(s, menu, "Info Panel", {1, 0.5f}, {-350, 20});
     controls.infoAnimator = panel.AddComponent<engine::Animator>("start_panel");
-    controls.kivalorLabel = UiKit::Text(s, panel, "Kivalor Label", kTop, {0, -80}, {560, 100}, "Kivalor", 70,
+    controls.kivalorLabel = UiKit::Text(s, panel, "Kivalor Label", kTop, {0, -75}, {560, 100}, "Kivalor", 70,
                                         TextAnchor::MiddleCenter, UiKit::kAccent);
-    controls.infoLabel = UiKit::Text(s, panel, "Info Label", kTop, {0, -220}, {560, 130}, "", 40);
-    controls.artLabel = UiKit::Text(s, panel, "Art Label", kTop, {0, -350}, {560, 130}, "", 40);
+    controls.infoLabel = UiKit::Text(s, panel, "Info Label", kTop, {0, -200}, {560, 130}, "", 40);
+    controls.artLabel = UiKit::Text(s, panel, "Art Label", kTop, {0, -320}, {560, 130}, "", 40);
     auto link = [&](const char* name, float y, void (StartScreenControls::*open)(), Handle<engine::GameObject>& button) {
         engine::Button& b = UiKit::TextButton(s, panel, name, kTop, {0, y}, {420, 76}, "", 32, UiKit::kCalm, [self, open] {
             if (self) (self.Get()->*open)();
@@ -106,11 +106,11 @@ void StartScreenPanels::BuildInfo(engine::Scene& s, GameObject& menu, StartScree
         button = b.gameObject();
         return b.GetComponentInChildren<engine::Label>();
     };
-    controls.likeLabel = link("Like", -470, &StartScreenControls::OpenFacebook, controls.likeButton);
-    controls.rateLabel = link("Rate", -560, &StartScreenControls::RateGame, controls.rateButton);
-    engine::Label* artist = link("Artist", -650, &StartScreenControls::OpenVantrice, controls.artButton);
+    controls.likeLabel = link("Like", -430, &StartScreenControls::OpenFacebook, controls.likeButton);
+    controls.rateLabel = link("Rate", -515, &StartScreenControls::RateGame, controls.rateButton);
+    engine::Label* artist = link("Artist", -600, &StartScreenControls::OpenVantrice, controls.artButton);
     artist->gameObject().AddComponent<TranslatedLabel>("menu.artistPage", Rule::PortugueseElseEnglish);
-    UiKit::TranslatedButton(s, panel, "Close Info", {0.5f, 0}, {0, 70}, {300, 84}, "menu.close",
+    UiKit::TranslatedButton(s, panel, "Close Info", {0.5f, 0}, {0, 60}, {300, 80}, "menu.close",
                             Rule::PortugueseElseEnglish, 38, UiKit::kAccent, [self] {
                                 if (self && self->infoOpen) self->ToggleInfo(false);
                             });

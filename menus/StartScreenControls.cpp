@@ -152,6 +152,7 @@ void StartScreenControls::SetTexts() {
     if (engine::Dropdown* list = languageDropdown.Get()) {
         const int item = language == TextLanguage::Portuguese ? kLanguagePortuguese : kLanguageEnglish;
         if (list->Value() != item) list->SetValueWithoutNotify(item);
+        list->RefreshCaption();
     }
     Write(musicLabel, "menu.music", language);
     Write(sfxLabel, "menu.sfx", language);
