@@ -56,6 +56,9 @@ void OnMouseButton(GLFWwindow* w, int button, int action, int /*mods*/) {
     // GLFW numbers left, right, middle as the engine does.
     Input::FeedMouseButton(button, action == GLFW_PRESS);
 }
+
+// One notch of a wheel is one step; positive rolls away from the player (scroll lists up).
+void OnScroll(GLFWwindow*, double /*x*/, double y) { Input::FeedScroll(static_cast<float>(y)); }
 #endif
 }  // namespace
 
@@ -70,6 +73,7 @@ void GlfwInput::Attach(GlfwWindow& window) {
 #else
     glfwSetCursorPosCallback(w, OnCursor);
     glfwSetMouseButtonCallback(w, OnMouseButton);
+    glfwSetScrollCallback(w, OnScroll);
 #endif
 }
 

@@ -85,6 +85,13 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* user) {
     }
     return EM_TRUE;  // no emulated mouse events after it
 }
+// The browser counts a wheel in pixels (or lines, or pages); a notch of a mouse wheel is about
+// 100 pixels or 3 lines, and the sign is the other way round from the engine's.
+EM_BOOL OnWheel(int, const EmscriptenWheelEvent* e, void*) {
+    double perStep = e->deltaMode == DOM_DELTA_PIXEL ? 100.0 : (e->deltaMode == DOM_DELTA_LINE ? 3.0 : 1.0);
+    Input::FeedScroll(static_cast<float>(-e->deltaY / perStep));
+    return EM_TRUE;
+}
 }  // namespace
 
 void WebPointerInput::Attach(GlfwWindow& window) {
@@ -96,6 +103,7 @@ void WebPointerInput::Attach(GlfwWindow& window) {
     emscripten_set_touchmove_callback(kCanvas, user, EM_TRUE, OnTouch);
     emscripten_set_touchend_callback(kCanvas, user, EM_TRUE, OnTouch);
     emscripten_set_touchcancel_callback(kCanvas, user, EM_TRUE, OnTouch);
+    emscripten_set_wheel_callback(kCanvas, user, EM_TRUE, OnWheel);
 }
 
 #else
