@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "field/FieldAutoplay.h"
 #include "story/DialogueAutoplay.h"
 
 namespace kivalor {
@@ -13,7 +14,8 @@ struct NamedStep {
 };
 
 std::vector<NamedStep>& Steps() {
-    static std::vector<NamedStep> steps = {{"between battles", [] { DialogueAutoplay::Frame(); }}};
+    static std::vector<NamedStep> steps = {{"between battles", [] { DialogueAutoplay::Frame(); }},
+                                           {"battle", [] { FieldAutoplay::Frame(); }}};
     return steps;
 }
 }  // namespace

@@ -95,6 +95,8 @@ const std::vector<OptionSpec>& Specs() {
              o.inputPath = v;
              return NeedFile("--input", v);
          }},
+        {"--autoplay", nullptr, "headless: a built-in player plays the day through the pointer, as a person would",
+         [](Options& o, const std::string&) { o.autoplay = true; return std::string(); }},
         {"--trace", "FILE", "headless: write the game's events to FILE as JSON lines",
          [](Options& o, const std::string& v) {
              o.tracePath = v;

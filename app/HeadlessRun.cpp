@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/Autoplay.h"
 #include "app/Program.h"
 #include "app/StateReport.h"
 #include "battle/GameStatus.h"
@@ -77,6 +78,7 @@ int HeadlessRun::Run() {
         bool reached = false;
         while (frame < limit && engine::Time::GameTime() < kMaxGameSeconds) {
             input.Feed(engine::Time::RealTime());
+            if (options.autoplay) Autoplay::Frame();
             engine.Step(engine::Time::kFrameStep);
             ++frame;
             if (Reached()) {

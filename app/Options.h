@@ -20,6 +20,7 @@ struct Options {
     Until until = Until::Frames;  // Frames: the frame count (or the default length) decides
     double untilSeconds = 0;
     std::string inputPath;  // scripted input
+    bool autoplay = false;  // the built-in player plays
     std::string tracePath;  // JSON Lines of the game's events
     std::string statePath;  // JSON of the game's state when the run ends
     bool bench = false;

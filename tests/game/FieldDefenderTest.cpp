@@ -126,7 +126,9 @@ TEST_F(FieldDefenderTest, ADragMovesADragonOnlyWhenLetGoOverAFreeSquare) {
             continue;
         }
         EXPECT_FALSE(Grid().InLane(d, 3)) << "a moving dragon is in no lane";
-        if (c.to.x < 4) EXPECT_FLOAT_EQ(d.animator->transform().Parent()->LocalScale().x, -1) << "mirrored going left";
+        if (c.to.x < 4) {
+            EXPECT_FLOAT_EQ(d.animator->transform().Parent()->LocalScale().x, -1) << "mirrored going left";
+        }
         ASSERT_TRUE(RunUntil([&] { return !d.isMoving; }, 5));
         EXPECT_EQ(d.transform().Position(), (Vec3{c.to, -1}));
         EXPECT_TRUE(Grid().InLane(d, static_cast<int>(c.to.y)));

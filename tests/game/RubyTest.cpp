@@ -183,7 +183,9 @@ TEST_F(RubyTest, TheCrystalsChangeItsDamageItsPaceItsRunAndItsHealth) {
         EXPECT_EQ(ruby.runTrigger, c.runTrigger);
         EXPECT_FLOAT_EQ(ruby.GetComponent<HealthControl>()->GetMax(), c.health);
         EXPECT_FLOAT_EQ(Button(Egg::Ruby).myCoolDown, c.buttonCooldown);
-        if (c.colour == 1) EXPECT_FLOAT_EQ(Button(Egg::Ruby).myAnimator->GetFloat("CDmod"), 0.05f);
+        if (c.colour == 1) {
+            EXPECT_FLOAT_EQ(Button(Egg::Ruby).myAnimator->GetFloat("CDmod"), 0.05f);
+        }
     }
 }
 

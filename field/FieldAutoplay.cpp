@@ -1,0 +1,250 @@
+#include "field/FieldAutoplay.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "battle/EnemySpawner.h"
+#include "battle/GameStatus.h"
+#include "combat/Enemy.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Physics.h"
+#include "engine/Scene.h"
+#include "engine/Trace.h"
+#include "engine/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
+#include "field/CancelButton.h"
+#include "field/DefenderButton.h"
+#include "field/Egg.h"
+#include "field/FieldGeometry.h"
+#include "field/GridController.h"
+#include "field/MascotBehavior.h"
+#include "field/MeatDrop.h"
+#include "field/MeatPlant.h"
+#include "field/PointManager.h"
+#include "field/UIManager.h"
+
+namespace kivalor {
+
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+using Lanes = std::array<int, FieldGeometry::kLaneListCount>;
+
+constexpr int kPlantLanes[] = {3, 2, 4, 1, 5};
+constexpr int kFirstRubyColumn = 2;
+constexpr int kLastRubyColumn = 6;
+
+struct Pending {
+    int framesLeft;
+    std::function<void()> step;
+};
+
+struct State {
+    std::vector<Pending> pending;
+    int think = 0;
+    engine::Handle<GridController> grid;  // the field it is playing; another one starts afresh
+    std::array<std::set<std::uint64_t>, FieldGeometry::kLaneListCount> seen;  // soldiers seen per lane
+    std::string lastAction;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+Vec2 ToScreen(Vec2 world) {
+    engine::Camera* cam = engine::Camera::Main();
+    return cam != nullptr ? cam->WorldToScreenPoint(Vec3{world, 0}) : world;
+}
+
+void After(int frames, std::function<void()> step) { S().pending.push_back({frames, std::move(step)}); }
+
+// A person's click: the pointer comes to rest, the button goes down, then up.
+void Click(Vec2 screen, int startIn) {
+    After(startIn, [screen] { engine::Input::FeedPointerPosition(screen); });
+    After(startIn + 1, [] { engine::Input::FeedMouseButton(engine::Input::kLeft, true); });
+    After(startIn + 2, [] { engine::Input::FeedMouseButton(engine::Input::kLeft, false); });
+}
+
+bool SquareFree(Vec2 square) {
+    Vec3 at{square, FieldGeometry::kSquareZ};
+    if (GridController::IsReserved(at) || GridController::IsReserved({square, FieldGeometry::kLargeReservationZ}))
+        return false;
+    return engine::Physics::OverlapPoint(square, GridController::kTakenSquareMask) == nullptr;
+}
+
+// Rubies on each lane, the ones whose eggs are on their way counted too (any egg off the back column).
+Lanes RubiesPerLane() {
+    Lanes rubies{};
+    GridController* grid = GridController::instance.Get();
+    for (int lane = 1; lane < FieldGeometry::kLaneListCount && grid != nullptr; ++lane) {
+        for (auto& d : grid->DefenderLane[lane]) rubies[lane] += d && d->myDefenderType == Egg::Ruby ? 1 : 0;
+    }
+    for (const Vec3& r : GridController::occupiedGridSpace) {
+        int lane = FieldGeometry::Lane(r.y);
+        if (r.x >= kFirstRubyColumn && FieldGeometry::IsLane(lane)) ++rubies[lane];
+    }
+    for (Defender* d : engine::Scene::Current()->FindObjectsOfType<Defender>()) {
+        if (!d->activated && !d->gameObject().IsDestroyed() && d->myDefenderType == Egg::Ruby)
+            ++rubies[FieldGeometry::Lane(d->transform().Position().y)];
+    }
+    return rubies;
+}
+
+// For each lane: the x of the nearest soldier or alarm coming down it (a large number when none).
+std::array<float, FieldGeometry::kLaneListCount> Threats() {
+    std::array<float, FieldGeometry::kLaneListCount> nearest;
+    nearest.fill(1e9f);
+    EnemySpawner* spawner = EnemySpawner::instance.Get();
+    if (spawner == nullptr) return nearest;
+    for (int lane = 1; lane < FieldGeometry::kLaneListCount; ++lane) {
+        for (auto& e : spawner->enemiesOnLane[lane]) {
+            if (!e) continue;
+            nearest[lane] = std::min(nearest[lane], e->transform().Position().x);
+            S().seen[lane].insert(e->InstanceId().Value());
+        }
+    }
+    for (auto& arrow : spawner->laneArrows) {
+        if (!arrow || !arrow->ActiveInHierarchy()) continue;
+        int lane = FieldGeometry::Lane(arrow->transform().Position().y);
+        if (FieldGeometry::IsLane(lane)) nearest[lane] = std::min(nearest[lane], arrow->transform().Position().x + 1);
+    }
+    return nearest;
+}
+
+// The kind's button as a person sees it: on screen, uncovered and usable (the bar may not be in yet).
+engine::Button* ShownButton(int kind) {
+    DefenderButton* b = UIManager::ButtonOfKind(kind);
+    engine::Engine* engine = engine::Engine::Current();
+    engine::UiSystem* ui = engine != nullptr ? engine->GetSystem<engine::UiSystem>() : nullptr;
+    if (b == nullptr || ui == nullptr) return nullptr;
+    engine::Button* shown = ui->FindButton(b->gameObject().Name());
+    return shown == b->myButton.Get() ? shown : nullptr;
+}
+
+bool Pressable(int kind) { return ShownButton(kind) != nullptr; }
+
+}  // namespace
+
+const std::string& FieldAutoplay::LastAction() { return S().lastAction; }
+
+void FieldAutoplay::Reset() { S() = State{}; }
+
+void FieldAutoplay::Frame() {
+    State& s = S();
+    if (GridController::instance != s.grid) {
+        Reset();
+        S().grid = GridController::instance;
+    }
+    if (!s.grid) return;  // not a battle
+    // The steps planned earlier, in order, each when its frame comes.
+    std::vector<Pending> due;
+    for (auto& p : s.pending) {
+        if (--p.framesLeft <= 0) due.push_back(p);
+    }
+    s.pending.erase(std::remove_if(s.pending.begin(), s.pending.end(), [](const Pending& p) { return p.framesLeft <= 0; }),
+                    s.pending.end());
+    for (auto& p : due) p.step();
+    if (!s.pending.empty() || GameStatus::gameOver || GameStatus::paused) return;
+    if (++s.think < kThinkFrames) return;
+    s.think = 0;
+    Decide();
+}
+
+void FieldAutoplay::Tap(Vec2 world, const std::string& what) {
+    S().lastAction = what;
+    engine::Trace::Event("autoplay", {{"do", what}});
+    Click(ToScreen(world), 1);
+}
+
+bool FieldAutoplay::Place(int kind, Vec2 square) {
+    engine::Button* button = ShownButton(kind);
+    if (button == nullptr) return false;
+    std::string what = std::string("place ") + Egg::Name(kind) + " " + std::to_string(static_cast<int>(square.x)) + " " +
+                       std::to_string(static_cast<int>(square.y));
+    S().lastAction = what;
+    engine::Trace::Event("autoplay", {{"do", what}});
+    Click(button->ScreenCenter(), 1);
+    Click(ToScreen(square), 5);
+    return true;
+}
+
+bool FieldAutoplay::Decide() {
+    PointManager* points = PointManager::instance.Get();
+    if (points != nullptr) {
+        for (auto& h : points->meatDrops) {
+            MeatDrop* drop = h.Get();
+            if (drop != nullptr && !drop->picked && !drop->free && drop->meatImage && drop->meatImage->color.a > 0.5f) {
+                Tap(drop->GetWorldPos().XY(), "tap meat");
+                return true;
+            }
+        }
+    }
+    for (MeatPlant* plant : engine::Scene::Current()->FindObjectsOfType<MeatPlant>()) {
+        if (plant->hasMeat && !plant->isDead) {
+            Tap(plant->transform().Position().XY(), "pick plant");
+            return true;
+        }
+    }
+    if (GridController::IsChoosing()) {
+        // A choice left open (its square was taken meanwhile): drop it.
+        if (CancelButton* cancel = UIManager::cancelButton.Get(); cancel != nullptr && cancel->myButton) {
+            S().lastAction = "cancel";
+            Click(cancel->myButton->ScreenCenter(), 1);
+        }
+        return true;
+    }
+    if (!UIManager::buttonsEnabled || MascotBehavior::isReady) return false;
+
+    const auto threats = Threats();
+    const Lanes rubies = RubiesPerLane();
+    auto rubySquare = [](int lane, Vec2& out) {
+        for (int x = kFirstRubyColumn; x <= kLastRubyColumn; ++x) {
+            Vec2 square{static_cast<float>(x), static_cast<float>(lane)};
+            if (SquareFree(square)) {
+                out = square;
+                return true;
+            }
+        }
+        return false;
+    };
+    // A lane with a soldier (or its alarm) coming and no Ruby: the nearest threat first. Meat is
+    // saved for it rather than spent on anything else.
+    int urgent = 0;
+    for (int lane = 1; lane < FieldGeometry::kLaneListCount; ++lane) {
+        if (threats[lane] < 1e8f && rubies[lane] == 0 && (urgent == 0 || threats[lane] < threats[urgent])) urgent = lane;
+    }
+    Vec2 square;
+    if (urgent != 0) return rubySquare(urgent, square) && Place(Egg::Ruby, square);
+
+    int plants = GridController::plantCount;
+    for (const Vec3& r : GridController::occupiedGridSpace) plants += r.x < kFirstRubyColumn ? 1 : 0;
+    if (plants < kPlants && Pressable(Egg::Plant)) {
+        for (int lane : kPlantLanes) {
+            Vec2 at{1, static_cast<float>(lane)};
+            if (SquareFree(at)) return Place(Egg::Plant, at);
+        }
+    }
+    // More Rubies where the most soldiers have come, keeping a little meat in hand.
+    int cost = UIManager::ButtonOfKind(Egg::Ruby) != nullptr ? UIManager::ButtonOfKind(Egg::Ruby)->myCurrentCost : 0;
+    if (points == nullptr || points->currentPoints < cost + kSpareMeat) return false;
+    int busiest = 0;
+    float best = 0;
+    for (int lane = 1; lane < FieldGeometry::kLaneListCount; ++lane) {
+        float score = static_cast<float>(S().seen[lane].size() + (threats[lane] < 1e8f ? 2 : 0)) / (1.0f + rubies[lane]);
+        if (score > best) {
+            best = score;
+            busiest = lane;
+        }
+    }
+    return busiest != 0 && rubySquare(busiest, square) && Place(Egg::Ruby, square);
+}
+
+}  // namespace kivalor

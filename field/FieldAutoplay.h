@@ -1,0 +1,35 @@
+#pragma once
+// The built-in player of `--autoplay` on a battle day: it plays as a simple person would, through the
+// same pointer events a mouse makes — it taps every meat drop and every ripe plant, plants first on
+// the back column, puts a Ruby on each lane a soldier is coming down (its alarm is enough) and more
+// Rubies on the busiest lanes. It looks only at what the screen shows: the meat, which buttons can
+// be pressed, the soldiers and alarms on each lane, which squares are taken.
+#include <string>
+
+#include "engine/Vec2.h"
+
+namespace kivalor {
+
+class FieldAutoplay {
+public:
+    // Frames between two decisions, and the pause of a hand between a move and a press.
+    static constexpr int kThinkFrames = 8;
+    // Plants it keeps on the back column before spending on anything but an urgent Ruby.
+    static constexpr int kPlants = 4;
+    // Meat it keeps in hand before adding Rubies no soldier calls for yet.
+    static constexpr int kSpareMeat = 50;
+
+    // Once a frame, before the frame runs.
+    static void Frame();
+    // Forgets what it planned and what it saw (a new run).
+    static void Reset();
+    // What it did last, for the trace and tests: "tap meat", "place ruby 2 3", ...
+    static const std::string& LastAction();
+
+private:
+    static bool Decide();
+    static void Tap(engine::Vec2 world, const std::string& what);
+    static bool Place(int kind, engine::Vec2 square);
+};
+
+}  // namespace kivalor
