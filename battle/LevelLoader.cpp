@@ -37,7 +37,9 @@ void LevelLoader::OnCreate() {
     GameSettings::Load();
     instance = this;
     currentSceneIndex = gameObject().GetScene().BuildIndex();
-    engine::Trace::Event("scene", {{"index", currentSceneIndex}, {"name", gameObject().GetScene().Name()}});
+    const std::string& name = gameObject().GetScene().Name();
+    engine::Trace::Event("scene", {{"index", currentSceneIndex}, {"name", name}});
+    engine::Log::Info("scene " + std::to_string(currentSceneIndex) + " '" + name + "'");
 }
 
 bool LevelLoader::EntersThroughNewDefender(int day) {
