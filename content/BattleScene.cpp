@@ -12,6 +12,7 @@
 #include "content/FieldScene.h"
 #include "content/DialoguePiece.h"
 #include "content/LoaderPiece.h"
+#include "content/Backdrop.h"
 #include "content/NightPiece.h"
 #include "content/PausePiece.h"
 #include "content/EnemyTemplates.h"
@@ -70,11 +71,6 @@ GameObject& Shape(Scene& s, const std::string& name, Vec3 at, Vec3 scale, Color 
     o.transform().SetLocalScale(scale);
     Sprite(o, PlaceholderArt::Square(), color, order);
     return o;
-}
-
-void BuildBackdrop(Scene& s) {
-    Shape(s, "Field", {5, 3, 5}, {9, 5, 1}, Color::FromBytes(96, 150, 72), -100);
-    Shape(s, "Cave", {-0.6f, 6.1f, 5}, {1.6f, 1.3f, 1}, Color::FromBytes(60, 46, 40), -90);
 }
 
 void BuildCamera(Scene& s) {
@@ -184,18 +180,18 @@ T& Singleton(Scene& s, const char* name) {
 }  // namespace
 
 void BattleScene::Build(Scene& s, const DayData& day) {
-    BuildBackdrop(s);
+    BattlefieldBackdrop backdrop = BuildBattlefieldBackdrop(s);
     BuildCamera(s);
     // The scene's singletons in the order they must be created: the level status first, then the
     // parts it and the spawner read, the spawner last of them (it reads the day and the night).
     BuildGameStatus(s);
-    NightPiece::Build(s, s.Find("Night Look"));  // drives the backdrop's night look, when there is one
+    NightPiece::Build(s, backdrop.nightLook);  // drives the backdrop's night look
     BuildSoundBoard(s);
     LoaderPiece::Build(s);
     DialoguePiece::Build(s);
     Singleton<Tutorial>(s, "Tutorial");
     Singleton<CrystalManagerUI>(s, "Crystal Screen");
-    FieldScene::BuildGrid(s);  // the grid controller and the button bar's manager
+    FieldScene::BuildGrid(s, backdrop.checkerBoard);  // the grid controller and the button bar's manager
     BuildSpawner(s, day);
 
     FieldScene::BuildBar(s, day.defenderButtons, day.startingMeat);  // the mascot, the meat counter, the egg buttons

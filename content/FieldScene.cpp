@@ -78,15 +78,19 @@ engine::Image& Picture(GameObject& o, const char* sprite, bool hits) {
 
 }  // namespace
 
-void FieldScene::BuildGrid(Scene& s) {
+void FieldScene::BuildGrid(Scene& s, GameObject* backdropChecker) {
     FieldLayers::Install();
     GameObject& grid = s.CreateObject("Grid");
     grid.transform().SetPosition(kGridCentre);
     // The grid answers the pointer over columns 1 to 9 and rows 1 to 5, behind whatever stands there.
     grid.SetLayer(FieldLayers::kGrid);
     grid.AddComponent<engine::BoxCollider>(Vec2{9, 5});
-    GameObject& board = s.CreateObject("Checkerboard", &grid);
-    board.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("field/checkerboard")).sortingOrder = -95;
+    // The backdrop's own checkered overlay when the scene has one, else the field's.
+    GameObject* board = backdropChecker;
+    if (board == nullptr) {
+        board = &s.CreateObject("Checkerboard", &grid);
+        board->AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("field/checkerboard")).sortingOrder = -95;
+    }
     GameObject& lines = s.CreateObject("Grid Lines", &grid);
     lines.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("field/grid_lines")).sortingOrder = -94;
     lines.SetActive(false);

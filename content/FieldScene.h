@@ -23,7 +23,8 @@ public:
     static constexpr int kBarOrder = 300;
 
     // The grid controller (with its markers, overlays and line) and the button bar's manager.
-    static void BuildGrid(engine::Scene& scene);
+    // With the backdrop's checkered overlay when the scene has one (else the field makes its own).
+    static void BuildGrid(engine::Scene& scene, engine::GameObject* checkerBoard = nullptr);
     // The mascot, the meat counter with the day's starting meat, and one egg button per kind the day
     // offers (kinds in bar order), with the cancel button after them.
     static void BuildBar(engine::Scene& scene, const std::vector<int>& kinds, int startingMeat);
