@@ -160,7 +160,7 @@ void FieldAutoplay::Frame() {
 
 void FieldAutoplay::Tap(Vec2 world, const std::string& what) {
     S().lastAction = what;
-    engine::Trace::Event("autoplay", {{"do", what}});
+    engine::Trace::Event("autoplay", {{"do", what}, {"x", world.x}, {"y", world.y}});
     Click(ToScreen(world), 1);
 }
 
@@ -170,7 +170,7 @@ bool FieldAutoplay::Place(int kind, Vec2 square) {
     std::string what = std::string("place ") + Egg::Name(kind) + " " + std::to_string(static_cast<int>(square.x)) + " " +
                        std::to_string(static_cast<int>(square.y));
     S().lastAction = what;
-    engine::Trace::Event("autoplay", {{"do", what}});
+    engine::Trace::Event("autoplay", {{"do", "place"}, {"kind", Egg::Name(kind)}, {"x", square.x}, {"y", square.y}});
     Click(button->ScreenCenter(), 1);
     Click(ToScreen(square), 5);
     return true;
