@@ -69,6 +69,7 @@ TEST_F(EnemyEffectsTest, EachEffectByItsTag) {
 TEST_F(EnemyEffectsTest, ALightningBoltStrikesOnceAndLeavesItsShockOnTheBodyForTwoSeconds) {
     Enemy_Knight& e = Soldier({6, 2, -1}, "paladin");
     engine.Step();
+    e.myHealthControl->SetMax(2000);  // two bolts must not fell it: the shock is watched for 2 s
     engine::GameObject& bolt = Effect("Spell: Lightning", 2);
     e.OnParticleHit(bolt);
     e.OnParticleHit(bolt);
