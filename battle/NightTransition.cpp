@@ -28,7 +28,8 @@ engine::Sequence NightTransition::FadeToNight(bool noMusic, float duration) {
     engine::Trace::Event("night", {{"duration", duration}, {"music", !noMusic}});
     if (engine::Animator* look = animator.Get()) {
         look->SetBool("night", true);
-        look->speed = duration > 0 ? kNightAnimationSeconds / duration : kNightAnimationSeconds / engine::Time::kFrameStep;
+        look->speed =
+            duration > 0 ? kNightAnimationSeconds / duration : kNightAnimationSeconds / engine::Time::kFrameStep;
     }
     if (SoundBoard* board = SoundBoard::instance.Get()) board->MusicFadeOut(duration);
     co_await engine::WaitSeconds{duration * 0.5f};

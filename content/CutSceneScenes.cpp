@@ -1,10 +1,10 @@
 #include "content/CutSceneScenes.h"
 
 #include "content/CutSceneStandIn.h"
-#include "diagnostics/CameraForceAspectRatio.h"
 #include "content/LoaderPiece.h"
 #include "content/SoundBoardPiece.h"
 #include "content/UiKit.h"
+#include "diagnostics/CameraForceAspectRatio.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"

@@ -10,8 +10,10 @@ engine::Sequence CutSceneStandIn::ShowThenGoOn() {
     co_await engine::WaitSeconds{kShowSeconds};
     LevelLoader* loader = LevelLoader::instance.Get();
     if (loader == nullptr) co_return;
-    if (leads == Leads::ToDayAfterCutScene) loader->LoadAfterDefenderEvent();
-    else loader->LoadNextScene(0);
+    if (leads == Leads::ToDayAfterCutScene)
+        loader->LoadAfterDefenderEvent();
+    else
+        loader->LoadNextScene(0);
 }
 
 }  // namespace kivalor

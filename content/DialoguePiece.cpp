@@ -46,8 +46,8 @@ void BuildSuccessWindow(engine::Scene& s, GameObject& root, DialogueSystem& dial
     // To the right of the middle: the mascot's close-up stands at the bottom left.
     engine::Image& window = UiKit::Panel(s, root, "Success Window", UiKit::kCentre, {230, 40}, {1100, 640});
     GameObject& w = window.gameObject();
-    dialogue.dayText = UiKit::Text(s, w, "Day Title", kTop, {0, -90}, {900, 110}, "", 84, TextAnchor::MiddleCenter,
-                                   UiKit::kAccent);
+    dialogue.dayText =
+        UiKit::Text(s, w, "Day Title", kTop, {0, -90}, {900, 110}, "", 84, TextAnchor::MiddleCenter, UiKit::kAccent);
     dialogue.successText =
         UiKit::Text(s, w, "Success Line", UiKit::kCentre, {0, 30}, {940, 260}, "", 40, TextAnchor::MiddleCenter);
     dialogue.thanksText = UiKit::Text(s, w, "Thanks", UiKit::kCentre, {0, -115}, {900, 70}, "", 44,

@@ -66,8 +66,8 @@ engine::Slider& VolumeRow(engine::Scene& s, GameObject& panel, const char* name,
                           Handle<engine::Label>& labelOut, void (SoundBoard::*setter)(float)) {
     labelOut = UiKit::Text(s, panel, std::string(name) + " Label", {0.5f, 1}, {-190, y}, {360, 60}, Portuguese(key), 36,
                            TextAnchor::MiddleLeft);
-    engine::Slider& slider = UiKit::VolumeSlider(s, panel, std::string(name) + " Slider", {0.5f, 1}, {190, y},
-                                                 {340, 34}, 1);
+    engine::Slider& slider =
+        UiKit::VolumeSlider(s, panel, std::string(name) + " Slider", {0.5f, 1}, {190, y}, {340, 34}, 1);
     slider.onValueChanged.Add([setter](float v) {
         if (SoundBoard* board = SoundBoard::instance.Get()) (board->*setter)(v);
     });
@@ -128,9 +128,11 @@ void BuildWindow(engine::Scene& s, GameObject& root, PauseButton& pause) {
     auto& options = panel.AddComponent<OptionsManager>();
     UiKit::Caption(s, panel, "Title", {0.5f, 1}, {0, -80}, {700, 90}, "pause.title", Rule::EnglishElsePortuguese, 64,
                    TextAnchor::MiddleCenter, UiKit::kAccent);
-    options.musicSlider = VolumeRow(s, panel, "Music", -190, "menu.music", options.musicLabel, &SoundBoard::SetMusicVolume);
+    options.musicSlider =
+        VolumeRow(s, panel, "Music", -190, "menu.music", options.musicLabel, &SoundBoard::SetMusicVolume);
     options.sfxSlider = VolumeRow(s, panel, "Sound", -270, "menu.sfx", options.sfxLabel, &SoundBoard::SetSFXVolume);
-    options.voiceSlider = VolumeRow(s, panel, "Voice", -350, "menu.voice", options.voiceLabel, &SoundBoard::SetVoiceVolume);
+    options.voiceSlider =
+        VolumeRow(s, panel, "Voice", -350, "menu.voice", options.voiceLabel, &SoundBoard::SetVoiceVolume);
 
     UiKit::TranslatedButton(s, panel, "Resume", {0.5f, 1}, {0, -460}, {520, 90}, "pause.resume",
                             Rule::EnglishElsePortuguese, 42, UiKit::kAccent, [self] {
@@ -138,18 +140,19 @@ void BuildWindow(engine::Scene& s, GameObject& root, PauseButton& pause) {
                             });
     UiKit::TranslatedButton(s, panel, "Restart", {0.5f, 1}, {-135, -570}, {250, 84}, "pause.restart",
                             Rule::EnglishElsePortuguese, 32, UiKit::kCalm, [self] {
-                                if (self && self->confirmRestartWindow) self->ConfirmWindow(*self->confirmRestartWindow);
+                                if (self && self->confirmRestartWindow)
+                                    self->ConfirmWindow(*self->confirmRestartWindow);
                             });
     UiKit::TranslatedButton(s, panel, "Quit", {0.5f, 1}, {135, -570}, {250, 84}, "pause.quit",
                             Rule::EnglishElsePortuguese, 32, UiKit::kCalm, [self] {
                                 if (self && self->confirmExitWindow) self->ConfirmWindow(*self->confirmExitWindow);
                             });
     Handle<OptionsManager> optionsHandle = options;
-    engine::Button& fullscreen = UiKit::TranslatedButton(s, panel, "Fullscreen", {0.5f, 1}, {-135, -670}, {250, 70},
-                                                         "menu.fullscreen", Rule::EnglishElsePortuguese, 28,
-                                                         UiKit::kTrack, [optionsHandle] {
-                                                             if (optionsHandle) optionsHandle->ToggleFullscreen();
-                                                         });
+    engine::Button& fullscreen =
+        UiKit::TranslatedButton(s, panel, "Fullscreen", {0.5f, 1}, {-135, -670}, {250, 70}, "menu.fullscreen",
+                                Rule::EnglishElsePortuguese, 28, UiKit::kTrack, [optionsHandle] {
+                                    if (optionsHandle) optionsHandle->ToggleFullscreen();
+                                });
     options.fullscreenButton = fullscreen.gameObject();
     if (engine::Platform::IsDevEnvironment()) {
         UiKit::TextButton(s, panel, "Debug", {0.5f, 1}, {135, -670}, {250, 70}, "Debug", 28, UiKit::kTrack, [self] {

@@ -79,11 +79,11 @@ void StartScreenPanels::BuildOptions(engine::Scene& s, GameObject& menu, StartSc
     controls.languageDropdown = language;
 
     Handle<OptionsManager> optionsHandle = options;
-    engine::Button& fullscreen = UiKit::TranslatedButton(s, panel, "Fullscreen", kTop, {0, -580}, {380, 70},
-                                                         "menu.fullscreen", Rule::PortugueseElseEnglish, 34,
-                                                         UiKit::kTrack, [optionsHandle] {
-                                                             if (optionsHandle) optionsHandle->ToggleFullscreen();
-                                                         });
+    engine::Button& fullscreen =
+        UiKit::TranslatedButton(s, panel, "Fullscreen", kTop, {0, -580}, {380, 70}, "menu.fullscreen",
+                                Rule::PortugueseElseEnglish, 34, UiKit::kTrack, [optionsHandle] {
+                                    if (optionsHandle) optionsHandle->ToggleFullscreen();
+                                });
     options.fullscreenButton = fullscreen.gameObject();
     UiKit::TranslatedButton(s, panel, "Close Options", {0.5f, 0}, {0, 60}, {300, 80}, "menu.close",
                             Rule::PortugueseElseEnglish, 38, UiKit::kAccent, [self] {
@@ -99,10 +99,12 @@ void StartScreenPanels::BuildInfo(engine::Scene& s, GameObject& menu, StartScree
                                         TextAnchor::MiddleCenter, UiKit::kAccent);
     controls.infoLabel = UiKit::Text(s, panel, "Info Label", kTop, {0, -200}, {560, 130}, "", 40);
     controls.artLabel = UiKit::Text(s, panel, "Art Label", kTop, {0, -320}, {560, 130}, "", 40);
-    auto link = [&](const char* name, float y, void (StartScreenControls::*open)(), Handle<engine::GameObject>& button) {
-        engine::Button& b = UiKit::TextButton(s, panel, name, kTop, {0, y}, {420, 76}, "", 32, UiKit::kCalm, [self, open] {
-            if (self) (self.Get()->*open)();
-        });
+    auto link = [&](const char* name, float y, void (StartScreenControls::*open)(),
+                    Handle<engine::GameObject>& button) {
+        engine::Button& b =
+            UiKit::TextButton(s, panel, name, kTop, {0, y}, {420, 76}, "", 32, UiKit::kCalm, [self, open] {
+                if (self) (self.Get()->*open)();
+            });
         button = b.gameObject();
         return b.GetComponentInChildren<engine::Label>();
     };

@@ -37,8 +37,8 @@ GameObject& UiKit::ScreenCanvas(Scene& s, const std::string& name, int order, Ga
     return root;
 }
 
-GameObject& UiKit::Widget(Scene& s, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
-                          Vec2 size, Vec2 pivot) {
+GameObject& UiKit::Widget(Scene& s, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
+                          Vec2 pivot) {
     GameObject& o = s.CreateObject(name, &parent);
     o.AddComponent<engine::RectTransform>().Place(anchor, position, size, pivot);
     return o;
@@ -67,9 +67,8 @@ engine::Image& UiKit::Panel(Scene& s, GameObject& parent, const std::string& nam
     return Picture(Widget(s, parent, name, anchor, position, size), "campaign/panel", Color::White());
 }
 
-engine::Label& UiKit::Text(Scene& s, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
-                           Vec2 size, const std::string& text, float fontSize, engine::TextAnchor alignment,
-                           Color color) {
+engine::Label& UiKit::Text(Scene& s, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
+                           const std::string& text, float fontSize, engine::TextAnchor alignment, Color color) {
     auto& label = Widget(s, parent, name, anchor, position, size).AddComponent<engine::Label>();
     label.text = text;
     label.fontSize = fontSize;
@@ -86,8 +85,8 @@ engine::Label& UiKit::Caption(Scene& s, GameObject& parent, const std::string& n
     return label;
 }
 
-engine::Button& UiKit::TextButton(Scene& s, GameObject& parent, const std::string& name, Vec2 anchor,
-                                  Vec2 position, Vec2 size, const std::string& caption, float fontSize, Color face,
+engine::Button& UiKit::TextButton(Scene& s, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
+                                  Vec2 size, const std::string& caption, float fontSize, Color face,
                                   std::function<void()> onClick) {
     GameObject& o = Widget(s, parent, name, anchor, position, size);
     Picture(o, "campaign/button", face);
@@ -105,13 +104,15 @@ engine::Button& UiKit::TextButton(Scene& s, GameObject& parent, const std::strin
 engine::Button& UiKit::TranslatedButton(Scene& s, GameObject& parent, const std::string& name, Vec2 anchor,
                                         Vec2 position, Vec2 size, const std::string& key, TranslatedLabel::Rule rule,
                                         float fontSize, Color face, std::function<void()> onClick) {
-    engine::Button& button = TextButton(s, parent, name, anchor, position, size, key, fontSize, face, std::move(onClick));
-    if (auto* label = button.GetComponentInChildren<engine::Label>()) label->gameObject().AddComponent<TranslatedLabel>(key, rule);
+    engine::Button& button =
+        TextButton(s, parent, name, anchor, position, size, key, fontSize, face, std::move(onClick));
+    if (auto* label = button.GetComponentInChildren<engine::Label>())
+        label->gameObject().AddComponent<TranslatedLabel>(key, rule);
     return button;
 }
 
-engine::Slider& UiKit::VolumeSlider(Scene& s, GameObject& parent, const std::string& name, Vec2 anchor,
-                                    Vec2 position, Vec2 size, float value) {
+engine::Slider& UiKit::VolumeSlider(Scene& s, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
+                                    Vec2 size, float value) {
     GameObject& o = Widget(s, parent, name, anchor, position, size);
     Picture(o, "campaign/button", kTrack);
     auto& slider = o.AddComponent<engine::Slider>();

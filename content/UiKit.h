@@ -28,12 +28,12 @@ public:
     static constexpr engine::Vec2 kReference{1920, 1080};
     static constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 
-    static const engine::Color kInk;        // text on cream panels
-    static const engine::Color kLightInk;   // text on dark or coloured faces
-    static const engine::Color kAccent;     // the main buttons
-    static const engine::Color kCalm;       // second buttons
-    static const engine::Color kTrack;      // slider tracks, check boxes
-    static const engine::Color kShade;      // the veil behind windows
+    static const engine::Color kInk;       // text on cream panels
+    static const engine::Color kLightInk;  // text on dark or coloured faces
+    static const engine::Color kAccent;    // the main buttons
+    static const engine::Color kCalm;      // second buttons
+    static const engine::Color kTrack;     // slider tracks, check boxes
+    static const engine::Color kShade;     // the veil behind windows
 
     // A screen canvas at the reference size; higher orders draw over lower ones.
     static engine::GameObject& ScreenCanvas(engine::Scene& s, const std::string& name, int order,
@@ -55,8 +55,8 @@ public:
                                engine::Color color = kInk);
     // A caption that follows the player's language.
     static engine::Label& Caption(engine::Scene& s, engine::GameObject& parent, const std::string& name,
-                                  engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
-                                  const std::string& key, TranslatedLabel::Rule rule, float fontSize,
+                                  engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size, const std::string& key,
+                                  TranslatedLabel::Rule rule, float fontSize,
                                   engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
                                   engine::Color color = kInk);
     // A button with a caption; its press calls onClick. captionKey names a text when rule is given.

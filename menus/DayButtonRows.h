@@ -10,9 +10,9 @@ namespace kivalor {
 
 struct DayButtonPlace {
     int day = 0;
-    int row = 1;     // from 1, top row first
-    float x = 0;     // in the container, from its centre
-    float y = 0;     // in the container, from its top (negative: downwards)
+    int row = 1;  // from 1, top row first
+    float x = 0;  // in the container, from its centre
+    float y = 0;  // in the container, from its top (negative: downwards)
     bool locked = false;
 };
 

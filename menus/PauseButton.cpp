@@ -87,7 +87,8 @@ void PauseButton::QuitScene() {
 }
 
 void PauseButton::RestartScene() {
-    if (LevelLoader* loader = LevelLoader::instance.Get()) loader->LoadScene(engine::SceneManager::ActiveSceneIndex(), 0);
+    if (LevelLoader* loader = LevelLoader::instance.Get())
+        loader->LoadScene(engine::SceneManager::ActiveSceneIndex(), 0);
     ResumeIfPaused();
 }
 

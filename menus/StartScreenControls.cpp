@@ -55,7 +55,8 @@ void StartScreenControls::BuildLevelButtons() {
     levelDone = DayButtonRows::ClampLevelDone(GameSettings::LevelDone());
     engine::RectTransform* container = levelButtonsContainer.Get();
     if (container == nullptr || !levelButtonPrefab.Valid()) {
-        engine::Log::WarningOnce("start screen: no day buttons", "start screen: no container or template for the day buttons");
+        engine::Log::WarningOnce("start screen: no day buttons",
+                                 "start screen: no container or template for the day buttons");
         return;
     }
     dayButtons.clear();
@@ -102,18 +103,25 @@ void StartScreenControls::OnUpdate() {
         if (engine::RectTransform* window = exitWindow.Get()) window->gameObject().SetActive(true);
     } else if (KeyboardKeyDown()) {
         engine::Animator* main = mainAnimator.Get();
-        if (main != nullptr && main->NormalizedTime() < kSkipEntranceTo) main->Play(main->CurrentStateName(), kSkipEntranceTo);
+        if (main != nullptr && main->NormalizedTime() < kSkipEntranceTo)
+            main->Play(main->CurrentStateName(), kSkipEntranceTo);
     }
 }
 
 void StartScreenControls::OnAnimationEvent(std::string_view eventName) {
-    if (eventName == "IntroSound1") IntroSound1();
-    else if (eventName == "IntroSound2") IntroSound2();
-    else if (eventName == "IntroSound3") IntroSound3();
-    else if (eventName == "IntroSound4") IntroSound4();
+    if (eventName == "IntroSound1")
+        IntroSound1();
+    else if (eventName == "IntroSound2")
+        IntroSound2();
+    else if (eventName == "IntroSound3")
+        IntroSound3();
+    else if (eventName == "IntroSound4")
+        IntroSound4();
 }
 
-void StartScreenControls::PlayEffect(bool open) { PlayClip(open ? &SoundBoard::menuOpenSFX : &SoundBoard::menuCloseSFX); }
+void StartScreenControls::PlayEffect(bool open) {
+    PlayClip(open ? &SoundBoard::menuOpenSFX : &SoundBoard::menuCloseSFX);
+}
 
 void StartScreenControls::ToggleOptions(bool state) {
     optionsOpen = state;

@@ -79,7 +79,8 @@ engine::Sequence DialogueSystem::StartDialogue(DialogueObject dialogue) {
     currentDialogue = std::move(dialogue);
     SetText("");
     Enqueue(currentDialogue);
-    engine::Trace::Event("dialogue", {{"id", currentDialogue.id}, {"sentences", static_cast<int>(sentenceQueue.size())}});
+    engine::Trace::Event("dialogue",
+                         {{"id", currentDialogue.id}, {"sentences", static_cast<int>(sentenceQueue.size())}});
     if (engine::Animator* animator = myAnimator.Get()) animator->SetBool("isOpen", true);
     do {
         co_await engine::NextFrame();
@@ -150,7 +151,8 @@ engine::Sequence DialogueSystem::TypeSentence(std::string sentence) {
         const TypingStep step = TypingRhythm::For(letters[i], i + 1 == letters.size(), mobilePlatform);
         if (!step.beep.empty()) {
             if (SoundBoard* board = SoundBoard::instance.Get()) {
-                if (const engine::AudioClipRef* clip = BeepClip(*board, step.beep)) board->PlayVoice(*clip, 0, pitchRange, 1);
+                if (const engine::AudioClipRef* clip = BeepClip(*board, step.beep))
+                    board->PlayVoice(*clip, 0, pitchRange, 1);
             }
         }
         if (step.seconds > 0) co_await engine::WaitSeconds{step.seconds};

@@ -6,7 +6,9 @@
 namespace kivalor {
 
 namespace {
-bool OneOf(char32_t c, std::initializer_list<char32_t> set) { return std::find(set.begin(), set.end(), c) != set.end(); }
+bool OneOf(char32_t c, std::initializer_list<char32_t> set) {
+    return std::find(set.begin(), set.end(), c) != set.end();
+}
 }  // namespace
 
 std::string_view TypingRhythm::BeepOf(char32_t c) {

@@ -90,8 +90,8 @@ protected:
         for (const std::string& line : engine::Trace::Captured()) {
             if (line.find("\"ev\":\"voice\"") == std::string::npos) continue;
             std::size_t at = line.find("\"clip\":\"") + 8;
-            out.push_back({line.substr(at, line.find('"', at) - at),
-                           std::atol(line.substr(line.find("\"f\":") + 4).c_str())});
+            out.push_back(
+                {line.substr(at, line.find('"', at) - at), std::atol(line.substr(line.find("\"f\":") + 4).c_str())});
         }
         return out;
     }
@@ -111,8 +111,8 @@ TEST_F(DialogueSystemTest, TypingBeepsEachVowelPausesAtPunctuationAndNeverAtTheL
     std::vector<Beep> beeps = Beeps();
     std::vector<std::string> clips;
     for (const Beep& b : beeps) clips.push_back(b.clip);
-    EXPECT_EQ(clips, (std::vector<std::string>{"mascotBeepO", "mascotBeepA", "mascotBeepA", "mascotBeepI",
-                                               "mascotBeepA"}));
+    EXPECT_EQ(clips,
+              (std::vector<std::string>{"mascotBeepO", "mascotBeepA", "mascotBeepA", "mascotBeepI", "mascotBeepA"}));
     ASSERT_EQ(beeps.size(), 5u);
     // Desktop: a vowel takes two frames, a consonant one; the comma 0.1 s and the space 0.02 s, each
     // then a frame.
@@ -130,10 +130,10 @@ TEST_F(DialogueSystemTest, OnAPhoneConsonantsTakeNoTimeAndVowelsOneFrame) {
     Open({"Bravo dragão"});
     RunUntilTyped();
     std::vector<Beep> beeps = Beeps();
-    ASSERT_EQ(beeps.size(), 5u);  // a, o, a, ã, o: "Br", "v", "dr" and "g" cost nothing
-    EXPECT_EQ(beeps[1].frame - beeps[0].frame, 1);                                  // a, v, o
+    ASSERT_EQ(beeps.size(), 5u);                    // a, o, a, ã, o: "Br", "v", "dr" and "g" cost nothing
+    EXPECT_EQ(beeps[1].frame - beeps[0].frame, 1);  // a, v, o
     EXPECT_NEAR((beeps[2].frame - beeps[1].frame) / 60.0, 1 / 60.0 + 0.02, 1.5 / 60);  // o, space, d r a
-    EXPECT_EQ(beeps[3].frame - beeps[2].frame, 1);                                  // a, g, ã
+    EXPECT_EQ(beeps[3].frame - beeps[2].frame, 1);                                     // a, g, ã
 }
 
 TEST_F(DialogueSystemTest, TheHighVoiceMarkerIsNeverShownAndItsPitchEndsWithItsSentence) {
@@ -237,7 +237,8 @@ TEST_F(DialogueSystemTest, TheSuccessWindowTypesItsLineAndItsNextAsksForTheNextS
     engine::Scene* scene = engine::Scene::Current();
     int loads = 0;
     for (int f = 0; f < 300 && engine::Scene::Current() == scene; ++f) engine.Step();
-    for (const std::string& line : engine::Trace::Captured()) loads += line.find("\"ev\":\"scene_load\"") != std::string::npos;
+    for (const std::string& line : engine::Trace::Captured())
+        loads += line.find("\"ev\":\"scene_load\"") != std::string::npos;
     EXPECT_EQ(loads, 1);
 }
 
@@ -254,7 +255,8 @@ TEST_F(DialogueSystemTest, AnAutoplayedRunPressesContinueThroughAConversationAnd
     };
     EXPECT_TRUE(runAutoplayed(600, [] { return DialogueSystem::isClosed; }));
     int presses = 0;
-    for (const std::string& line : engine::Trace::Captured()) presses += line.find("\"press\":\"continue\"") != std::string::npos;
+    for (const std::string& line : engine::Trace::Captured())
+        presses += line.find("\"press\":\"continue\"") != std::string::npos;
     EXPECT_EQ(presses, 2);  // typed quickly: the second sentence, then the close
     Box().SuccessDialogue("success.day1");
     EXPECT_TRUE(runAutoplayed(900, [] { return DialogueSystem::instance->nextPressed; }));
@@ -268,8 +270,10 @@ TEST_F(DialogueSystemTest, OnDay19TheWindowSitsLowFromTheFirstFrame) {
     for (int day : {18, 19}) {
         Load(day);
         engine::Vec2 at = Box().dialogueWindow->anchoredPosition;
-        if (day == 19) EXPECT_EQ(at, DialogueSystem::kDay19WindowPosition);
-        else EXPECT_NE(at, DialogueSystem::kDay19WindowPosition);
+        if (day == 19)
+            EXPECT_EQ(at, DialogueSystem::kDay19WindowPosition);
+        else
+            EXPECT_NE(at, DialogueSystem::kDay19WindowPosition);
     }
 }
 

@@ -125,9 +125,16 @@ TEST_F(LevelLoaderTest, ChoosingADayThatBringsANewDragonPlaysTheCutSceneFirst) {
         std::vector<int> loads;
     };
     const Case cases[] = {
-        {1, {1}},   {4, {kNewDefender, 4}},   {5, {5}},   {7, {kNewDefender, 7}},
-        {10, {kNewDefender, 10}},              {15, {kNewDefender, 15}},              {19, {kNewDefender, 19}},
-        {20, {20}}, {30, {30}},               {31, {kEnding}},
+        {1, {1}},
+        {4, {kNewDefender, 4}},
+        {5, {5}},
+        {7, {kNewDefender, 7}},
+        {10, {kNewDefender, 10}},
+        {15, {kNewDefender, 15}},
+        {19, {kNewDefender, 19}},
+        {20, {20}},
+        {30, {30}},
+        {31, {kEnding}},
     };
     for (const Case& c : cases) {
         engine.LoadSceneNow(0);
@@ -182,7 +189,8 @@ TEST_F(LevelLoaderTest, AfterTheLastSceneTheClosingTextShowsAndTheStartScreenFol
         engine.LoadSceneNow(kEnding);
         engine::Label& closing = *Loader().thankYouText;
         EXPECT_FALSE(closing.gameObject().ActiveSelf());
-        const engine::Vec3 curtainAt = Loader().transitionScreen->GetComponent<engine::RectTransform>()->WorldPosition();
+        const engine::Vec3 curtainAt =
+            Loader().transitionScreen->GetComponent<engine::RectTransform>()->WorldPosition();
         Loader().LoadNextScene(0);
         engine.Run(70);
         EXPECT_TRUE(closing.gameObject().ActiveSelf());

@@ -55,8 +55,10 @@ protected:
         long start = -1;
         for (const std::string& line : engine::Trace::Captured()) {
             long f = std::atol(line.substr(line.find("\"f\":") + 4).c_str());
-            if (start < 0 && line.find("\"ev\":\"" + from + "\"") != std::string::npos) start = f;
-            else if (start >= 0 && line.find(what) != std::string::npos) return (f - start) / 60.0;
+            if (start < 0 && line.find("\"ev\":\"" + from + "\"") != std::string::npos)
+                start = f;
+            else if (start >= 0 && line.find(what) != std::string::npos)
+                return (f - start) / 60.0;
         }
         return -1;
     }

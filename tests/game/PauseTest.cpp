@@ -7,8 +7,8 @@
 #include "content/Scenes.h"
 #include "engine/Animator.h"
 #include "engine/AudioSystem.h"
-#include "engine/Platform.h"
 #include "engine/MemoryPrefsStorage.h"
+#include "engine/Platform.h"
 #include "engine/SceneManager.h"
 #include "engine/WindowControls.h"
 #include "engine/ui/Label.h"
@@ -87,7 +87,7 @@ TEST_F(PauseTest, TwoQuickPressesPauseOnceTheSecondWaitsForTheButtonsAnimation) 
     engine.Run(5);
     Pause().PauseGame();  // still squeezing
     EXPECT_TRUE(GameStatus::paused);
-    engine.Run(30);       // the squeeze ends on real time
+    engine.Run(30);  // the squeeze ends on real time
     EXPECT_FALSE(Pause().waitToPressAgain);
     Pause().PauseGame();
     EXPECT_FALSE(GameStatus::paused);

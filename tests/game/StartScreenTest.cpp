@@ -189,7 +189,9 @@ TEST_F(StartScreenTest, LinkButtonsShowOnlyForAddressesThatAreSetAndOpenThroughT
     };
     const Case cases[] = {
         {false, false, {"https://example.org/maker", "https://example.org/artist"}, false},
-        {true, true, {"https://example.org/maker", "market://details?id=com.kivalor.game", "https://example.org/artist"},
+        {true,
+         true,
+         {"https://example.org/maker", "market://details?id=com.kivalor.game", "https://example.org/artist"},
          true},
     };
     for (const Case& c : cases) {
@@ -225,16 +227,28 @@ TEST(LinkSettings, AddressesAreHttpsOnlyAndThePhonesStoreLinkIsMadeFromTheApplic
     };
     const Case cases[] = {
         {"", {}, "", "", ""},
-        {"makerPage = \"https://example.org/maker\"\nstorePage = \"https://example.org/game\"\n", {},
-         "https://example.org/maker", "https://example.org/game", "https://example.org/game"},
+        {"makerPage = \"https://example.org/maker\"\nstorePage = \"https://example.org/game\"\n",
+         {},
+         "https://example.org/maker",
+         "https://example.org/game",
+         "https://example.org/game"},
         {"storeApp = true\n", {}, "", "market://details?id=com.kivalor.game", ""},
-        {"makerPage = \"http://example.org\"\n", {"l.toml:1: 'makerPage' must start with https:// (or be empty)"}, "", "",
+        {"makerPage = \"http://example.org\"\n",
+         {"l.toml:1: 'makerPage' must start with https:// (or be empty)"},
+         "",
+         "",
          ""},
         {"makerPage = \"javascript:alert(1)\"\n",
-         {"l.toml:1: 'makerPage' must start with https:// (or be empty)"}, "", "", ""},
+         {"l.toml:1: 'makerPage' must start with https:// (or be empty)"},
+         "",
+         "",
+         ""},
         {"artistPage = 3\n", {"l.toml:1: 'artistPage' must be an address in double quotes"}, "", "", ""},
         {"shopPage = \"https://x.org\"\n",
-         {"l.toml:1: unknown key 'shopPage' (makerPage, artistPage, storePage and storeApp are known)"}, "", "", ""},
+         {"l.toml:1: unknown key 'shopPage' (makerPage, artistPage, storePage and storeApp are known)"},
+         "",
+         "",
+         ""},
         {"storeApp = \"yes\"\n", {"l.toml:1: 'storeApp' must be true or false"}, "", "", ""},
     };
     for (const Case& c : cases) {

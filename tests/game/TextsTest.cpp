@@ -46,7 +46,8 @@ TEST(Texts, TheGameFilesLoadCleanAndHoldTheStartScreensOwnWords) {
     EXPECT_EQ(Texts::Get("menu.enemyLife", TextLanguage::Portuguese), "Mostrar vida\ndos inimigos");
     EXPECT_EQ(Texts::Get("menu.enemyLife", TextLanguage::English), "Show enemy\nlifebars");
     EXPECT_EQ(Texts::Get("menu.music", TextLanguage::Portuguese), "Volume da música");
-    EXPECT_EQ(Texts::Get("pause.restartQuestion", TextLanguage::English), "Are you sure you want\nto restart this day?");
+    EXPECT_EQ(Texts::Get("pause.restartQuestion", TextLanguage::English),
+              "Are you sure you want\nto restart this day?");
     EXPECT_EQ(Texts::Get("ending.closing", TextLanguage::English), "Thank you for playing!");
 }
 
@@ -58,9 +59,11 @@ TEST(Texts, BadFilesAreReportedWithFileAndLine) {
     };
     const Case cases[] = {
         {"[menu]\nmusic = \"Music\"\n", "[menu]\nmusic = \"Música\"\n", {}},
-        {"[menu]\nmusic = \"Music\"\nsfx = \"Sounds\"\n", "[menu]\nmusic = \"Música\"\n",
+        {"[menu]\nmusic = \"Music\"\nsfx = \"Sounds\"\n",
+         "[menu]\nmusic = \"Música\"\n",
          {"en.toml:3: 'menu.sfx' has no text in pt.toml"}},
-        {"[menu]\nmusic = 3\n", "[menu]\nmusic = \"Música\"\n",
+        {"[menu]\nmusic = 3\n",
+         "[menu]\nmusic = \"Música\"\n",
          {"en.toml:2: 'menu.music' must be a text in double quotes", "pt.toml:2: 'menu.music' has no text in en.toml"}},
         {"[menu]\nmusic = \"Music\"\n", "[menu\nmusic = \"Música\"\n", {}},
     };

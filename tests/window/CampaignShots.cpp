@@ -126,7 +126,8 @@ int main(int argc, char** argv) {
     engine::GlRenderer renderer;
     if (!renderer.Init()) return 1;
     int failures = 0;
-    for (const auto& [code, language] : {std::pair{GameSettings::kEnglish, "en"}, std::pair{GameSettings::kPortuguese, "pt"}}) {
+    for (const auto& [code, language] :
+         {std::pair{GameSettings::kEnglish, "en"}, std::pair{GameSettings::kPortuguese, "pt"}}) {
         for (const Shot& shot : Shots()) {
             engine::Prefs::SetStorage(nullptr);
             GameSettings::ResetToInitialValues();
