@@ -62,14 +62,16 @@ DragonParts DragonBase(GameObject& root, int kind, const char* rig, float square
     parts.model = &s.CreateObject("Model", &root);
     parts.animator = &parts.model->AddComponent<engine::Animator>(rig);
     parts.model->AddComponent<AnimationEventRelay>();
+    // The tint of its square (both squares of a large dragon), placed by the dragon's own square so a
+    // copy of it at a destination covers the same squares there.
+    const bool large = squareWidth > 1;
     parts.square = &s.CreateObject("Square", &root);
     parts.square->SetLayer(FieldLayers::kDefenderSquare);
-    parts.square->transform().SetLocalScale({squareWidth, 1, 1});
-    parts.square->transform().SetLocalPosition({-(squareWidth - 1) / 2, 0, 0});
-    parts.square->AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("field/square_tint")).color =
-        Color(1, 0, 0, 0.4f);
-    parts.square->GetComponent<engine::SpriteRenderer>()->sortingOrder = -5;
-    parts.square->AddComponent<engine::BoxCollider>(engine::Vec2{1, 1});
+    auto& tint = parts.square->AddComponent<engine::SpriteRenderer>(
+        &engine::Sprites::Get(large ? "field/square_tint_large" : "field/square_tint"));
+    tint.color = Color(1, 0, 0, 0.4f);
+    tint.sortingOrder = -5;
+    parts.square->AddComponent<engine::BoxCollider>(engine::Vec2{squareWidth, 1}).offset = {-(squareWidth - 1) / 2, 0};
     parts.square->SetActive(false);
     FieldParts::Burst(root, "Freeze", {0, 0.3f, 0}, Color(0.75f, 0.92f, 1), 24, 1.5f, 0.6f);
     return parts;

@@ -48,18 +48,15 @@ engine::ParticleSystem& FieldParts::Burst(GameObject& parent, const std::string&
 }
 
 GameObject& FieldParts::LifeBar(GameObject& parent, HealthControl& health, engine::Vec3 at, float width) {
+    // The holder is the bar's parent, so taking it away (the cut-scene does) takes the whole bar.
     GameObject& holder = parent.GetScene().CreateObject("Life", &parent);
-    holder.transform().SetLocalPosition(at);
+    holder.transform().SetLocalPosition({at.x - width / 2, at.y, at.z});
+    holder.transform().SetLocalScale({width, 0.07f, 1});
     GameObject& back = parent.GetScene().CreateObject("Back", &holder);
-    back.transform().SetLocalPosition({-width / 2, 0, 0});
-    back.transform().SetLocalScale({width, 0.07f, 1});
     auto& backSprite = back.AddComponent<engine::SpriteRenderer>(&PlaceholderArt::LeftSquare());
     backSprite.color = engine::Color::FromBytes(60, 30, 30, 200);
     backSprite.sortingOrder = 20;
-    GameObject& fillHolder = parent.GetScene().CreateObject("Fill Holder", &holder);
-    fillHolder.transform().SetLocalPosition({-width / 2, 0, 0});
-    fillHolder.transform().SetLocalScale({width, 0.07f, 1});
-    GameObject& bar = parent.GetScene().CreateObject("Bar", &fillHolder);
+    GameObject& bar = parent.GetScene().CreateObject("Bar", &holder);
     auto& fill = bar.AddComponent<engine::SpriteRenderer>(&PlaceholderArt::LeftSquare());
     fill.color = engine::Color::FromBytes(90, 200, 90);
     fill.sortingOrder = 21;
