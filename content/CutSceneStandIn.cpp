@@ -6,7 +6,7 @@ namespace kivalor {
 
 void CutSceneStandIn::OnFirstFrame() { StartSequence(ShowThenGoOn()); }
 
-engine::Sequence CutSceneStandIn::ShowThenGoOn() {
+engine::Sequence CutSceneStandIn::ShowThenGoOn() const {
     co_await engine::WaitSeconds{kShowSeconds};
     LevelLoader* loader = LevelLoader::instance.Get();
     if (loader == nullptr) co_return;

@@ -17,7 +17,7 @@ public:
     void OnFirstFrame() override;
 
 private:
-    engine::Sequence ShowThenGoOn();
+    engine::Sequence ShowThenGoOn() const;
 };
 
 }  // namespace kivalor

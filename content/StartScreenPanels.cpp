@@ -99,7 +99,7 @@ void StartScreenPanels::BuildInfo(engine::Scene& s, GameObject& menu, StartScree
                                         TextAnchor::MiddleCenter, UiKit::kAccent);
     controls.infoLabel = UiKit::Text(s, panel, "Info Label", kTop, {0, -200}, {560, 130}, "", 40);
     controls.artLabel = UiKit::Text(s, panel, "Art Label", kTop, {0, -320}, {560, 130}, "", 40);
-    auto link = [&](const char* name, float y, void (StartScreenControls::*open)(),
+    auto link = [&](const char* name, float y, void (StartScreenControls::*open)() const,
                     Handle<engine::GameObject>& button) {
         engine::Button& b =
             UiKit::TextButton(s, panel, name, kTop, {0, y}, {420, 76}, "", 32, UiKit::kCalm, [self, open] {

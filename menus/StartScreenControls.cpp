@@ -136,7 +136,7 @@ void StartScreenControls::ToggleInfo(bool state) {
     if (engine::Animator* panel = infoAnimator.Get()) panel->SetTrigger("Pressed");
 }
 
-void StartScreenControls::CloseBothPanels() {
+void StartScreenControls::CloseBothPanels() const {
     if (optionsOpen) {
         if (engine::Animator* panel = optionsAnimator.Get()) panel->SetTrigger("Pressed");
     }
@@ -184,20 +184,20 @@ void StartScreenControls::ChangeEnemyLife(bool toggle) {
     if (LevelLoader* loader = LevelLoader::instance.Get()) loader->LoadScene(LevelLoader::kStartScene, 0);
 }
 
-void StartScreenControls::ShowLinks() {
+void StartScreenControls::ShowLinks() const {
     const bool mobile = engine::Platform::IsMobile();
     if (engine::GameObject* b = likeButton.Get()) b->SetActive(!links.MakerLink().empty());
     if (engine::GameObject* b = rateButton.Get()) b->SetActive(!links.RateLink(mobile).empty());
     if (engine::GameObject* b = artButton.Get()) b->SetActive(!links.ArtistLink().empty());
 }
 
-void StartScreenControls::OpenFacebook() { OpenLink(links.MakerLink()); }
+void StartScreenControls::OpenFacebook() const { OpenLink(links.MakerLink()); }
 
-void StartScreenControls::RateGame() { OpenLink(links.RateLink(engine::Platform::IsMobile())); }
+void StartScreenControls::RateGame() const { OpenLink(links.RateLink(engine::Platform::IsMobile())); }
 
-void StartScreenControls::OpenVantrice() { OpenLink(links.ArtistLink()); }
+void StartScreenControls::OpenVantrice() const { OpenLink(links.ArtistLink()); }
 
-void StartScreenControls::CloseExitWindow() {
+void StartScreenControls::CloseExitWindow() const {
     if (engine::Animator* main = mainAnimator.Get()) main->SetBool("Quit", false);
     if (engine::RectTransform* window = exitWindow.Get()) window->gameObject().SetActive(false);
 }

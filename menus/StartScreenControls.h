@@ -81,10 +81,10 @@ public:
     void ToggleInfo(bool state);
     void ChangeEnemyLife(bool toggle);
     void ChangeLanguage();
-    void OpenFacebook();
-    void RateGame();
-    void OpenVantrice();
-    void CloseExitWindow();
+    void OpenFacebook() const;
+    void RateGame() const;
+    void OpenVantrice() const;
+    void CloseExitWindow() const;
     void QuitGame();
     void IntroSound1();
     void IntroSound2();
@@ -93,12 +93,12 @@ public:
     // A day button's press.
     void ChooseDay(int day);
     // Shows the link buttons whose addresses are set, hides the others.
-    void ShowLinks();
+    void ShowLinks() const;
 
 private:
     void BuildLevelButtons();
     void SetTexts();
-    void CloseBothPanels();
+    void CloseBothPanels() const;
     static void PlayEffect(bool open);
 
     bool dayChosen = false;

@@ -91,7 +91,7 @@ TEST_F(StartScreenTest, DayButtonsFollowTheStoredProgressAndOnlyOpenDaysCanBePre
         }
         EXPECT_EQ(open, c.open) << c.levelDone;
         // The container is as tall as its rows.
-        EXPECT_FLOAT_EQ(Controls().levelButtonsContainer->Size().y, 100.0f * ((c.buttons + 2) / 3));
+        EXPECT_FLOAT_EQ(Controls().levelButtonsContainer->Size().y, 100.0f * static_cast<float>((c.buttons + 2) / 3));
     }
 }
 
