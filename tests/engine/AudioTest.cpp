@@ -316,6 +316,7 @@ TEST_F(AudioTest, HeadlessDevice_RecordsWhichClipStartedWhenAndHowLoud) {
     player->Play();
     EXPECT_EQ(heard, std::vector<Kind>{Kind::Start});
     EXPECT_TRUE(device->Commands().empty());
+    device->SetListener(nullptr, false);  // the engine stops the sound after `heard` is gone
 }
 
 // A device swapped in while sounds play picks them up where they are.
