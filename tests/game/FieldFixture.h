@@ -18,6 +18,7 @@
 #include "content/FieldScene.h"
 #include "content/GameData.h"
 #include "content/Templates.h"
+#include "engine/Animators.h"
 #include "engine/AudioClips.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -62,6 +63,10 @@ protected:
         savedTuning = DefenderTuning::Current();
         engine::Trace::SetCapture(true);
         engine::Trace::ClearCaptured();
+        // Without the game's data (the tests run from the repository) nothing here can be built.
+        for (const char* id : {"ruby", "topaz", "meat_plant", "stone_egg", "soldier"})
+            ASSERT_TRUE(Templates::Has(id)) << "no template '" << id << "': is data/ readable from here?";
+        ASSERT_TRUE(engine::Animators::Has("ruby")) << "no rigs: is data/ readable from here?";
     }
     void TearDown() override {
         engine::Trace::SetCapture(false);
