@@ -143,7 +143,9 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
     WindowControls::InstallBackend({[](int speed) { WindowLoop::SetSpeed(speed); },
                                     [&window] { window.ToggleFullscreen(); },
                                     [&window] { return window.Fullscreen(); }});
-    GlfwWindow::SetFocusLostCallback(WindowControls::NotifyFocusLost);
+    // A run of a fixed number of frames (a screenshot, a test) is not a person at the window: a
+    // window without focus (a display with no window manager) must not pause it.
+    if (options.framesToRun <= 0) GlfwWindow::SetFocusLostCallback(WindowControls::NotifyFocusLost);
 #ifdef __EMSCRIPTEN__
     // The browser calls Tick once per display frame; the stack (and so loop, window and renderer)
     // stays as it is, since this call never returns.
