@@ -65,7 +65,23 @@ void LoadDays(std::vector<std::string>& problems) {
 #if defined(__EMSCRIPTEN__)
 std::string GameData::Root() { return "/data"; }
 #else
-std::string GameData::Root() { return "data"; }
+// The working folder's data (the project's root, where ./play and the tests run), else the source
+// tree's data of a development build, else a data folder next to the program.
+std::string GameData::Root() {
+    static const std::string root = [] {
+        std::error_code ec;
+        if (std::filesystem::is_directory("data", ec)) return std::string("data");
+#if defined(KIVALOR_DEV_DATA_ROOT)
+        if (std::filesystem::is_directory(KIVALOR_DEV_DATA_ROOT, ec)) return std::string(KIVALOR_DEV_DATA_ROOT);
+#endif
+        std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+        if (!ec && std::filesystem::is_directory(exe.parent_path() / "data", ec)) {
+            return (exe.parent_path() / "data").string();
+        }
+        return std::string("data");
+    }();
+    return root;
+}
 #endif
 
 std::string GameData::Path(std::string_view relative) { return Root() + "/" + std::string(relative); }
