@@ -62,14 +62,15 @@ void LoadDays(std::vector<std::string>& problems) {
 }
 }  // namespace
 
-#if defined(__EMSCRIPTEN__)
-std::string GameData::Root() { return "/data"; }
-#else
-// The working folder's data (the project's root, where ./play and the tests run), else the source
-// tree's data of a development build, else a data folder next to the program.
+// The browser bundle's /data; else the working folder's data (the project's root, where ./play and
+// the tests run, natively and under node); else the source tree's data of a development build;
+// else a data folder next to the program.
 std::string GameData::Root() {
     static const std::string root = [] {
         std::error_code ec;
+#if defined(__EMSCRIPTEN__)
+        if (std::filesystem::is_directory("/data/days", ec)) return std::string("/data");
+#endif
         if (std::filesystem::is_directory("data", ec)) return std::string("data");
 #if defined(KIVALOR_DEV_DATA_ROOT)
         if (std::filesystem::is_directory(KIVALOR_DEV_DATA_ROOT, ec)) return std::string(KIVALOR_DEV_DATA_ROOT);
@@ -82,7 +83,6 @@ std::string GameData::Root() {
     }();
     return root;
 }
-#endif
 
 std::string GameData::Path(std::string_view relative) { return Root() + "/" + std::string(relative); }
 
