@@ -30,6 +30,8 @@ using engine::Vec2;
 using Rule = TranslatedLabel::Rule;
 
 constexpr int kPauseOrder = 500;
+// The level status's window after a lost day, made by the battle scene before this piece.
+constexpr const char* kGameOverWindow = "Game Over Window";
 const Vec2 kTopRight{1, 1};
 
 // The scene's own words are Portuguese; the options panel writes English ones when that is the language.
@@ -164,6 +166,30 @@ void BuildWindow(engine::Scene& s, GameObject& root, PauseButton& pause) {
     pause.confirmExitWindow =
         Confirmation(s, root, "Confirm Exit", "pause.quitQuestion", options.exitLabel, self, &PauseButton::QuitScene);
 }
+// The game-over window's restart and quit (the level status opens it after a lost day): laid out in
+// fractions of it, since it grows from nothing, and hidden until it opens.
+void BuildGameOverButtons(engine::Scene& s, GameObject& window, Handle<PauseButton> pause) {
+    auto place = [](engine::RectTransform& r, Vec2 from, Vec2 to) {
+        r.anchorMin = from;
+        r.anchorMax = to;
+        r.sizeDelta = {0, 0};
+    };
+    engine::Label& title =
+        UiKit::Caption(s, window, "Game Over Title", UiKit::kCentre, {0, 0}, {0, 0}, "gameOver.title",
+                       Rule::EnglishElsePortuguese, 40, TextAnchor::MiddleCenter, UiKit::kLightInk);
+    place(*title.GetComponent<engine::RectTransform>(), {0.08f, 0.55f}, {0.92f, 0.9f});
+    auto button = [&](const char* name, float x0, float x1, const char* key, engine::Color color,
+                      void (PauseButton::*press)()) {
+        engine::Button& b = UiKit::TranslatedButton(s, window, name, UiKit::kCentre, {0, 0}, {0, 0}, key,
+                                                    Rule::EnglishElsePortuguese, 30, color, [pause, press] {
+                                                        if (pause) (pause.Get()->*press)();
+                                                    });
+        place(*b.GetComponent<engine::RectTransform>(), {x0, 0.15f}, {x1, 0.35f});
+    };
+    button("Game Over Restart", 0.1f, 0.47f, "pause.restart", UiKit::kAccent, &PauseButton::RestartScene);
+    button("Game Over Quit", 0.53f, 0.9f, "pause.quit", UiKit::kCalm, &PauseButton::QuitScene);
+    for (engine::Transform* child : window.transform().Children()) child->gameObject().SetActive(false);
+}
 }  // namespace
 
 PauseButton& PausePiece::Build(engine::Scene& s) {
@@ -175,6 +201,7 @@ PauseButton& PausePiece::Build(engine::Scene& s) {
     BuildCornerButtons(s, root, pause);
     pause->blockscreen = blocker;
     BuildWindow(s, root, *pause);
+    if (GameObject* gameOver = s.Find(kGameOverWindow)) BuildGameOverButtons(s, *gameOver, *pause);
     return *pause;
 }
 

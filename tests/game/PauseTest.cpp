@@ -14,6 +14,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
 #include "menus/FocusPause.h"
 #include "menus/OptionsManager.h"
 #include "menus/PauseButton.h"
@@ -125,6 +127,31 @@ TEST_F(PauseTest, QuittingResumesTimeAndTheStartScreenComesBehindTheCurtain) {
     std::vector<TraceEvent> loads = Events("scene_load");
     ASSERT_EQ(loads.size(), 1u);
     EXPECT_EQ(loads[0].Field("curtain"), "true");
+}
+
+TEST_F(PauseTest, AfterALostDayTheGameOverWindowOffersRestartAndQuit) {
+    struct Case {
+        const char* button;
+        int loads;  // the scene that comes next
+    };
+    const Case cases[] = {{"Game Over Restart", 2}, {"Game Over Quit", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        LoadDay();
+        engine::Trace::ClearCaptured();
+        engine::GameObject& window = *engine::Scene::Current()->Find("Game Over Window");
+        engine::GameObject* button =
+            window.transform().Find(c.button) ? &window.transform().Find(c.button)->gameObject() : nullptr;
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->ActiveSelf());
+        Status().TakeLife();
+        ASSERT_TRUE(RunUntil([&] { return button->ActiveSelf(); }, 20));
+        engine::UiSystem* ui = engine.GetSystem<engine::UiSystem>();
+        ASSERT_TRUE(RunUntil([&] { return ui->FindButton(c.button) != nullptr; }, 2));  // grown and visible
+        ui->FindButton(c.button)->onClick.Invoke();
+        ASSERT_TRUE(RunUntil([] { return !Events("scene_load").empty(); }, 4));
+        EXPECT_EQ(Events("scene_load")[0].Int("to"), c.loads);
+    }
 }
 
 TEST_F(PauseTest, TheWindowsLabelsAreEnglishOnlyForEnglishAndANeverSetVolumeKeepsTheSlider) {

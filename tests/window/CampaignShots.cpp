@@ -1,7 +1,7 @@
 // Screenshots of the campaign's screens in a real window (run it under tools/with-xvfb): the start
-// screen, the day select, the options panel, a day, its pause window and a confirmation, a dialogue
-// and the success window, in English and in Portuguese. For looking at, not a test: it checks
-// nothing but that each picture was saved.
+// screen, the day select, the options panel, a day, its pause window and a confirmation, the
+// game-over window, a dialogue and the success window, in English and in Portuguese. For looking
+// at, not a test: it checks nothing but that each picture was saved.
 //
 // usage: campaign_shots OUTPUT_DIR [WIDTHxHEIGHT]
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/GameStatus.h"
 #include "battle/LevelLoader.h"
 #include "content/GameData.h"
 #include "content/Scenes.h"
@@ -84,6 +85,12 @@ const std::vector<Shot>& Shots() {
              kivalor::PauseButton& pause = *kivalor::PauseButton::instance;
              pause.ConfirmWindow(*pause.confirmExitWindow);
              run(30);
+         }},
+        {"game-over", 1,
+         [](engine::Engine&, const auto& run) {
+             run(300);
+             kivalor::GameStatus::instance->TakeLife();
+             run(720);
          }},
         {"dialogue", 2,
          [](engine::Engine&, const auto& run) {
