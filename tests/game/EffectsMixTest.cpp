@@ -20,8 +20,8 @@ using engine::SynthPreset;
 using engine::SynthPresetReader;
 
 constexpr const char* kBoardFile = "data/sounds/board.toml";
-constexpr double kVoiceRms = 0.18;  // shouts, dragon calls
-constexpr double kBodyRms = 0.2;    // hits, fireballs, steel
+constexpr double kVoiceRms = 0.18;      // shouts, dragon calls
+constexpr double kBodyRms = 0.2;        // hits, fireballs, steel
 constexpr double kPeakLow = 0.6;        // ticks and pops at 0.6-0.7, sharp hits a little higher...
 constexpr double kPeakCeiling = 0.891;  // ...and nothing over -1 dBFS
 constexpr double kShortest = 0.03;
@@ -29,7 +29,34 @@ constexpr double kLongest = 0.8;
 // The few calls that take a whole phrase.
 const std::map<std::string, double> kLongCalls = {{"trumpetSFX", 1.2}, {"waveMarchSFX", 1.8}, {"rooster", 1.0}};
 
+constexpr double kShrillHz = 5000;        // the musical energy stays under this...
+constexpr double kShrillMarginDb = 10.0;  // ...with what lies above it at least this far down
+
 double Db(double level) { return 20 * std::log10(level); }
+
+// The RMS of what lies above `cutoff`: two high-pass biquads in series (a 24 dB/octave slope).
+double RmsAbove(const std::vector<float>& samples, double cutoff) {
+    const double w = 2 * 3.14159265358979 * cutoff / engine::Synth::kSampleRate;
+    const double alpha = std::sin(w) / (2 * 0.7071);
+    const double a0 = 1 + alpha;
+    const double b0 = (1 + std::cos(w)) / 2 / a0, b1 = -(1 + std::cos(w)) / a0, b2 = b0;
+    const double a1 = -2 * std::cos(w) / a0, a2 = (1 - alpha) / a0;
+    std::vector<double> x(samples.begin(), samples.end());
+    for (int stage = 0; stage < 2; ++stage) {
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        for (double& v : x) {
+            double y = b0 * v + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1;
+            x1 = v;
+            y2 = y1;
+            y1 = y;
+            v = y;
+        }
+    }
+    double sum = 0;
+    for (double v : x) sum += v * v;
+    return x.empty() ? 0 : std::sqrt(sum / static_cast<double>(x.size()));
+}
 
 std::vector<std::string> BoardEffects() {
     std::vector<std::string> names;
@@ -37,8 +64,9 @@ std::vector<std::string> BoardEffects() {
     KIVALOR_SOUND_BOARD_CLIPS(KIVALOR_EFFECT_NAME)
 #undef KIVALOR_EFFECT_NAME
     // The themes live in the music's file and have their own test.
-    names.erase(std::remove_if(names.begin(), names.end(), [](const std::string& n) { return n.rfind("Theme_", 0) == 0; }),
-                names.end());
+    names.erase(
+        std::remove_if(names.begin(), names.end(), [](const std::string& n) { return n.rfind("Theme_", 0) == 0; }),
+        names.end());
     return names;
 }
 
@@ -46,7 +74,8 @@ struct Measure {
     double seconds = 0;
     double peak = 0;
     double rms = 0;
-    double tail = 0;  // loudest sample of the last 3 ms
+    double tail = 0;      // loudest sample of the last 3 ms
+    double rmsAbove = 0;  // of what lies above kShrillHz
 };
 
 class EffectsMix : public ::testing::Test {
@@ -64,10 +93,12 @@ protected:
                 sum += static_cast<double>(s) * s;
             }
             if (!samples.empty()) m.rms = std::sqrt(sum / static_cast<double>(samples.size()));
-            std::size_t tail = std::min(samples.size(), static_cast<std::size_t>(engine::Synth::kSampleRate * 3 / 1000));
+            std::size_t tail =
+                std::min(samples.size(), static_cast<std::size_t>(engine::Synth::kSampleRate * 3 / 1000));
             for (std::size_t i = samples.size() - tail; i < samples.size(); ++i) {
                 m.tail = std::max(m.tail, std::fabs(static_cast<double>(samples[i])));
             }
+            m.rmsAbove = RmsAbove(samples, kShrillHz);
             measured[p.name] = m;
             presets[p.name] = std::move(p);
         }
@@ -118,6 +149,16 @@ TEST_F(EffectsMix, EveryClipSitsAtItsFamilysLoudnessWithHeadroom) {
             EXPECT_NEAR(m.peak, preset.level, 0.01);
             EXPECT_LE(Db(m.rms), Db(kBodyRms) + 3.0) << "RMS " << Db(m.rms) << " dBFS";
         }
+    }
+}
+
+TEST_F(EffectsMix, NothingIsShrill) {
+    // Squares, saws, noise and FM are filtered so their energy sits under 5 kHz, as the music's does.
+    for (const std::string& name : BoardEffects()) {
+        auto it = measured.find(name);
+        if (it == measured.end()) continue;
+        EXPECT_LE(Db(it->second.rmsAbove), Db(it->second.rms) - kShrillMarginDb)
+            << name << ": " << Db(it->second.rmsAbove) << " dBFS above " << kShrillHz << " Hz";
     }
 }
 
