@@ -72,7 +72,16 @@ void DialogueSystem::Enqueue(const DialogueObject& dialogue) {
     }
 }
 
+void DialogueSystem::StopTyping() {
+    if (!isTyping) return;
+    StopSequence(typing);
+    isTyping = false;
+    pitchRange = {0, 0};
+}
+
 engine::Sequence DialogueSystem::StartDialogue(DialogueObject dialogue) {
+    // A sentence still being typed belongs to the conversation before: it stops here.
+    StopTyping();
     SetShown(blockScreen, true);
     isClosed = false;
     sentenceQueue.clear();
@@ -88,6 +97,7 @@ engine::Sequence DialogueSystem::StartDialogue(DialogueObject dialogue) {
 }
 
 void DialogueSystem::SuccessDialogue(const DialogueObject& dialogue) {
+    StopTyping();
     sentenceQueue.clear();
     if (engine::Label* label = successText.Get()) label->text.clear();
     Enqueue(dialogue);
@@ -99,10 +109,8 @@ void DialogueSystem::SuccessDialogue(const DialogueObject& dialogue) {
 void DialogueSystem::SuccessDialogue(const std::string& key) { SuccessDialogue(DialogueLibrary::Get(key)); }
 
 void DialogueSystem::CompleteSentence() {
-    StopSequence(typing);
+    StopTyping();
     SetText(currentSentence);
-    isTyping = false;
-    pitchRange = {0, 0};
 }
 
 void DialogueSystem::DisplayNextSentence() {

@@ -77,6 +77,7 @@ public:
 private:
     engine::Sequence TypeSentence(std::string sentence);
     void CompleteSentence();
+    void StopTyping();
     void Enqueue(const DialogueObject& dialogue);
     void SetText(const std::string& text) const;
 

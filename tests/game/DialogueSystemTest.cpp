@@ -210,6 +210,27 @@ TEST_F(DialogueSystemTest, TheLanguageRuleOfTheBoxForEnglishPortugueseAndAThirdL
     }
 }
 
+TEST_F(DialogueSystemTest, ANewConversationOrTheSuccessWindowStopsASentenceStillBeingTyped) {
+    for (bool success : {false, true}) {
+        Load();
+        Open({"/fA rather long first sentence that takes a while."});
+        engine.Run(5);
+        ASSERT_TRUE(Box().isTyping);
+        if (success) {
+            Box().SuccessDialogue("success.day1");
+        } else {
+            DialogueObject next;
+            next.englishSentences = {"Next."};
+            Box().StartSequence(Box().StartDialogue(next));
+        }
+        EXPECT_FALSE(Box().isTyping);
+        EXPECT_EQ(Box().pitchRange, engine::Vec2(0, 0));
+        engine.Run(10);
+        // Nothing of the old sentence is typed into the window any more.
+        EXPECT_EQ(Box().textWindow->text.find("rather long"), std::string::npos) << success;
+    }
+}
+
 TEST_F(DialogueSystemTest, AConversationWithNoSentencesInTheLanguageOpensAndClosesAgain) {
     Load();
     DialogueObject d;
