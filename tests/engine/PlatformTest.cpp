@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/engine/ScopedEnvironment.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 
@@ -23,34 +24,6 @@ using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Environment variables set for one test and put back afterwards.
-class ScopedEnvironment {
-public:
-    void Set(const char* name, const char* value) {
-        if (saved.find(name) == saved.end()) {
-            const char* old = std::getenv(name);
-            saved[name] = old ? std::optional<std::string>(old) : std::nullopt;
-        }
-        if (value) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedEnvironment() {
-        for (const auto& [name, value] : saved) {
-            if (value) {
-                setenv(name.c_str(), value->c_str(), 1);
-            } else {
-                unsetenv(name.c_str());
-            }
-        }
-    }
-
-private:
-    std::map<std::string, std::optional<std::string>> saved;
-};
 
 // Every link the platform would open is captured here instead; warnings are collected.
 class PlatformTest : public ::testing::Test {

@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/engine/ScopedEnvironment.h"
 #include "engine/FilePrefsStorage.h"
 #include "engine/Log.h"
 #include "engine/MemoryPrefsStorage.h"
@@ -434,34 +435,6 @@ TEST_F(PrefsFileTest, AFolderInThePlaceOfTheFileIsLeftAlone) {
     EXPECT_EQ(ReadBytes(fs::path(path) / "keep.txt"), "mine");
     EXPECT_FALSE(fs::exists(path + ".corrupt-1"));
 }
-
-// Environment variables set for one test and put back afterwards.
-class ScopedEnvironment {
-public:
-    void Set(const char* name, const char* value) {
-        if (saved.find(name) == saved.end()) {
-            const char* old = std::getenv(name);
-            saved[name] = old ? std::optional<std::string>(old) : std::nullopt;
-        }
-        if (value) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedEnvironment() {
-        for (const auto& [name, value] : saved) {
-            if (value) {
-                setenv(name.c_str(), value->c_str(), 1);
-            } else {
-                unsetenv(name.c_str());
-            }
-        }
-    }
-
-private:
-    std::map<std::string, std::optional<std::string>> saved;
-};
 
 TEST(FilePrefsStorageTest, DefaultPathFollowsTheXdgRules) {
     struct Case {
