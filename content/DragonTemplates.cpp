@@ -33,6 +33,7 @@ using engine::Vec3;
 namespace {
 
 constexpr float kShotZ = 1.5f;  // shots fly behind the grid's collider, so they never take the pointer
+constexpr float kModelY = -0.4f;
 
 // What every dragon shares: the square collider the soldiers fight and the pointer presses (tag
 // "Defender", on the taken-square layer), its health and bar, its drawing group, its animated
@@ -60,6 +61,7 @@ DragonParts DragonBase(GameObject& root, int kind, const char* rig, float square
     Defender::WireHealth(*parts.health);
     parts.group = &root.AddComponent<engine::SortingGroup>();
     parts.model = &s.CreateObject("Model", &root);
+    parts.model->transform().SetLocalPosition({0, kModelY, 0});  // standing on its square, feet near the bottom
     parts.animator = &parts.model->AddComponent<engine::Animator>(rig);
     parts.model->AddComponent<AnimationEventRelay>();
     // The tint of its square (both squares of a large dragon), placed by the dragon's own square so a
@@ -96,7 +98,7 @@ ProjectileControl& Fireball(GameObject& ruby, const std::string& name) {
     engine::Scene& s = ruby.GetScene();
     GameObject& shot = s.CreateObject(name, &ruby);
     shot.SetLayer(FieldLayers::kDragonShot);
-    shot.transform().SetLocalPosition({0, 0.15f, kShotZ});
+    shot.transform().SetLocalPosition({0, 0, kShotZ});
     auto& control = shot.AddComponent<ProjectileControl>();
     control.defenderType = ProjectileControl::DefenderType::Ruby;
     control.speed = DefenderTuning::Current().projectileSpeed;
@@ -175,7 +177,7 @@ engine::Prefab DragonTemplates::Ruby() {
         aura.shape.radius = 0.35f;
         auto& green = FieldParts::Burst(root, "Green Hit", {0, 0.3f, 0}, Color(0.3f, 1, 0.4f), 16, 1.6f, 0.5f);
         GameObject& firepoint = root.GetScene().CreateObject("Fire Point", &root);
-        firepoint.transform().SetLocalPosition({0.42f, 0.3f, kShotZ});
+        firepoint.transform().SetLocalPosition({0.42f, 0.02f, kShotZ});  // the mouth
         auto& ruby = root.AddComponent<Defender_Ruby>();
         FinishDragon(ruby, parts, Egg::Ruby);
         ruby.attackInterval = DefenderTuning::Current().rubyAttackInterval;

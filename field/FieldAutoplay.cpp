@@ -232,13 +232,15 @@ bool FieldAutoplay::Decide() {
             if (SquareFree(at)) return Place(Egg::Plant, at);
         }
     }
-    // More Rubies where the most soldiers have come, keeping a little meat in hand.
+    // More Rubies, keeping a little meat in hand: first on a lane that has none (soldiers come down
+    // every lane in turn), then where the most soldiers have come.
     int cost = UIManager::ButtonOfKind(Egg::Ruby) != nullptr ? UIManager::ButtonOfKind(Egg::Ruby)->myCurrentCost : 0;
     if (points == nullptr || points->currentPoints < cost + kSpareMeat) return false;
     int busiest = 0;
     float best = 0;
-    for (int lane = 1; lane < FieldGeometry::kLaneListCount; ++lane) {
-        float score = static_cast<float>(S().seen[lane].size() + (threats[lane] < 1e8f ? 2 : 0)) / (1.0f + rubies[lane]);
+    for (int lane : kPlantLanes) {
+        float seen = static_cast<float>(S().seen[lane].size() + (threats[lane] < 1e8f ? 2 : 0));
+        float score = rubies[lane] == 0 ? 1000 + seen : seen / (1.0f + rubies[lane]);
         if (score > best) {
             best = score;
             busiest = lane;
