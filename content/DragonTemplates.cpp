@@ -141,21 +141,31 @@ ProjectileControl& Fireball(GameObject& ruby, const std::string& name) {
 
 const char* DragonTemplates::DragonId(int kind) {
     switch (kind) {
-        case Egg::Ruby: return "ruby";
-        case Egg::Crystal: return "crystal_dragon";
-        case Egg::Tornado: return "tornado";
-        case Egg::Topaz: return "topaz";
-        default: return "";
+        case Egg::Ruby:
+            return "ruby";
+        case Egg::Crystal:
+            return "crystal_dragon";
+        case Egg::Tornado:
+            return "tornado";
+        case Egg::Topaz:
+            return "topaz";
+        default:
+            return "";
     }
 }
 
 const char* DragonTemplates::EggId(int kind) {
     switch (kind) {
-        case Egg::Ruby: return "ruby_egg";
-        case Egg::Crystal: return "crystal_egg";
-        case Egg::Tornado: return "tornado_egg";
-        case Egg::Topaz: return "topaz_egg";
-        default: return "";
+        case Egg::Ruby:
+            return "ruby_egg";
+        case Egg::Crystal:
+            return "crystal_egg";
+        case Egg::Tornado:
+            return "tornado_egg";
+        case Egg::Topaz:
+            return "topaz_egg";
+        default:
+            return "";
     }
 }
 
@@ -193,13 +203,17 @@ engine::Prefab DragonTemplates::StandIn(int kind) {
     return engine::Prefab(DragonId(kind), [kind](GameObject& root) {
         const bool large = kind == Egg::Topaz;
         DragonParts parts = DragonBase(root, kind, "stand_in_dragon", large ? 2 : 1);
-        const char* sprite = kind == Egg::Crystal ? "dragons/crystal_body"
-                             : kind == Egg::Tornado ? "dragons/tornado_body" : "dragons/topaz_body";
+        const char* sprite = kind == Egg::Crystal   ? "dragons/crystal_body"
+                             : kind == Egg::Tornado ? "dragons/tornado_body"
+                                                    : "dragons/topaz_body";
         Tagged(FieldParts::Picture(*parts.model, "Body", sprite, {0, 0, 0}, 2));
         Defender* dragon = nullptr;
-        if (kind == Egg::Topaz) dragon = &root.AddComponent<Defender_Topaz>();
-        else if (kind == Egg::Crystal) dragon = &root.AddComponent<Defender_Crystal>();
-        else dragon = &root.AddComponent<StandInDragon>();
+        if (kind == Egg::Topaz)
+            dragon = &root.AddComponent<Defender_Topaz>();
+        else if (kind == Egg::Crystal)
+            dragon = &root.AddComponent<Defender_Crystal>();
+        else
+            dragon = &root.AddComponent<StandInDragon>();
         dragon->myDefenderType = kind;
         FinishDragon(*dragon, parts, kind);
         FieldParts::LifeBar(root, *parts.health, {large ? -0.5f : 0.0f, -0.42f, 0}, large ? 1.2f : 0.6f);
@@ -234,7 +248,8 @@ engine::Prefab DragonTemplates::LavaBall() {
 void DragonTemplates::RegisterAll() {
     // The dragons first: each egg takes its dragon's recipe when it is registered.
     Templates::Register("ruby", TemplateInfo{Ruby()});
-    for (int kind : {Egg::Crystal, Egg::Tornado, Egg::Topaz}) Templates::Register(DragonId(kind), TemplateInfo{StandIn(kind)});
+    for (int kind : {Egg::Crystal, Egg::Tornado, Egg::Topaz})
+        Templates::Register(DragonId(kind), TemplateInfo{StandIn(kind)});
     for (int kind : {Egg::Ruby, Egg::Crystal, Egg::Tornado, Egg::Topaz})
         Templates::Register(EggId(kind), TemplateInfo{EggOf(kind, DragonId(kind))});
     Templates::Register("lava_ball", TemplateInfo{LavaBall()});

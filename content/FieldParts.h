@@ -18,9 +18,8 @@ class HealthControl;
 class FieldParts {
 public:
     // A child with a sprite from the atlas, at a local position, drawn at an order inside its group.
-    static engine::SpriteRenderer& Picture(engine::GameObject& parent, const std::string& name,
-                                           std::string_view sprite, engine::Vec3 at, int order,
-                                           engine::Vec2 scale = {1, 1});
+    static engine::SpriteRenderer& Picture(engine::GameObject& parent, const std::string& name, std::string_view sprite,
+                                           engine::Vec3 at, int order, engine::Vec2 scale = {1, 1});
     // A child with a particle effect that does not start by itself.
     static engine::ParticleSystem& Effect(engine::GameObject& parent, const std::string& name, engine::Vec3 at);
     // A burst of round particles (sparks, ice, shell pieces) of one colour.

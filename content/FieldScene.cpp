@@ -61,8 +61,7 @@ GameObject& Slot(Scene& s, GameObject& bar, const std::string& name, Vec2 world,
     return slot;
 }
 
-engine::RectTransform& Widget(Scene& s, GameObject& parent, const std::string& name, Vec2 size,
-                              Vec2 at = {0, 0}) {
+engine::RectTransform& Widget(Scene& s, GameObject& parent, const std::string& name, Vec2 size, Vec2 at = {0, 0}) {
     GameObject& o = s.CreateObject(name, &parent);
     auto& rect = o.AddComponent<engine::RectTransform>();
     rect.Place({0.5f, 0.5f}, at, size);

@@ -135,7 +135,8 @@ engine::Prefab FieldTemplates::MeatDrop() {
 engine::Prefab FieldTemplates::SquareMarker(bool large, bool red) {
     const char* id = large ? (red ? "large_red_marker" : "large_place_marker") : (red ? "red_marker" : "place_marker");
     return engine::Prefab(id, [large, red](GameObject& root) {
-        auto& r = root.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get(large ? "field/marker_large" : "field/marker"));
+        auto& r = root.AddComponent<engine::SpriteRenderer>(
+            &engine::Sprites::Get(large ? "field/marker_large" : "field/marker"));
         r.sortingOrder = kMarkerOrder;
         r.color = red ? kRedMarker : Color(1, 1, 1, 0.8f);
         if (!red) return;
@@ -148,13 +149,15 @@ engine::Prefab FieldTemplates::SquareMarker(bool large, bool red) {
 
 engine::Prefab FieldTemplates::LaneMarker() {
     return engine::Prefab("lane_marker", [](GameObject& root) {
-        root.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("field/marker_lane")).sortingOrder = kMarkerOrder;
+        root.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("field/marker_lane")).sortingOrder =
+            kMarkerOrder;
     });
 }
 
 engine::Prefab FieldTemplates::AreaMarker() {
     return engine::Prefab("area_marker", [](GameObject& root) {
-        root.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("field/marker_area")).sortingOrder = kMarkerOrder;
+        root.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("field/marker_area")).sortingOrder =
+            kMarkerOrder;
     });
 }
 

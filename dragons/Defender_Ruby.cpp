@@ -112,7 +112,8 @@ void Defender_Ruby::ApplyCrystalUpgrade(int colourIndex) {
             crystalUpgd = 2;
             if (HealthControl* health = Health()) health->SetMax(2 * health->GetMax());
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -50,7 +50,8 @@ engine::Sequence ProjectileControl::Contact(engine::Handle<engine::Collider> oth
     if (other->gameObject().CompareTag("Shredder")) {
         alreadyHit = true;
         if (engine::Collider* c = ballCollider.Get()) c->SetEnabled(false);
-        if (engine::ParticleSystem* p = Flying()) p->Stop(true, engine::ParticleSystem::StopBehavior::StopEmittingAndClear);
+        if (engine::ParticleSystem* p = Flying())
+            p->Stop(true, engine::ParticleSystem::StopBehavior::StopEmittingAndClear);
         ResetProjectile();
         co_return;
     }

@@ -9,10 +9,18 @@ void StandInDragon::SetSpawningSound() {
     SoundBoard* board = SoundBoard::instance.Get();
     if (board == nullptr) return;
     switch (myDefenderType) {
-        case Egg::Crystal: spawningSound = board->crystalBorn; break;
-        case Egg::Tornado: spawningSound = board->tornadoBorn; break;
-        case Egg::Topaz: spawningSound = board->topazBorn; break;
-        default: spawningSound = board->defenderBorn; break;
+        case Egg::Crystal:
+            spawningSound = board->crystalBorn;
+            break;
+        case Egg::Tornado:
+            spawningSound = board->tornadoBorn;
+            break;
+        case Egg::Topaz:
+            spawningSound = board->topazBorn;
+            break;
+        default:
+            spawningSound = board->defenderBorn;
+            break;
     }
 }
 

@@ -7,7 +7,8 @@
 namespace kivalor {
 
 void AnimationEventRelay::OnAnimationEvent(std::string_view eventName) {
-    if (engine::Transform* parent = transform().Parent()) engine::Scene::SendAnimationEvent(parent->gameObject(), eventName);
+    if (engine::Transform* parent = transform().Parent())
+        engine::Scene::SendAnimationEvent(parent->gameObject(), eventName);
 }
 
 }  // namespace kivalor

@@ -118,10 +118,14 @@ void Defender::SetName() {
 }
 
 void Defender::OnAnimationEvent(std::string_view eventName) {
-    if (eventName == "EndOfBirthAnimation") EndOfBirthAnimation();
-    else if (eventName == "AnimationPlayAttackVoice") AnimationPlayAttackVoice();
-    else if (eventName == "AnimationAttackEvent_1") AnimationAttackEvent_1();
-    else if (eventName == "AnimationAttackEvent_2") AnimationAttackEvent_2();
+    if (eventName == "EndOfBirthAnimation")
+        EndOfBirthAnimation();
+    else if (eventName == "AnimationPlayAttackVoice")
+        AnimationPlayAttackVoice();
+    else if (eventName == "AnimationAttackEvent_1")
+        AnimationAttackEvent_1();
+    else if (eventName == "AnimationAttackEvent_2")
+        AnimationAttackEvent_2();
 }
 
 // ---- activation ----
@@ -138,8 +142,10 @@ void Defender::EndOfBirthAnimation() {
     ++GridController::defenderCount;
     activated = true;
     isDead = false;
-    engine::Trace::Event("hatch", {{"kind", Egg::Name(myDefenderType)}, {"x", engine::Mathf::RoundToEvenInt(myPosition.x)},
-                                   {"y", myLane}, {"lane", myLane}});
+    engine::Trace::Event("hatch", {{"kind", Egg::Name(myDefenderType)},
+                                   {"x", engine::Mathf::RoundToEvenInt(myPosition.x)},
+                                   {"y", myLane},
+                                   {"lane", myLane}});
 }
 
 // ---- dragging to move ----
@@ -340,7 +346,8 @@ void Defender::DeathSequence() {
         a->SetTrigger("dead");
     }
     Vec3 at = transform().Position();
-    engine::Trace::Event("defender_gone", {{"kind", Egg::Name(myDefenderType)}, {"x", engine::Mathf::RoundToEvenInt(at.x)},
+    engine::Trace::Event("defender_gone", {{"kind", Egg::Name(myDefenderType)},
+                                           {"x", engine::Mathf::RoundToEvenInt(at.x)},
                                            {"y", FieldGeometry::Lane(at.y)}});
     gameObject().GetScene().Destroy(gameObject(), kBodyRemovalDelay);
 }

@@ -23,9 +23,7 @@ void DefenderButton::OnAnimationEvent(std::string_view eventName) {
     if (eventName == "EndCooldown") EndCooldown();
 }
 
-bool DefenderButton::IsSelected() const {
-    return UIManager::currentSelectedButton.Get() == &gameObject();
-}
+bool DefenderButton::IsSelected() const { return UIManager::currentSelectedButton.Get() == &gameObject(); }
 
 void DefenderButton::PassInfoToGridController() {
     // While the crystal screen is open a press picks the kind for that screen, not for the field

@@ -14,7 +14,8 @@ constexpr const char* kStoneEggTable = "stone_egg";
 void ReadKind(DataTable& keys, int kind, KindTuning& out) {
     keys.Integer("cost", out.cost, 0, 10000, true);
     keys.Number("cooldown", out.cooldown, 0.1, 600, true);
-    if (kind == Egg::Emerald || kind == Egg::Tornado) keys.Integer("green_crystal_cost", out.greenCrystalCost, 0, 10000, true);
+    if (kind == Egg::Emerald || kind == Egg::Tornado)
+        keys.Integer("green_crystal_cost", out.greenCrystalCost, 0, 10000, true);
     // The Emerald is never placed: it has no health or walk of its own here.
     if (kind != Egg::Emerald) keys.Number("health", out.health, 1, 100000, true);
     if (kind != Egg::Emerald && kind != Egg::Plant) keys.Number("move_speed", out.moveSpeed, 0.1, 50, true);
@@ -37,8 +38,10 @@ DefenderTuningLoader::Result DefenderTuningLoader::Parse(std::string_view text, 
     DefenderTuning tuning;
     auto table = [&](const char* name) -> const toml::table* {
         const toml::node* node = root.get(name);
-        if (node == nullptr) fail(root.source(), std::string("[") + name + "] is missing");
-        else if (!node->is_table()) fail(node->source(), std::string("'") + name + "' must be a table ([" + name + "])");
+        if (node == nullptr)
+            fail(root.source(), std::string("[") + name + "] is missing");
+        else if (!node->is_table())
+            fail(node->source(), std::string("'") + name + "' must be a table ([" + name + "])");
         return node != nullptr ? node->as_table() : nullptr;
     };
     for (int kind = 0; kind < Egg::kKindCount; ++kind) {

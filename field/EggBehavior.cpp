@@ -3,8 +3,8 @@
 #include "audio/SoundBoard.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/Transform.h"
 #include "engine/SortingGroup.h"
+#include "engine/Transform.h"
 #include "field/Egg.h"
 #include "field/FieldGeometry.h"
 
@@ -14,7 +14,8 @@ void EggBehavior::OnCreate() {
     laidAt = transform().Position();
     kind = templateKind;
     // Drawn on its row like the dragon it holds.
-    if (auto* group = GetComponent<engine::SortingGroup>()) group->sortingOrder = FieldGeometry::DefenderOrder(laidAt.y);
+    if (auto* group = GetComponent<engine::SortingGroup>())
+        group->sortingOrder = FieldGeometry::DefenderOrder(laidAt.y);
 }
 
 void EggBehavior::Lay(engine::Vec3 position, int eggKind) {
@@ -23,9 +24,12 @@ void EggBehavior::Lay(engine::Vec3 position, int eggKind) {
 }
 
 void EggBehavior::OnAnimationEvent(std::string_view eventName) {
-    if (eventName == "PlayJump") PlayJump();
-    else if (eventName == "PlayBreak") PlayBreak();
-    else if (eventName == "SpawnDefender") SpawnDefender();
+    if (eventName == "PlayJump")
+        PlayJump();
+    else if (eventName == "PlayBreak")
+        PlayBreak();
+    else if (eventName == "SpawnDefender")
+        SpawnDefender();
 }
 
 void EggBehavior::PlayJump() {

@@ -149,8 +149,9 @@ void FieldAutoplay::Frame() {
     for (auto& p : s.pending) {
         if (--p.framesLeft <= 0) due.push_back(p);
     }
-    s.pending.erase(std::remove_if(s.pending.begin(), s.pending.end(), [](const Pending& p) { return p.framesLeft <= 0; }),
-                    s.pending.end());
+    s.pending.erase(
+        std::remove_if(s.pending.begin(), s.pending.end(), [](const Pending& p) { return p.framesLeft <= 0; }),
+        s.pending.end());
     for (auto& p : due) p.step();
     if (!s.pending.empty() || GameStatus::gameOver || GameStatus::paused) return;
     if (++s.think < kThinkFrames) return;
@@ -167,8 +168,8 @@ void FieldAutoplay::Tap(Vec2 world, const std::string& what) {
 bool FieldAutoplay::Place(int kind, Vec2 square) {
     engine::Button* button = ShownButton(kind);
     if (button == nullptr) return false;
-    std::string what = std::string("place ") + Egg::Name(kind) + " " + std::to_string(static_cast<int>(square.x)) + " " +
-                       std::to_string(static_cast<int>(square.y));
+    std::string what = std::string("place ") + Egg::Name(kind) + " " + std::to_string(static_cast<int>(square.x)) +
+                       " " + std::to_string(static_cast<int>(square.y));
     S().lastAction = what;
     engine::Trace::Event("autoplay", {{"do", "place"}, {"kind", Egg::Name(kind)}, {"x", square.x}, {"y", square.y}});
     Click(button->ScreenCenter(), 1);
@@ -219,7 +220,8 @@ bool FieldAutoplay::Decide() {
     // saved for it rather than spent on anything else.
     int urgent = 0;
     for (int lane = 1; lane < FieldGeometry::kLaneListCount; ++lane) {
-        if (threats[lane] < 1e8f && rubies[lane] == 0 && (urgent == 0 || threats[lane] < threats[urgent])) urgent = lane;
+        if (threats[lane] < 1e8f && rubies[lane] == 0 && (urgent == 0 || threats[lane] < threats[urgent]))
+            urgent = lane;
     }
     Vec2 square;
     if (urgent != 0) return rubySquare(urgent, square) && Place(Egg::Ruby, square);

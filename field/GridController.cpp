@@ -167,8 +167,10 @@ void GridController::CallMascotWithEgg() {
     isPlacing = false;
     Vec3 at = marker->transform().Position();
     if (PointManager* points = PointManager::instance.Get()) points->SubtractPoints(defenderCost);
-    if (defenderType == Egg::Topaz) occupiedGridSpace.push_back({at.x, at.y, FieldGeometry::kLargeReservationZ});
-    else if (defenderType != Egg::Emerald) occupiedGridSpace.push_back(at);
+    if (defenderType == Egg::Topaz)
+        occupiedGridSpace.push_back({at.x, at.y, FieldGeometry::kLargeReservationZ});
+    else if (defenderType != Egg::Emerald)
+        occupiedGridSpace.push_back(at);
     if (MascotBehavior* m = mascot.Get() ? mascot.Get() : MascotBehavior::instance.Get())
         m->SetEggAndGo(at.XY(), defenderType, true);
     if (DefenderButton* button = defenderButton.Get()) button->StartCooldown();
@@ -222,8 +224,10 @@ engine::Sequence GridController::SelectEmeraldAttack() {
         GetSnapToGridPos();
         if (!GameStatus::paused && Within(mouseWorldPos, kAttackMinX, kAttackMaxX, kAttackMinY, kAttackMaxY)) {
             // Red crystal: a lava ball on an area; otherwise the mascot sweeps the whole lane.
-            if (Defender_Emerald::crystalUpgd == 0) validPlaceMarker = MakeMarker(areaMarkerPrefab, snapToGridPos);
-            else validPlaceMarker = MakeMarker(laneMarkerPrefab, {kLaneMarkerX, snapToGridPos.y, 0});
+            if (Defender_Emerald::crystalUpgd == 0)
+                validPlaceMarker = MakeMarker(areaMarkerPrefab, snapToGridPos);
+            else
+                validPlaceMarker = MakeMarker(laneMarkerPrefab, {kLaneMarkerX, snapToGridPos.y, 0});
         }
         GameObject* marker = validPlaceMarker.Get();
         // A press on the interface (a button, a meat drop) is not a target.
@@ -319,9 +323,9 @@ void GridController::AddToLane(Defender& defender, int lane) {
 void GridController::RemoveFromLane(const Defender& defender, int lane) {
     if (lane < 0 || lane >= FieldGeometry::kLaneListCount) return;
     auto& list = DefenderLane[lane];
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [&](const Handle<Defender>& h) { return h.Get() == &defender || !h; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [&](const Handle<Defender>& h) { return h.Get() == &defender || !h; }),
+        list.end());
 }
 
 bool GridController::InLane(const Defender& defender, int lane) const {
@@ -341,8 +345,8 @@ int GridController::LaneListingsOf(const Defender& defender) const {
 void GridController::OnDebugOverlay(engine::DebugOverlay& overlay) {
     if (!DebugWindow::debugOpen) return;
     std::string text = "GRID CONTROLLER:\nsnapToGridPos: " + snapToGridPos.ToString() +
-                       "\ndefender type: " + std::to_string(defenderType) +
-                       "\ncontains? " + (IsReserved(snapToGridPos) ? "True" : "False") +
+                       "\ndefender type: " + std::to_string(defenderType) + "\ncontains? " +
+                       (IsReserved(snapToGridPos) ? "True" : "False") +
                        "\nisPlacing: " + (isPlacing ? "True" : "False") +
                        "\nisChoosingMove: " + (isChoosingMove ? "True" : "False") + "\n";
     for (int lane = 1; lane < FieldGeometry::kLaneListCount; ++lane)

@@ -100,7 +100,7 @@ public:
 
     // A button chose a kind (Emerald: a target is chosen instead of a square).
     void SetDefenderToSpawn(int typePassedByDefenderButton, int costPassedByDefenderButton,
-                           DefenderButton* buttonPressed);
+                            DefenderButton* buttonPressed);
     // Lays the chosen egg on the marked square, if a square is marked.
     void CallMascotWithEgg();
     // The pointer's square, into mouseScreenPos, mouseWorldPos and snapToGridPos.

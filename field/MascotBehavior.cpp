@@ -75,7 +75,8 @@ void MascotBehavior::SetEggAndGo(Vec2 snapToGridPos, int DefenderTypePassed, boo
         eggPos = {snapToGridPos.x - 0.5f, snapToGridPos.y, FieldGeometry::kSquareZ};
         dropPoint = {snapToGridPos.x - 0.5f, snapToGridPos.y + 1};
     }
-    engine::Trace::Event("egg", {{"kind", Egg::Name(eggType)}, {"x", engine::Mathf::RoundToEvenInt(snapToGridPos.x)},
+    engine::Trace::Event("egg", {{"kind", Egg::Name(eggType)},
+                                 {"x", engine::Mathf::RoundToEvenInt(snapToGridPos.x)},
                                  {"y", engine::Mathf::RoundToEvenInt(snapToGridPos.y)}});
     StartSequence(LerpToDropPointAndDropEgg(outAndBackToCave));
 }
@@ -118,9 +119,12 @@ void MascotBehavior::InstantiateDefender() {
 void MascotBehavior::AnimationEnd() { endOfAnimation = true; }
 
 void MascotBehavior::OnAnimationEvent(std::string_view eventName) {
-    if (eventName == "InstantiateDefender") InstantiateDefender();
-    else if (eventName == "AnimationEnd") AnimationEnd();
-    else if (eventName == "ShootLavaBall") ShootLavaBall();
+    if (eventName == "InstantiateDefender")
+        InstantiateDefender();
+    else if (eventName == "AnimationEnd")
+        AnimationEnd();
+    else if (eventName == "ShootLavaBall")
+        ShootLavaBall();
 }
 
 // ---- the cave ----

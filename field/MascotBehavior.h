@@ -26,7 +26,7 @@ public:
     static constexpr engine::Vec2 insideCavePos{-1.5f, 6.5f};
     static constexpr engine::Vec2 outsideCavePos{0, 6};
     static constexpr float kInCaveScale = 0.2f;
-    static constexpr float kCaveLeg = 0.5f;     // each leg of the way out and back in
+    static constexpr float kCaveLeg = 0.5f;      // each leg of the way out and back in
     static constexpr float kToDropPoint = 0.3f;  // from wherever it is to the drop point
     static constexpr int kOutOrder = 400;
     static constexpr int kCloseUpOrder = 450;

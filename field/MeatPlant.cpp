@@ -37,8 +37,10 @@ void MeatPlant::OnFirstFrame() {
     int day = status != nullptr ? status->thisLevel : gameObject().GetScene().BuildIndex();
     ApplyCrystalUpgrade(CrystalPairing::ColourOf(myDefenderType, day));
     if (SoundBoard* board = SoundBoard::instance.Get()) board->PlaySFX(board->meatPlant, 0, 1);
-    engine::Trace::Event("hatch", {{"kind", Egg::Name(myDefenderType)}, {"x", engine::Mathf::RoundToEvenInt(at.x)},
-                                   {"y", FieldGeometry::Lane(at.y)}, {"lane", FieldGeometry::Lane(at.y)}});
+    engine::Trace::Event("hatch", {{"kind", Egg::Name(myDefenderType)},
+                                   {"x", engine::Mathf::RoundToEvenInt(at.x)},
+                                   {"y", FieldGeometry::Lane(at.y)},
+                                   {"lane", FieldGeometry::Lane(at.y)}});
 }
 
 void MeatPlant::ApplyCrystalUpgrade(int colourIndex) {
@@ -59,7 +61,8 @@ void MeatPlant::ApplyCrystalUpgrade(int colourIndex) {
             }
             if (engine::GameObject* bar = healthBarHolder.Get()) bar->SetActive(true);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -89,8 +92,10 @@ void MeatPlant::Pick() {
 }
 
 void MeatPlant::OnAnimationEvent(std::string_view eventName) {
-    if (eventName == "PlayPop") PlayPop();
-    else if (eventName == "PlayPluck") PlayPluck();
+    if (eventName == "PlayPop")
+        PlayPop();
+    else if (eventName == "PlayPluck")
+        PlayPluck();
 }
 
 void MeatPlant::PlayPop() {
@@ -132,7 +137,8 @@ void MeatPlant::DeathSequence() {
     // The plant's square stayed reserved since it was laid: it is free now.
     const engine::Vec3 at = transform().Position();
     GridController::FreeSpaceOnGrid(at);
-    engine::Trace::Event("defender_gone", {{"kind", Egg::Name(myDefenderType)}, {"x", engine::Mathf::RoundToEvenInt(at.x)},
+    engine::Trace::Event("defender_gone", {{"kind", Egg::Name(myDefenderType)},
+                                           {"x", engine::Mathf::RoundToEvenInt(at.x)},
                                            {"y", FieldGeometry::Lane(at.y)}});
     gameObject().GetScene().Destroy(gameObject(), kBodyRemovalDelay);
 }

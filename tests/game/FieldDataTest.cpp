@@ -90,8 +90,7 @@ TEST_F(FieldDataTest, TheDefendersFileIsReadStrictlyNamingTheLineOfEachProblem) 
          "defenders.toml:6: 'points_per_meat' must be a whole number"},
         {"a missing value", Replace(GoodFile(), "attack_interval = 1.5\n", ""), "'attack_interval' is missing"},
         {"a missing kind", Replace(GoodFile(), "[topaz]", "[topaz_typo]"), "[topaz] is missing"},
-        {"an unknown table", GoodFile() + "\n[dragon]\ncost = 1\n",
-         "unknown table 'dragon'"},
+        {"an unknown table", GoodFile() + "\n[dragon]\ncost = 1\n", "unknown table 'dragon'"},
         {"broken TOML", Replace(GoodFile(), "cost = 50", "cost = = 50"), "defenders.toml:2:"},
         {"a kind that is not a table", "plant = 3\n" + Replace(GoodFile(), "[plant]\n", "[plant_]\n"),
          "defenders.toml:1: 'plant' must be a table ([plant])"},
@@ -123,9 +122,13 @@ TEST_F(FieldDataTest, EveryRigHoldsWhatTheFieldDrivesAndCallsOnlyWhatItHandles) 
         std::set<std::string> events;
     };
     const Case cases[] = {
-        {"ruby", {"attack", "hit", "dead", "win", "fail", "idle", "run", "runFast", "moveSpeed"}, {"idle"},
+        {"ruby",
+         {"attack", "hit", "dead", "win", "fail", "idle", "run", "runFast", "moveSpeed"},
+         {"idle"},
          {"EndOfBirthAnimation", "AnimationPlayAttackVoice", "AnimationAttackEvent_1"}},
-        {"stand_in_dragon", {"hit", "dead", "win", "fail", "idle", "run", "runFast", "moveSpeed"}, {"idle"},
+        {"stand_in_dragon",
+         {"hit", "dead", "win", "fail", "idle", "run", "runFast", "moveSpeed"},
+         {"idle"},
          {"EndOfBirthAnimation"}},
         {"dragon_egg", {}, {}, {"PlayJump", "PlayBreak", "SpawnDefender"}},
         {"mascot",
@@ -156,9 +159,10 @@ TEST_F(FieldDataTest, EveryFieldTemplateBuildsWithoutAComplaint) {
     int listener = engine::Log::AddListener([&](engine::LogKind kind, std::string_view message, std::string_view) {
         if (kind == engine::LogKind::Error || kind == engine::LogKind::Warning) complaints.emplace_back(message);
     });
-    const char* ids[] = {"ruby", "ruby_egg", "crystal_dragon", "crystal_egg", "tornado", "tornado_egg", "topaz",
-                         "topaz_egg", "lava_ball", "meat_plant", "stone_egg", "meat_drop", "place_marker",
-                         "large_place_marker", "red_marker", "large_red_marker", "lane_marker", "area_marker"};
+    const char* ids[] = {
+        "ruby",         "ruby_egg",           "crystal_dragon", "crystal_egg",      "tornado",     "tornado_egg",
+        "topaz",        "topaz_egg",          "lava_ball",      "meat_plant",       "stone_egg",   "meat_drop",
+        "place_marker", "large_place_marker", "red_marker",     "large_red_marker", "lane_marker", "area_marker"};
     float x = 1;
     for (const char* id : ids) {
         const TemplateInfo* info = Templates::Find(id);

@@ -30,7 +30,11 @@ TEST_F(FieldGridTest, EachChoiceHasItsStateAndClearAllEndsEveryOne) {
     const Case cases[] = {
         {"a kind chosen", [this] { PressButton(Egg::Ruby); }, true, false, false},
         {"the Emerald chosen", [this] { PressButton(Egg::Emerald); }, false, true, false},
-        {"a dragon dragged", [&] { Grid().DrawLine({3, 3}, *dragon); }, false, false, true},
+        {"a dragon dragged",
+         [&] {
+             Grid().DrawLine({3, 3}, *dragon);
+         },
+         false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -41,8 +41,11 @@ TEST_F(FieldMascotTest, RoadOutDropAndBackWithEveryButtonOffUntilHome) {
         if (readyAt < 0 && MascotBehavior::isReady) readyAt = t;
         if (overSquareAt < 0 && MascotAt() == Vec2{4, 3}) overSquareAt = t;
         if (laidAt < 0 && !All<EggBehavior>().empty()) laidAt = t;
-        if (UIManager::buttonsEnabled) homeAt = t;
-        else pressableWhileOut = pressableWhileOut || Button(Egg::Plant).IsPressable() || Button(Egg::Ruby).IsPressable();
+        if (UIManager::buttonsEnabled)
+            homeAt = t;
+        else
+            pressableWhileOut =
+                pressableWhileOut || Button(Egg::Plant).IsPressable() || Button(Egg::Ruby).IsPressable();
     }
     EXPECT_NEAR(readyAt, 0.5, 0.05) << "half a second out of the cave";
     EXPECT_NEAR(overSquareAt, 0.8, 0.05) << "0.3 s more to one unit above the square";
@@ -65,9 +68,9 @@ TEST_F(FieldMascotTest, EachKindLandsAndHatchesOnItsSquare) {
         int kind;
         Vec2 clicked;
         Vec2 dropPoint;
-        Vec3 laid;       // where the egg (or the plant) is put down
-        Vec3 standsOn;   // where the dragon (or the plant) ends up
-        Vec3 reserved;   // the reservation the click made
+        Vec3 laid;      // where the egg (or the plant) is put down
+        Vec3 standsOn;  // where the dragon (or the plant) ends up
+        Vec3 reserved;  // the reservation the click made
     };
     const Case cases[] = {
         {Egg::Ruby, {3, 4}, {3, 5}, {3, 4, -1}, {3, 4, -1}, {3, 4, -1}},
@@ -149,19 +152,22 @@ TEST_F(FieldMascotTest, TheEmeraldSweepsTheLaneAboveItsTargetOrSpitsLavaWithTheR
         ASSERT_TRUE(RunUntil([] { return MascotBehavior::isReady; }, 2));
         if (!c.sweeps) {
             RunSeconds(1.5);
-            EXPECT_EQ(Mascot().transform().Position().XY(), MascotBehavior::outsideCavePos) << "it spits from the mouth";
+            EXPECT_EQ(Mascot().transform().Position().XY(), MascotBehavior::outsideCavePos)
+                << "it spits from the mouth";
             ASSERT_EQ(All<EmeraldLavaBall>().size(), 1u);
         } else {
             // At the lane's start one unit above the target row (lane 5's is the cave's height), then
             // five seconds along it to x 12.5 breathing the flames.
             ASSERT_TRUE(RunUntil([&] { return Mascot().transform().Position().x > 0.01f; }, 2));
             EXPECT_NEAR(Mascot().transform().Position().y, c.target.y + 1, 1e-4);
-            engine::GameObject* flames = Mascot().transform().Find("Flames") ? &Mascot().transform().Find("Flames")->gameObject() : nullptr;
+            engine::GameObject* flames =
+                Mascot().transform().Find("Flames") ? &Mascot().transform().Find("Flames")->gameObject() : nullptr;
             ASSERT_NE(flames, nullptr);
             EXPECT_TRUE(flames->ActiveSelf()) << "the flames burn during the sweep";
             RunSeconds(2.5);
             EXPECT_NEAR(Mascot().transform().Position().x, 6.25f, 0.3f) << "halfway along the lane at half time";
-            ASSERT_TRUE(RunUntil([&] { return Mascot().transform().Position().x >= MascotBehavior::kLaneSweepEndX; }, 3));
+            ASSERT_TRUE(
+                RunUntil([&] { return Mascot().transform().Position().x >= MascotBehavior::kLaneSweepEndX; }, 3));
             EXPECT_TRUE(All<EmeraldLavaBall>().empty());
         }
         ASSERT_TRUE(RunUntil([] { return UIManager::buttonsEnabled; }, 6));

@@ -42,7 +42,8 @@ TEST_F(FieldMeatTest, DropsArePooledAndReusedInListOrder) {
     EXPECT_FALSE(made[0]->IsFree());
     EXPECT_FALSE(made[1]->IsFree());
     EXPECT_TRUE(made[2]->IsFree());
-    EXPECT_TRUE(Vec3::Approximately(made[0]->GetWorldPos(), {2.2f, 3.7f, 0})) << "reused in list order, at the new place";
+    EXPECT_TRUE(Vec3::Approximately(made[0]->GetWorldPos(), {2.2f, 3.7f, 0}))
+        << "reused in list order, at the new place";
     Meat().CreateMeatDrop({6, 4});
     Meat().CreateMeatDrop({8, 4});
     EXPECT_EQ(Drops().size(), 4u);

@@ -57,17 +57,32 @@ TEST_F(FieldPlacementTest, ATakenOrReservedSquareIsNeverMarkedAndAClickThereDoes
         std::function<void()> take;
     };
     const Case cases[] = {
-        {"a dragon stands there", {4, 3}, [this] { Hatch(Egg::Ruby, {4, 3, -1}); }},
-        {"an egg is on its way there", {5, 2}, [] { GridController::occupiedGridSpace.push_back({5, 2, -1}); }},
-        {"a Topaz's egg is on its way to the square's right", {6, 4},
-         [] { GridController::occupiedGridSpace.push_back({7, 4, -5}); }},
-        {"a meat plant grows there", {6, 5},
+        {"a dragon stands there",
+         {4, 3},
+         [this] {
+             Hatch(Egg::Ruby, {4, 3, -1});
+         }},
+        {"an egg is on its way there",
+         {5, 2},
+         [] {
+             GridController::occupiedGridSpace.push_back({5, 2, -1});
+         }},
+        {"a Topaz's egg is on its way to the square's right",
+         {6, 4},
+         [] {
+             GridController::occupiedGridSpace.push_back({7, 4, -5});
+         }},
+        {"a meat plant grows there",
+         {6, 5},
          [this] {
              Scene().Instantiate(Templates::Find("meat_plant")->prefab, Vec3{6, 5, -1});
              GridController::occupiedGridSpace.push_back({6, 5, -1});
          }},
-        {"a stone egg stands there", {7, 1},
-         [this] { Scene().Instantiate(Templates::Find("stone_egg")->prefab, Vec3{7, 1, -1}); }},
+        {"a stone egg stands there",
+         {7, 1},
+         [this] {
+             Scene().Instantiate(Templates::Find("stone_egg")->prefab, Vec3{7, 1, -1});
+         }},
         {"the pointer is off the field", {10, 3}, [] {}},
     };
     for (const Case& c : cases) {

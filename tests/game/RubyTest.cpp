@@ -64,7 +64,8 @@ TEST_F(RubyTest, ItShootsAlongItsLaneFacingTheNearestSoldierAndTurnsBackWhenTheL
         if (!c.shoots) continue;
         EXPECT_FLOAT_EQ(ruby.transform().LocalScale().x, c.facing);
         bool flewTheWayItFaces = false;
-        for (auto& p : ruby.projectile) flewTheWayItFaces = flewTheWayItFaces || (!p->IsFree() && p->direction.x == c.facing);
+        for (auto& p : ruby.projectile)
+            flewTheWayItFaces = flewTheWayItFaces || (!p->IsFree() && p->direction.x == c.facing);
         EXPECT_TRUE(flewTheWayItFaces);
         for (Enemy* e : soldiers) Scene().Destroy(e->gameObject());
         RunSeconds(2);
