@@ -24,16 +24,16 @@ public:
 
     // The grid controller (with its markers, overlays and line) and the button bar's manager.
     // With the backdrop's checkered overlay when the scene has one (else the field makes its own).
-    static void BuildGrid(engine::Scene& scene, engine::GameObject* checkerBoard = nullptr);
+    static void BuildGrid(engine::Scene& s, engine::GameObject* backdropChecker = nullptr);
     // The mascot, the meat counter with the day's starting meat, and one egg button per kind the day
     // offers (kinds in bar order), with the cancel button after them.
-    static void BuildBar(engine::Scene& scene, const std::vector<int>& kinds, int startingMeat);
+    static void BuildBar(engine::Scene& s, const std::vector<int>& kinds, int startingMeat);
 
 private:
-    static engine::GameObject& BuildMascot(engine::Scene& scene);
-    static void BuildButton(engine::Scene& scene, engine::GameObject& bar, int kind, int slot);
-    static void BuildCancel(engine::Scene& scene, engine::GameObject& bar, int slot);
-    static void BuildCounter(engine::Scene& scene, engine::GameObject& bar, int startingMeat);
+    static engine::GameObject& BuildMascot(engine::Scene& s);
+    static void BuildButton(engine::Scene& s, engine::GameObject& bar, int kind, int slot);
+    static void BuildCancel(engine::Scene& s, engine::GameObject& bar, int slot);
+    static void BuildCounter(engine::Scene& s, engine::GameObject& bar, int startingMeat);
 };
 
 }  // namespace kivalor

@@ -56,7 +56,7 @@ void Defender::SetMaterialFloat(std::string_view property, float value) {
     }
 }
 
-void Defender::SetOrder(int order) {
+void Defender::SetOrder(int order) {  // NOLINT(readability-make-member-function-const): its own group
     if (engine::SortingGroup* group = sortingGroup.Get()) group->sortingOrder = order;
 }
 

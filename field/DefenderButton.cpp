@@ -71,11 +71,11 @@ int DefenderButton::CompareTo(const DefenderButton& otherButton) const {
     return a < b ? -1 : (a > b ? 1 : 0);
 }
 
-void DefenderButton::SetTint(engine::Color tint) {
+void DefenderButton::SetTint(engine::Color tint) {  // NOLINT(readability-make-member-function-const): its picture
     if (engine::Image* image = myImage.Get()) image->color = tint;
 }
 
-void DefenderButton::SetUsable(bool usable) {
+void DefenderButton::SetUsable(bool usable) {  // NOLINT(readability-make-member-function-const): its widget
     if (engine::GameObject* overlay = myGreyOverlay.Get()) overlay->SetActive(!usable);
     if (engine::Button* b = myButton.Get()) b->interactable = usable && !isOnCoolDown;
 }

@@ -19,7 +19,7 @@ public:
         std::vector<std::string> errors;
         bool Ok() const { return errors.empty(); }
     };
-    static Result Parse(std::string_view text, const std::string& sourceName);
+    static Result Parse(std::string_view text, const std::string& src);
     static Result LoadFile(const std::string& path);
 };
 

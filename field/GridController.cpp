@@ -161,6 +161,7 @@ void GridController::ShowGrid() {
     }
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it lays an egg on its grid
 void GridController::CallMascotWithEgg() {
     GameObject* marker = validPlaceMarker.Get();
     if (marker == nullptr || marker->IsDestroyed()) return;
@@ -195,6 +196,7 @@ Vec3 GridController::DrawLine(Vec2 start, Defender& defender) {
     return usable ? marker->transform().Position() : Vec3{};
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it moves a dragon on its grid
 void GridController::CallDefenderMoveToPosMethod() {
     if (engine::LineRenderer* line = lineMovement.Get()) line->SetEnabled(false);
     GameObject* marker = validPlaceMarker.Get();

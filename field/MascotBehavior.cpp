@@ -40,10 +40,11 @@ void MascotBehavior::OnDestroy() {
     isReady = false;
 }
 
-void MascotBehavior::SetOrder(int order) {
+void MascotBehavior::SetOrder(int order) {  // NOLINT(readability-make-member-function-const): its own group
     if (engine::SortingGroup* group = mySortingGroup.Get()) group->sortingOrder = order;
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it poses its own rig
 void MascotBehavior::SetLook(bool lookPlayer, bool lookSad) {
     engine::Animator* a = myAnimator.Get();
     if (a == nullptr) return;
@@ -187,12 +188,12 @@ Sequence MascotBehavior::LerpToPoint(Vec2 finalPos, float scale, float facingAtE
     isReady = true;
 }
 
-void MascotBehavior::Scream() {
+void MascotBehavior::Scream() {  // NOLINT(readability-make-member-function-const): it poses its own rig
     if (engine::Animator* a = myAnimator.Get()) a->SetTrigger("scream");
     if (SoundBoard* board = SoundBoard::instance.Get()) board->PlayVoice(board->mascotScream, 0, {0, 0}, 1);
 }
 
-void MascotBehavior::WinSequence() {
+void MascotBehavior::WinSequence() {  // NOLINT(readability-make-member-function-const): its own rig
     if (engine::Animator* a = myAnimator.Get()) a->SetTrigger("win");
 }
 

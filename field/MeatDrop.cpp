@@ -30,7 +30,7 @@ void MeatDrop::Set(engine::Camera* camera, Vec2 pos) {
     StartSequence(FadeIn());
 }
 
-engine::Sequence MeatDrop::FadeIn() {
+engine::Sequence MeatDrop::FadeIn() {  // NOLINT(readability-make-member-function-const): its picture
     float alpha = 0;
     while (alpha < 1) {
         if (engine::Image* image = meatImage.Get()) image->color = {1, 1, 1, alpha};

@@ -102,7 +102,7 @@ void MeatPlant::PlayPop() {
     if (SoundBoard* board = SoundBoard::instance.Get()) board->PlaySFX(board->meatPop, 0, 1);
 }
 
-void MeatPlant::PlayPluck() {
+void MeatPlant::PlayPluck() {  // NOLINT(readability-make-member-function-const): it adds to the meat
     if (SoundBoard* board = SoundBoard::instance.Get()) board->PlaySFX(board->meatPluck, 0, 1);
     PointManager* points = pointManager.Get() != nullptr ? pointManager.Get() : PointManager::instance.Get();
     if (points != nullptr) points->AddPoints(pointsPerMeat);
@@ -117,7 +117,7 @@ void MeatPlant::SpellHit(const engine::GameObject& source) {
     if (auto* health = GetComponent<HealthControl>()) health->TakeDamage(kSpellDamage);
 }
 
-void MeatPlant::AnimateHit() {
+void MeatPlant::AnimateHit() {  // NOLINT(readability-make-member-function-const): its own rig
     if (crystalUpgd == 2) {
         if (engine::ParticleSystem* p = greenCrystalHit.Get()) p->Play();
     }

@@ -45,7 +45,7 @@ void PointManager::SubtractPoints(int pointsSpent) {
     RefreshPointText();
 }
 
-void PointManager::RefreshPointText() {
+void PointManager::RefreshPointText() {  // NOLINT(readability-make-member-function-const): its label
     if (engine::Label* text = pointText.Get()) text->text = std::to_string(currentPoints);
     UIManager::UpdateButtons();
 }

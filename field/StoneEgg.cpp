@@ -33,7 +33,7 @@ bool StoneEgg::IsCracked() const {
     return health != nullptr && health->GetCurrent() <= health->GetMax() / 2;
 }
 
-void StoneEgg::AnimateHit() {
+void StoneEgg::AnimateHit() {  // NOLINT(readability-make-member-function-const): its own rig
     if (engine::Animator* a = animator.Get()) a->SetTrigger(IsCracked() ? "crackedhit" : "hit");
 }
 
