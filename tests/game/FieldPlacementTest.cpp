@@ -7,6 +7,7 @@
 
 #include "engine/Physics.h"
 #include "field/FieldGeometry.h"
+#include "field/MeatDrop.h"
 
 namespace kivalor::testing {
 namespace {
@@ -180,6 +181,23 @@ TEST_F(FieldPlacementTest, TheEmeraldTargetAndTheLessonSquareAreBoundedByTheFiel
         EXPECT_EQ(Meat().currentPoints, 1000) << "the lesson's Ruby is free";
         engine::Trace::ClearCaptured();
     }
+}
+
+// While an Emerald target is chosen, a press on the interface (a meat drop lying in the field) is
+// that widget's: it picks the meat and launches no attack.
+TEST_F(FieldPlacementTest, APressOnAMeatDropIsNotAnEmeraldTarget) {
+    LoadField({Egg::Plant, Egg::Ruby, Egg::Emerald}, 1000);
+    Meat().CreateMeatDrop({5, 2});
+    RunSeconds(1.1);
+    PressButton(Egg::Emerald);
+    Vec2 meat = Meat().meatDrops.front()->GetWorldPos().XY();
+    MoveTo(meat, 2);
+    PressAt(ToScreen(meat));
+    EXPECT_TRUE(Meat().meatDrops.front()->picked);
+    EXPECT_TRUE(GridController::isChoosingAttack) << "the choice stays open";
+    EXPECT_TRUE(UIManager::buttonsEnabled) << "the mascot stays home";
+    RunSeconds(1);
+    EXPECT_EQ(Meat().currentPoints, 1000 + MeatDrop::kMeatValue);
 }
 
 }  // namespace
