@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "content/LetterboxCamera.h"
+#include "diagnostics/CameraForceAspectRatio.h"
 #include "content/ShowcaseArt.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -52,7 +52,7 @@ void BuildCrowd(Scene& scene, int sprites, int labels) {
     cam.SetTag("MainCamera");
     cam.transform().SetPosition({0, 0, -10});
     cam.AddComponent<Camera>();
-    cam.AddComponent<kivalor::LetterboxCamera>();
+    cam.AddComponent<kivalor::CameraForceAspectRatio>();
     const Sprite* kinds[] = {&kivalor::ShowcaseArt::Egg(), &kivalor::ShowcaseArt::Disc(), &kivalor::ShowcaseArt::Wing(),
                              &kivalor::ShowcaseArt::Spark()};
     Random::Seed(5);
