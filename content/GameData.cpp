@@ -10,6 +10,7 @@
 #include "content/Days.h"
 #include "content/EnemyData.h"
 #include "content/FieldTemplates.h"
+#include "content/RigContracts.h"
 #include "content/Templates.h"
 #include "engine/AnimatorLoader.h"
 #include "engine/AudioClips.h"
@@ -101,6 +102,8 @@ std::vector<std::string> GameData::LoadAll() {
     // Rig clips may drive drawing properties, which must be known before the rigs are read.
     engine::RenderBindings::EnsureRegistered();
     Append(problems, engine::AnimatorLoader::LoadAll(Path("rigs")).errors);
+    // Every name the code plays, sets or waits for in a rig must be there, of the kind the code uses.
+    AppendLogged(problems, RigContracts::CheckLoaded());
     LoadSounds(problems);
     // The enemy templates come before the days, whose waves name them: the foot soldiers and the
     // empty enemy.

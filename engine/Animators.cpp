@@ -51,6 +51,11 @@ std::vector<std::string> Animators::Ids() {
     return ids;
 }
 
+std::string Animators::Source(std::string_view id) {
+    auto it = Registry().find(id);
+    return it != Registry().end() ? it->second.source : std::string();
+}
+
 void Animators::Clear() { Registry().clear(); }
 
 }  // namespace engine

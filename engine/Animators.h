@@ -22,6 +22,8 @@ public:
                     std::string* otherSource = nullptr);
     // Every id, sorted.
     static std::vector<std::string> Ids();
+    // The file (or other source) the rig of that id was read from; empty when none has the id.
+    static std::string Source(std::string_view id);
     static void Clear();
 };
 

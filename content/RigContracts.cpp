@@ -1,0 +1,155 @@
+#include "content/RigContracts.h"
+
+#include "battle/BattleRigs.h"
+#include "combat/FootSoldierRig.h"
+#include "content/GameData.h"
+#include "engine/Animators.h"
+#include "field/BarRigs.h"
+#include "field/DragonRigs.h"
+#include "field/FieldPieceRigs.h"
+#include "field/MascotRig.h"
+#include "menus/PauseRigs.h"
+#include "menus/StartScreenRigs.h"
+#include "story/DialogueWindowRig.h"
+
+namespace kivalor {
+
+// A name the code only uses after asking whether the rig has it (HasParameter, or IsState on a
+// state only some kinds have), and does without when it is missing, is not in a contract: the rig
+// may leave it out. Such a guard that logs a warning when the name is missing is a need all the
+// same (the herald's "AnnounceWave"). An event the code answers but a rig of the kind needn't send
+// is listed as answered, so a clip sending a misspelt event is still caught.
+namespace {
+
+using engine::RigContract;
+
+RigContract FootSoldier(const char* rig) {
+    using R = FootSoldierRig;
+    RigContract c;
+    c.rig = rig;
+    c.states = {R::kChargeState, R::kBattleState};
+    c.triggers = {R::kAttack, R::kHit, R::kDieBack, R::kVictory, R::kFlee};
+    c.bools = {R::kRun, R::kCharge};
+    c.floats = {R::kWalkSpeed};
+    c.events = {R::kAttackDamage, R::kPlayAttackSound};
+    c.answered = {R::kPaladinAttack};
+    if (std::string(rig) == R::kPaladin) c.events.push_back(R::kPaladinAttack);
+    return c;
+}
+
+RigContract Dragon(const char* rig) {
+    using R = DefenderRig;
+    RigContract c;
+    c.rig = rig;
+    c.states = {R::kIdleState};
+    c.triggers = {R::kRun, R::kIdle, R::kHit, R::kDead, R::kWin, R::kFail};
+    c.floats = {R::kMoveSpeed};
+    c.events = {R::kEndOfBirthAnimation};
+    c.answered = {R::kPlayAttackVoice, R::kAttackEvent1, R::kAttackEvent2};
+    return c;
+}
+
+RigContract Ruby() {
+    RigContract c = Dragon(RubyRig::kRig);
+    c.triggers.push_back(RubyRig::kAttack);
+    c.triggers.push_back(RubyRig::kRunFast);
+    c.events.push_back(RubyRig::kPlayAttackVoice);
+    c.events.push_back(RubyRig::kAttackEvent1);
+    return c;
+}
+
+RigContract Mascot() {
+    using R = MascotRig;
+    RigContract c;
+    c.rig = R::kRig;
+    c.states = {R::kFlyingNormal, R::kFlyingEmerald};
+    c.triggers = {R::kDropEgg, R::kScream, R::kWin, R::kEmeraldLavaBall};
+    c.bools = {R::kLookPlayer, R::kLookSad, R::kEmeraldAttack};
+    c.events = {R::kInstantiateDefender, R::kAnimationEnd, R::kShootLavaBall};
+    return c;
+}
+
+RigContract EggButton() {
+    using R = EggButtonRig;
+    RigContract c;
+    c.rig = R::kRig;
+    c.states = {R::kIdleState, R::kCooldownState};
+    c.triggers = {R::kStart, R::kReady};
+    c.floats = {R::kCooldownSpeed};
+    c.events = {R::kEndCooldown};
+    return c;
+}
+
+RigContract MeatPlant() {
+    using R = MeatPlantRig;
+    RigContract c;
+    c.rig = R::kRig;
+    c.triggers = {R::kGrow, R::kCollect, R::kHit, R::kDeath};
+    c.bools = {R::kHasMeat};
+    c.events = {R::kPlayPop, R::kPlayPluck};
+    return c;
+}
+
+RigContract StartMenu() {
+    using R = StartMenuRig;
+    RigContract c;
+    c.rig = R::kRig;
+    c.triggers = {R::kPlay};
+    c.bools = {R::kQuit};
+    c.events = {R::kIntroSound1, R::kIntroSound2, R::kIntroSound3, R::kIntroSound4};
+    return c;
+}
+
+}  // namespace
+
+std::vector<RigContract> RigContracts::All() {
+    std::vector<RigContract> all;
+    for (const char* rig : FootSoldierRig::kRigs) all.push_back(FootSoldier(rig));
+    all.push_back({.rig = ShockWaveRig::kRig});
+    all.push_back(Ruby());
+    all.push_back(Dragon(StandInDragonRig::kRig));
+    all.push_back({.rig = DragonEggRig::kRig,
+                   .events = {DragonEggRig::kPlayJump, DragonEggRig::kPlayBreak, DragonEggRig::kSpawnDefender}});
+    all.push_back(Mascot());
+    all.push_back(MeatPlant());
+    all.push_back(
+        {.rig = StoneEggRig::kRig, .triggers = {StoneEggRig::kHit, StoneEggRig::kCrackedHit, StoneEggRig::kBreak}});
+    all.push_back(EggButton());
+    all.push_back({.rig = CancelButtonRig::kRig, .triggers = {CancelButtonRig::kStart}});
+    all.push_back(
+        {.rig = MeatCounterRig::kRig, .states = {MeatCounterRig::kPopState}, .triggers = {MeatCounterRig::kStart}});
+    all.push_back({.rig = HeraldRig::kRig,
+                   .states = {HeraldRig::kAnnounceWave},
+                   .events = {HeraldRig::kPlayHornSound, HeraldRig::kPlayWaveSound}});
+    all.push_back({.rig = LaneArrowRig::kRig, .floats = {LaneArrowRig::kSpeed}, .events = {LaneArrowRig::kSpawnEnemy}});
+    all.push_back({.rig = NightLookRig::kRig, .states = {NightLookRig::kNightState}, .bools = {NightLookRig::kNight}});
+    all.push_back({.rig = DialogueWindowRig::kRig,
+                   .states = {DialogueWindowRig::kSuccessState},
+                   .bools = {DialogueWindowRig::kIsOpen},
+                   .events = {DialogueWindowRig::kDisplayNextSentence}});
+    all.push_back(
+        {.rig = PauseButtonRig::kRig, .triggers = {PauseButtonRig::kPressed}, .events = {PauseButtonRig::kEndOfAnim}});
+    all.push_back({.rig = PauseWindowRig::kRig, .triggers = {PauseWindowRig::kToggle}});
+    all.push_back(StartMenu());
+    all.push_back({.rig = StartPanelRig::kRig, .triggers = {StartPanelRig::kPressed}});
+    all.push_back({.rig = StartTitleRig::kRig, .triggers = {StartTitleRig::kIntro}});
+    all.push_back({.rig = StartGlowRig::kRig});
+    return all;
+}
+
+std::vector<std::string> RigContracts::CheckLoaded(const std::vector<RigContract>& contracts) {
+    std::vector<std::string> problems;
+    for (const RigContract& contract : contracts) {
+        if (!engine::Animators::Has(contract.rig)) {
+            problems.push_back(GameData::Path("rigs") + ": no rig with the id '" + contract.rig +
+                               "' is loaded, though the game's code plays it");
+            continue;
+        }
+        const std::string source = engine::Animators::Source(contract.rig);
+        for (const std::string& problem : contract.Check(*engine::Animators::Get(contract.rig)))
+            problems.push_back(source + ": " + problem);
+    }
+    return problems;
+}
+
+}  // namespace kivalor

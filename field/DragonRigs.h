@@ -1,0 +1,47 @@
+#pragma once
+// The names the dragons' and their eggs' code uses in their rigs: what every dragon needs (the
+// ruby's own rig and the stand-in rig of the dragons not drawn yet), the ruby's own, and the egg's.
+namespace kivalor {
+
+// Any baby dragon on the field.
+struct DefenderRig {
+    static constexpr const char* kMoveSpeed = "moveSpeed";  // float: the run's pace
+    static constexpr const char* kRun = "run";
+    static constexpr const char* kIdle = "idle";
+    static constexpr const char* kHit = "hit";
+    static constexpr const char* kDead = "dead";
+    static constexpr const char* kWin = "win";
+    static constexpr const char* kFail = "fail";
+
+    // The states in which a hit shows. Not every kind gets tired: the code only asks whether the
+    // dragon is in that state, so a rig without it is fine.
+    static constexpr const char* kIdleState = "idle";
+    static constexpr const char* kTiredState = "tired";
+
+    static constexpr const char* kEndOfBirthAnimation = "EndOfBirthAnimation";  // hatched: it takes its square
+    static constexpr const char* kPlayAttackVoice = "AnimationPlayAttackVoice";
+    static constexpr const char* kAttackEvent1 = "AnimationAttackEvent_1";
+    static constexpr const char* kAttackEvent2 = "AnimationAttackEvent_2";
+};
+
+// The ruby dragon, which spits fireballs.
+struct RubyRig : DefenderRig {
+    static constexpr const char* kRig = "ruby";
+    static constexpr const char* kAttack = "attack";
+    static constexpr const char* kRunFast = "runFast";  // the run with the blue crystal
+};
+
+// The crystal, tornado and topaz dragons until they are drawn.
+struct StandInDragonRig : DefenderRig {
+    static constexpr const char* kRig = "stand_in_dragon";
+};
+
+// A dragon's egg hatching on its square.
+struct DragonEggRig {
+    static constexpr const char* kRig = "dragon_egg";
+    static constexpr const char* kPlayJump = "PlayJump";
+    static constexpr const char* kPlayBreak = "PlayBreak";
+    static constexpr const char* kSpawnDefender = "SpawnDefender";
+};
+
+}  // namespace kivalor
