@@ -90,19 +90,19 @@ const std::vector<OptionSpec>& Specs() {
          }},
         {"--until", "WHEN", "headless: stop at the first win, the first game over, or after SECONDS (win|gameover|SECONDS)",
          [](Options& o, const std::string& v) { return ParseUntil(o, v); }},
-        {"--input", "FILE", "headless: play the scripted input of FILE (docs/headless.md)",
+        {"--input", "FILE", "play the scripted input of FILE (docs/headless.md)",
          [](Options& o, const std::string& v) {
              o.inputPath = v;
              return NeedFile("--input", v);
          }},
-        {"--autoplay", nullptr, "headless: a built-in player plays the day through the pointer, as a person would",
+        {"--autoplay", nullptr, "a built-in player plays the day through the pointer, as a person would",
          [](Options& o, const std::string&) { o.autoplay = true; return std::string(); }},
-        {"--trace", "FILE", "headless: write the game's events to FILE as JSON lines",
+        {"--trace", "FILE", "write the game's events to FILE as JSON lines",
          [](Options& o, const std::string& v) {
              o.tracePath = v;
              return NeedFile("--trace", v);
          }},
-        {"--state", "FILE", "headless: write the game's state to FILE as JSON when the run ends",
+        {"--state", "FILE", "write the game's state to FILE as JSON when the run ends",
          [](Options& o, const std::string& v) {
              o.statePath = v;
              return NeedFile("--state", v);

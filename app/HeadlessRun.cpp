@@ -2,32 +2,19 @@
 
 #include <cstdio>
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "app/Autoplay.h"
 #include "app/Program.h"
+#include "app/ScriptedPlay.h"
 #include "app/StateReport.h"
 #include "battle/GameStatus.h"
 #include "engine/AudioSystem.h"
 #include "engine/Engine.h"
-#include "engine/ScriptedInput.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
 #include "engine/backend/headless/HeadlessAudioDevice.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/UiSystem.h"
 
 namespace kivalor {
-
-namespace {
-bool UsesTouch(const engine::ScriptedInput& input) {
-    for (const auto& e : input.Events()) {
-        if (e.action == engine::ScriptedInput::Action::Tap) return true;
-    }
-    return false;
-}
-}  // namespace
 
 bool HeadlessRun::Reached() const {
     switch (options.until) {
@@ -44,16 +31,14 @@ bool HeadlessRun::Reached() const {
 }
 
 int HeadlessRun::Run() {
-    engine::ScriptedInput input;
-    if (!options.inputPath.empty()) {
-        std::string error;
-        if (!input.Load(options.inputPath, error)) {
-            std::fprintf(stderr, "kivalor: %s\n", error.c_str());  // "FILE:LINE: what is wrong"
-            return kBadInput;
-        }
-        // A tap is a finger: the run behaves as on a phone.
-        if (UsesTouch(input)) Program::InstallPlatform(options, true);
+    ScriptedPlay play(options);
+    std::string error;
+    if (!play.Load(error)) {
+        std::fprintf(stderr, "kivalor: %s\n", error.c_str());  // "FILE:LINE: what is wrong"
+        return kBadInput;
     }
+    // A tap is a finger: the run behaves as on a phone.
+    if (play.UsesTouch()) Program::InstallPlatform(options, true);
     if (!options.tracePath.empty() && !engine::Trace::Open(options.tracePath)) {
         std::fprintf(stderr, "kivalor: can't write the trace file '%s'\n", options.tracePath.c_str());
         return kBadInput;
@@ -63,12 +48,7 @@ int HeadlessRun::Run() {
         engine::Engine engine;
         if (auto* audio = engine.GetSystem<engine::AudioSystem>())
             audio->SetDevice(std::make_unique<engine::HeadlessAudioDevice>());
-        input.SetButtonFinder([&engine](std::string_view text) -> std::optional<engine::Vec2> {
-            engine::UiSystem* ui = engine.GetSystem<engine::UiSystem>();
-            engine::Button* button = ui != nullptr ? ui->FindButton(text) : nullptr;
-            if (button == nullptr) return std::nullopt;
-            return button->ScreenCenter();
-        });
+        play.Attach(engine);
         if (!engine.LoadSceneNow(options.scene)) {
             engine::Trace::Close();
             return 1;
@@ -77,8 +57,7 @@ int HeadlessRun::Run() {
         long frame = 0;
         bool reached = false;
         while (frame < limit && engine::Time::GameTime() < kMaxGameSeconds) {
-            input.Feed(engine::Time::RealTime());
-            if (options.autoplay) Autoplay::Frame();
+            play.BeforeFrame();
             engine.Step(engine::Time::kFrameStep);
             ++frame;
             if (Reached()) {

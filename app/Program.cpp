@@ -7,6 +7,8 @@
 
 #include "app/HeadlessBench.h"
 #include "app/HeadlessRun.h"
+#include "app/ScriptedPlay.h"
+#include "app/StateReport.h"
 #include "content/GameData.h"
 #include "content/Scenes.h"
 #include "engine/AudioSystem.h"
@@ -18,6 +20,7 @@
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
+#include "engine/Trace.h"
 
 #if defined(KIVALOR_HAS_WINDOW)
 #include "engine/backend/glfw/OpenAlDevice.h"
@@ -55,7 +58,7 @@ void InstallPreferences(const Options& options) {
 void Program::InstallPlatform(const Options& options, bool handheld) {
     engine::PlatformOverrides overrides;
     overrides.devEnvironment = options.dev;
-    if (options.headless) {
+    if (options.headless || handheld) {
         overrides.handheld = handheld;
         overrides.mobile = false;
     }
@@ -112,12 +115,33 @@ int Program::RunWindowed(const Options& options) {
     window.framesToRun = static_cast<int>(options.frames);
     window.screenshotPath = options.screenshotPath;
     window.testInputEcho = options.testInputEcho;
+    ScriptedPlay play(options);
+    std::string error;
+    if (!play.Load(error)) {
+        std::fprintf(stderr, "kivalor: %s\n", error.c_str());
+        return HeadlessRun::kBadInput;
+    }
     engine::Engine engine;
     if (auto* audio = engine.GetSystem<engine::AudioSystem>()) {
         audio->SetDevice(std::make_unique<engine::OpenAlDevice>());
     }
-    if (!engine.LoadSceneNow(options.scene)) return 1;
-    return engine::RunWindow(engine, window);
+    play.Attach(engine);
+    if (play.UsesTouch()) InstallPlatform(options, true);
+    if (options.autoplay || !options.inputPath.empty()) window.beforeFrame = [&play] { play.BeforeFrame(); };
+    // A watched run can leave the same trace and state dump as a headless one (desktop: the web
+    // page's loop never returns here).
+    if (!options.tracePath.empty() && !engine::Trace::Open(options.tracePath)) {
+        std::fprintf(stderr, "kivalor: can't write the trace file '%s'\n", options.tracePath.c_str());
+        return HeadlessRun::kBadInput;
+    }
+    if (!engine.LoadSceneNow(options.scene)) {
+        engine::Trace::Close();
+        return 1;
+    }
+    int code = engine::RunWindow(engine, window);
+    if (!options.statePath.empty() && !StateReport::Write(options.statePath) && code == 0) code = HeadlessRun::kBadInput;
+    engine::Trace::Close();
+    return code;
 #else
     (void)options;
     return 1;

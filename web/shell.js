@@ -85,8 +85,11 @@
   // --- The module -----------------------------------------------------------------------------
   var query = new URLSearchParams(window.location.search);
   var args = [];
-  // Test and tool switches, e.g. ?scene=99&echo=1 (only whole numbers and known names pass).
+  // Test and tool switches, e.g. ?scene=99&echo=1 or ?day=2&autoplay=1 (only whole numbers and known
+  // names pass).
   if (/^\d{1,3}$/.test(query.get('scene') || '')) args.push('--scene', query.get('scene'));
+  if (/^\d{1,2}$/.test(query.get('day') || '')) args.push('--day', query.get('day'));
+  if (query.get('autoplay') === '1') args.push('--autoplay');
   if (query.get('echo') === '1') args.push('--test-input-echo');
 
   window.Module = {

@@ -68,6 +68,7 @@ void WindowLoop::EchoPointer() const {
 
 void WindowLoop::Simulate(int frames) {
     for (int i = 0; i < frames; ++i) {
+        if (options.beforeFrame) options.beforeFrame();
         engine.Step(Time::kFrameStep);
         if (options.testInputEcho) {
             EchoPointer();

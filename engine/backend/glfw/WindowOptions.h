@@ -1,6 +1,7 @@
 #pragma once
 // How the program wants its window: size, fullscreen, and the test modes that render a fixed
 // number of frames to a screenshot or echo pointer input on the console.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@ struct WindowOptions {
     std::string screenshotPath;  // with framesToRun: the last frame is saved here as PNG
     bool testInputEcho = false;  // prints "pointer: x y" lines (world units) for the browser test
     std::string title = "Kivalor";
+    // Called before every simulation frame: scripted input and the built-in player plug in here.
+    std::function<void()> beforeFrame;
 
     // Reads "WxH" (e.g. "1280x900") into width and height. On bad text it leaves them as they
     // were and returns a message naming the problem; an empty string means it was accepted.
