@@ -1,5 +1,6 @@
 #include "battle/EnemySpawnByArrow.h"
 
+#include "battle/BattleRigs.h"
 #include "battle/EnemySpawner.h"
 #include "combat/Enemy.h"
 #include "content/Templates.h"
@@ -16,7 +17,7 @@ void EnemySpawnByArrow::SetArrowSpawn(std::string templateId, int lane) {
 }
 
 void EnemySpawnByArrow::OnAnimationEvent(std::string_view eventName) {
-    if (eventName == "SpawnEnemy") SpawnEnemy();
+    if (eventName == LaneArrowRig::kSpawnEnemy) SpawnEnemy();
 }
 
 void EnemySpawnByArrow::SpawnEnemy() {

@@ -5,6 +5,7 @@
 
 #include "audio/SoundBoard.h"
 #include "battle/AlarmBlink.h"
+#include "battle/BattleRigs.h"
 #include "battle/EnemySpawnByArrow.h"
 #include "battle/GameStatus.h"
 #include "battle/LanePool.h"
@@ -163,8 +164,8 @@ Sequence EnemySpawner::SpawnAllWaves(int startingIndex) {
 
 void EnemySpawner::PlayHerald() {
     engine::Animator* herald = trumpetAnimator.Get();
-    if (herald != nullptr && herald->IsActiveAndEnabled() && herald->HasState("AnnounceWave")) {
-        herald->Play("AnnounceWave");
+    if (herald != nullptr && herald->IsActiveAndEnabled() && herald->HasState(HeraldRig::kAnnounceWave)) {
+        herald->Play(HeraldRig::kAnnounceWave);
         return;
     }
     engine::Log::WarningOnce("herald",
@@ -296,7 +297,7 @@ void EnemySpawner::SendWaveByArrow(int index) {
         KeepArrow(arrow);
         // The run-in lasts c seconds; with no delay at all it ends at the next animation step.
         if (auto* animator = arrow.GetComponentInChildren<engine::Animator>())
-            animator->SetFloat("speed", c > 0 ? 1.0f / c : 1000.0f);
+            animator->SetFloat(LaneArrowRig::kSpeed, c > 0 ? 1.0f / c : 1000.0f);
         if (auto* byArrow = arrow.GetComponent<EnemySpawnByArrow>()) byArrow->SetArrowSpawn(r.prefab, lane);
     }
 }
@@ -394,9 +395,9 @@ void EnemySpawner::PlayWaveSound() {
 }
 
 void EnemySpawner::OnAnimationEvent(std::string_view eventName) {
-    if (eventName == "PlayHornSound")
+    if (eventName == HeraldRig::kPlayHornSound)
         PlayHornSound();
-    else if (eventName == "PlayWaveSound")
+    else if (eventName == HeraldRig::kPlayWaveSound)
         PlayWaveSound();
 }
 

@@ -19,6 +19,7 @@
 #include "engine/Trace.h"
 #include "field/GridController.h"
 #include "field/MascotBehavior.h"
+#include "field/MascotRig.h"
 #include "field/PointManager.h"
 #include "field/UIManager.h"
 #include "menus/PauseButton.h"
@@ -198,9 +199,9 @@ void GameStatus::SendMascotHome(bool sad) {
     if (mascot == nullptr) return;
     mascot->StopAllSequences();
     if (auto* animator = mascot->GetComponent<engine::Animator>()) {
-        if (animator->HasParameter("emeraldAttack")) animator->SetBool("emeraldAttack", false);
-        if (animator->HasParameter("stop")) animator->SetTrigger("stop");
-        if (sad && animator->HasParameter("lookSad")) animator->SetBool("lookSad", true);
+        if (animator->HasParameter(MascotRig::kEmeraldAttack)) animator->SetBool(MascotRig::kEmeraldAttack, false);
+        if (animator->HasParameter(MascotRig::kStop)) animator->SetTrigger(MascotRig::kStop);
+        if (sad && animator->HasParameter(MascotRig::kLookSad)) animator->SetBool(MascotRig::kLookSad, true);
     }
 }
 

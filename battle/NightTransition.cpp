@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/SoundBoard.h"
+#include "battle/BattleRigs.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
@@ -18,8 +19,8 @@ void NightTransition::OnCreate() {
     if (!animator) animator = GetComponent<engine::Animator>();
     // A scene made to be night starts at night, without a transition.
     if (engine::Animator* look = animator.Get(); look != nullptr && isNight) {
-        look->SetBool("night", true);
-        look->Play("Night");
+        look->SetBool(NightLookRig::kNight, true);
+        look->Play(NightLookRig::kNightState);
     }
 }
 
@@ -27,7 +28,7 @@ engine::Sequence NightTransition::FadeToNight(bool noMusic, float duration) {
     isNight = true;
     engine::Trace::Event("night", {{"duration", duration}, {"music", !noMusic}});
     if (engine::Animator* look = animator.Get()) {
-        look->SetBool("night", true);
+        look->SetBool(NightLookRig::kNight, true);
         look->speed =
             duration > 0 ? kNightAnimationSeconds / duration : kNightAnimationSeconds / engine::Time::kFrameStep;
     }
@@ -56,7 +57,7 @@ engine::Sequence NightTransition::FadeToDay() {
     isNight = false;
     engine::Trace::Event("day");
     if (engine::Animator* look = animator.Get()) {
-        look->SetBool("night", false);
+        look->SetBool(NightLookRig::kNight, false);
         look->speed = 1;
     }
     while (engine::AudioSource* loop = crickets.Get()) {

@@ -3,6 +3,7 @@
 #include "battle/EnemySpawner.h"
 #include "battle/GameStatus.h"
 #include "combat/Boss.h"
+#include "combat/FootSoldierRig.h"
 #include "combat/HealthControl.h"
 #include "diagnostics/DebugWindow.h"
 #include "dragons/Defender_Topaz.h"
@@ -21,8 +22,7 @@
 namespace kivalor {
 
 namespace {
-constexpr const char* kRun = "Run";
-constexpr const char* kCharge = "Charge";
+using Rig = FootSoldierRig;
 constexpr int kRedCrystal = 0;
 }  // namespace
 
@@ -59,9 +59,9 @@ void Enemy::OnFirstFrame() {
     SetSortingOrder(kSortBase - 10 * myLane);
     EnterRegistry();
     if (engine::Animator* a = animator.Get()) {
-        a->SetFloat("WalkSpeed", baseMoveSpeed);
-        a->SetBool(kCharge, true);
-        a->SetBool(kRun, true);
+        a->SetFloat(Rig::kWalkSpeed, baseMoveSpeed);
+        a->SetBool(Rig::kCharge, true);
+        a->SetBool(Rig::kRun, true);
     }
     currentMoveSpeed = baseMoveSpeed;
 }
@@ -183,7 +183,7 @@ engine::Sequence Enemy::StopAndAttackToDeath(engine::Handle<engine::GameObject> 
                         engine::Vec3::Approximately(root->transform().Position(), targetOriginalPos) &&
                         engine::Vec3::Approximately(transform().Position(), atkOriginalPos);
         if (!standing) break;
-        if (engine::Animator* a = animator.Get()) a->SetTrigger("attack");
+        if (engine::Animator* a = animator.Get()) a->SetTrigger(Rig::kAttack);
         co_await engine::WaitSeconds{attackInterval};
     }
     if (isDead) co_return;
@@ -199,7 +199,7 @@ void Enemy::AttackDamage() {
 }
 
 void Enemy::OnAnimationEvent(std::string_view eventName) {
-    if (eventName == "AttackDamage") AttackDamage();
+    if (eventName == Rig::kAttackDamage) AttackDamage();
 }
 
 // ---- the dragons' special effects ----
@@ -258,7 +258,7 @@ void Enemy::OnPointerPress() {
 
 void Enemy::AnimateHit() {
     engine::Animator* a = animator.Get();
-    if (a != nullptr && (a->IsState("Charge") || a->IsState("Battle"))) a->SetTrigger("hit");
+    if (a != nullptr && (a->IsState(Rig::kChargeState) || a->IsState(Rig::kBattleState))) a->SetTrigger(Rig::kHit);
 }
 
 void Enemy::MagicBuffOn() {
@@ -284,16 +284,16 @@ void Enemy::MagicBuffOff() {
 void Enemy::WinSequence() {
     isDead = true;  // stops acting but stays registered
     if (engine::Animator* a = animator.Get()) {
-        a->SetBool(kRun, false);
-        a->SetTrigger("Victory");
+        a->SetBool(Rig::kRun, false);
+        a->SetTrigger(Rig::kVictory);
     }
     engine::Trace::Event("enemy_cheer", {{"name", gameObject().Name()}});
 }
 
 void Enemy::SetRunning(bool running) {  // NOLINT(readability-make-member-function-const): poses its own rig
     if (engine::Animator* a = animator.Get()) {
-        a->SetBool(kRun, running);
-        a->SetBool(kCharge, running);
+        a->SetBool(Rig::kRun, running);
+        a->SetBool(Rig::kCharge, running);
     }
 }
 
@@ -321,7 +321,7 @@ void Enemy::DeathSequence(bool onScreenDeath) {
     ReportGone("died");
     PlayRandomDeath();
     SetRunning(false);
-    if (engine::Animator* a = animator.Get()) a->SetTrigger("DieBack");
+    if (engine::Animator* a = animator.Get()) a->SetTrigger(Rig::kDieBack);
     if (leavesMeat) StartSequence(SpawnMeat());
     scene.Destroy(gameObject(), kBodyLinger);
 }
@@ -340,10 +340,10 @@ void Enemy::Flee() {
 }
 
 engine::Sequence Enemy::FleeCoroutine() {
-    if (engine::Animator* a = animator.Get()) a->SetTrigger("flee");
+    if (engine::Animator* a = animator.Get()) a->SetTrigger(Rig::kFlee);
     co_await engine::WaitSeconds{kFleeWindUp};
     if (isDead) co_return;  // a body does not run off
-    if (engine::Animator* a = animator.Get()) a->SetBool(kRun, true);
+    if (engine::Animator* a = animator.Get()) a->SetBool(Rig::kRun, true);
     flee = true;
     transform().SetLocalScale({1, 1, 1});
 }

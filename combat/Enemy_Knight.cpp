@@ -1,6 +1,7 @@
 #include "combat/Enemy_Knight.h"
 
 #include "audio/SoundBoard.h"
+#include "combat/FootSoldierRig.h"
 #include "diagnostics/CameraShake.h"
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
@@ -48,9 +49,9 @@ void Enemy_Knight::OnUpdate() {
 }
 
 void Enemy_Knight::OnAnimationEvent(std::string_view eventName) {
-    if (eventName == "PlayAttackSound")
+    if (eventName == FootSoldierRig::kPlayAttackSound)
         PlayAttackSound();
-    else if (eventName == "PaladinAttack")
+    else if (eventName == FootSoldierRig::kPaladinAttack)
         PaladinAttack();
     else
         Enemy::OnAnimationEvent(eventName);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/BattleRigs.h"
 #include "diagnostics/Clouds.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
@@ -156,7 +157,7 @@ GameObject& BuildNightLook(Scene& scene, GameObject& root) {
     Light(scene, night, "Torch", "background/glow", kTorchAt, 1.1f, Color(1, 0.62f, 0.24f), kFireOrder);
     BuildFireflies(scene, night);
     // Added last, once every part it animates exists.
-    night.AddComponent<engine::Animator>("night_look");
+    night.AddComponent<engine::Animator>(NightLookRig::kRig);
     return night;
 }
 

@@ -1,5 +1,6 @@
 #include "content/BackdropPreview.h"
 
+#include "battle/BattleRigs.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
 
@@ -14,7 +15,7 @@ void BackdropPreview::OnUpdate() {
 void BackdropPreview::SetNight(bool night) {
     isNight = night;
     sinceTurn = 0;
-    if (engine::Animator* animator = nightLook.Get()) animator->SetBool("night", night);
+    if (engine::Animator* animator = nightLook.Get()) animator->SetBool(NightLookRig::kNight, night);
 }
 
 }  // namespace kivalor

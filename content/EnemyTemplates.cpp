@@ -1,6 +1,7 @@
 #include "content/EnemyTemplates.h"
 
 #include "combat/Enemy_Empty.h"
+#include "combat/FootSoldierRig.h"
 #include "combat/HealthControl.h"
 #include "combat/Shredder.h"
 #include "content/Templates.h"
@@ -143,7 +144,7 @@ engine::Prefab EnemyTemplates::PaladinShockWave() {
     return engine::Prefab("paladinShockWave", [](GameObject& root) {
         root.SetTag("Shockwave");
         root.AddComponent<engine::BoxCollider>(Vec2{0.8f, 0.8f}).isTrigger = true;
-        root.AddComponent<engine::Animator>("shockwave");
+        root.AddComponent<engine::Animator>(ShockWaveRig::kRig);
         GameObject& dust = Part(root, "Dust", {0, -0.45f}, "enemies/paladin/shockwave", 0);
         dust.GetComponent<engine::SpriteRenderer>()->sortingOrder = 70;
     });

@@ -8,8 +8,10 @@
 #include "combat/HealthControl.h"
 #include "engine/Animator.h"
 #include "engine/Transform.h"
+#include "field/BarRigs.h"
 #include "field/CrystalPairing.h"
 #include "field/DefenderButton.h"
+#include "field/DragonRigs.h"
 #include "field/FieldGeometry.h"
 #include "field/UIManager.h"
 
@@ -49,7 +51,7 @@ engine::Sequence Defender_Ruby::Attack() {
     } else {
         transform().SetLocalScale({1, 1, 1});
     }
-    if (engine::Animator* a = animator.Get()) a->SetTrigger("attack");
+    if (engine::Animator* a = animator.Get()) a->SetTrigger(RubyRig::kAttack);
     co_await engine::WaitSeconds{attackInterval};
     EnemySpawner* spawner = EnemySpawner::instance.Get();
     bool laneEmpty = spawner == nullptr || spawner->enemiesOnLane[myLane].empty();
@@ -101,10 +103,11 @@ void Defender_Ruby::ApplyCrystalUpgrade(int colourIndex) {
             if (particles.size() > 1) {
                 if (engine::ParticleSystem* aura = particles[1].Get()) aura->Play();
             }
-            runTrigger = "runFast";
+            runTrigger = RubyRig::kRunFast;
             if (DefenderButton* button = UIManager::ButtonOfKind(myDefenderType)) {
                 button->myCoolDown = kBlueCrystalCooldown;
-                if (engine::Animator* a = button->myAnimator.Get()) a->SetFloat("CDmod", 1 / kBlueCrystalCooldown);
+                if (engine::Animator* a = button->myAnimator.Get())
+                    a->SetFloat(EggButtonRig::kCooldownSpeed, 1 / kBlueCrystalCooldown);
             }
             break;
         }

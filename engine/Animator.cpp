@@ -24,20 +24,6 @@ const std::string kNoName;
 // hair below it after the division.
 constexpr double kExitTolerance = 1e-6;
 
-const char* TypeName(ParameterType t) {
-    switch (t) {
-        case ParameterType::Trigger:
-            return "a trigger";
-        case ParameterType::Bool:
-            return "a bool";
-        case ParameterType::Float:
-            return "a float";
-        case ParameterType::Int:
-            return "an int";
-    }
-    return "?";
-}
-
 }  // namespace
 
 Animator::Animator(std::shared_ptr<const AnimatorController> c) { SetController(std::move(c)); }
@@ -90,7 +76,8 @@ int Animator::Parameter(std::string_view name, const char* call, ParameterType a
     else if (index < 0)
         Refuse(n, "no parameter '" + n + "'; " + call + " ignored");
     else
-        Refuse(n + ":" + call, "parameter '" + n + "' is " + TypeName(type) + "; " + call + " ignored");
+        Refuse(n + ":" + call,
+               "parameter '" + n + "' is " + AnimatorController::TypeNameWithArticle(type) + "; " + call + " ignored");
     return -1;
 }
 

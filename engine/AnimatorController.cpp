@@ -119,6 +119,24 @@ const std::vector<int>& AnimatorController::TransitionsFrom(int state) const {
     return ValidState(state) ? fromState[state] : kNone;
 }
 
+const char* AnimatorController::TypeName(ParameterType type) {
+    switch (type) {
+        case ParameterType::Trigger:
+            return "trigger";
+        case ParameterType::Bool:
+            return "bool";
+        case ParameterType::Float:
+            return "float";
+        case ParameterType::Int:
+            return "int";
+    }
+    return "?";
+}
+
+std::string AnimatorController::TypeNameWithArticle(ParameterType type) {
+    return std::string(type == ParameterType::Int ? "an " : "a ") + TypeName(type);
+}
+
 std::vector<std::string> AnimatorController::EventNames() const {
     std::vector<std::string> names;
     for (const auto& clip : clips) {

@@ -82,6 +82,10 @@ public:
     // Every event function the clips call, once each, sorted (for checks that the game answers them).
     std::vector<std::string> EventNames() const;
 
+    // "trigger", "bool", "float", "int"; and with its article, "a trigger" ... "an int" (for messages).
+    static const char* TypeName(ParameterType type);
+    static std::string TypeNameWithArticle(ParameterType type);
+
 private:
     bool ValidState(int s) const { return s >= 0 && s < static_cast<int>(states.size()); }
     void Refuse(const std::string& what) const;

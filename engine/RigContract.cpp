@@ -8,25 +8,6 @@ namespace {
 
 using ParameterType = AnimatorController::ParameterType;
 
-const char* TypeName(ParameterType type) {
-    switch (type) {
-        case ParameterType::Trigger:
-            return "trigger";
-        case ParameterType::Bool:
-            return "bool";
-        case ParameterType::Float:
-            return "float";
-        case ParameterType::Int:
-            return "int";
-    }
-    return "parameter";
-}
-
-// "a bool", "an int".
-std::string WithArticle(ParameterType type) {
-    return std::string(type == ParameterType::Int ? "an " : "a ") + TypeName(type);
-}
-
 bool Contains(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
@@ -36,13 +17,13 @@ void CheckParameters(const AnimatorController& controller, const std::string& pr
     for (const std::string& name : names) {
         int index = controller.FindParameter(name);
         if (index < 0) {
-            problems.push_back(prefix + TypeName(wanted) + " '" + name + "' is missing");
+            problems.push_back(prefix + AnimatorController::TypeName(wanted) + " '" + name + "' is missing");
             continue;
         }
         ParameterType found = controller.Parameters()[static_cast<std::size_t>(index)].type;
         if (found != wanted) {
-            problems.push_back(prefix + "'" + name + "' is " + WithArticle(found) + ", the code sets " +
-                               WithArticle(wanted));
+            problems.push_back(prefix + "'" + name + "' is " + AnimatorController::TypeNameWithArticle(found) +
+                               ", the code sets " + AnimatorController::TypeNameWithArticle(wanted));
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "field/CancelButton.h"
 
+#include "field/BarRigs.h"
 #include "field/GridController.h"
 #include "field/UIManager.h"
 #include "story/Tutorial.h"
@@ -11,7 +12,7 @@ void CancelButton::OnCreate() { UIManager::cancelButton = this; }
 void CancelButton::OnFirstFrame() {
     // A lesson brings the bar in itself.
     if (Tutorial::isOn) return;
-    if (engine::Animator* a = myAnimator.Get()) a->SetTrigger("start");
+    if (engine::Animator* a = myAnimator.Get()) a->SetTrigger(CancelButtonRig::kStart);
 }
 
 void CancelButton::Cancel() { GridController::ClearAll(); }

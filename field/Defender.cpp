@@ -118,13 +118,13 @@ void Defender::SetName() {
 }
 
 void Defender::OnAnimationEvent(std::string_view eventName) {
-    if (eventName == "EndOfBirthAnimation")
+    if (eventName == DefenderRig::kEndOfBirthAnimation)
         EndOfBirthAnimation();
-    else if (eventName == "AnimationPlayAttackVoice")
+    else if (eventName == DefenderRig::kPlayAttackVoice)
         AnimationPlayAttackVoice();
-    else if (eventName == "AnimationAttackEvent_1")
+    else if (eventName == DefenderRig::kAttackEvent1)
         AnimationAttackEvent_1();
-    else if (eventName == "AnimationAttackEvent_2")
+    else if (eventName == DefenderRig::kAttackEvent2)
         AnimationAttackEvent_2();
 }
 
@@ -196,7 +196,7 @@ engine::Sequence Defender::MoveToPos(Vec3 destPos) {
     }
     float duration = Vec3::Distance(transform().Position(), destPos) / (moveSpeed > 0 ? moveSpeed : 1);
     if (engine::Animator* a = animator.Get()) {
-        a->SetFloat("moveSpeed", 1);
+        a->SetFloat(DefenderRig::kMoveSpeed, 1);
         a->SetTrigger(runTrigger);
     }
     Vec3 start = transform().Position() + Vec3{0, 0, 10};
@@ -208,7 +208,7 @@ engine::Sequence Defender::MoveToPos(Vec3 destPos) {
         co_await engine::NextFrame();
     }
     if (mirrored && body != nullptr) body->SetLocalScale({1, 1, 1});
-    if (engine::Animator* a = animator.Get()) a->SetTrigger("idle");
+    if (engine::Animator* a = animator.Get()) a->SetTrigger(DefenderRig::kIdle);
     myLane = FieldGeometry::Lane(transform().Position().y);
     // Frozen on the way it still belongs to a lane; only death or the day's end keep it out.
     if (!hasDied && !GameStatus::gameOver) {
@@ -226,7 +226,7 @@ engine::Sequence Defender::EndingMoveToPos(Vec3 destPos, bool faceLeft) {
     auto legTo = [this](Vec3 to) {
         float duration = Vec3::Distance(transform().Position(), to) / (moveSpeed > 0 ? moveSpeed : 1);
         if (engine::Animator* a = animator.Get()) {
-            a->SetFloat("moveSpeed", 1);
+            a->SetFloat(DefenderRig::kMoveSpeed, 1);
             a->SetTrigger(runTrigger);
         }
         return duration;
@@ -248,7 +248,7 @@ engine::Sequence Defender::EndingMoveToPos(Vec3 destPos, bool faceLeft) {
         co_await engine::NextFrame();
     }
     if (faceLeft) transform().SetLocalScale({-1, 1, 1});
-    if (engine::Animator* a = animator.Get()) a->SetTrigger("idle");
+    if (engine::Animator* a = animator.Get()) a->SetTrigger(DefenderRig::kIdle);
 }
 
 // ---- the occupied square ----
@@ -319,7 +319,8 @@ engine::Sequence Defender::Freeze() {
 
 void Defender::AnimateHit() {
     engine::Animator* a = animator.Get();
-    if (a != nullptr && (a->IsState("idle") || a->IsState("tired"))) a->SetTrigger("hit");
+    if (a != nullptr && (a->IsState(DefenderRig::kIdleState) || a->IsState(DefenderRig::kTiredState)))
+        a->SetTrigger(DefenderRig::kHit);
 }
 
 void Defender::DeathSequence() {
@@ -342,8 +343,8 @@ void Defender::DeathSequence() {
     GameStatus::endGameDelegate.RemoveAll(*this);
     GameStatus::winGameDelegate.RemoveAll(*this);
     if (engine::Animator* a = animator.Get()) {
-        a->ResetTrigger("hit");
-        a->SetTrigger("dead");
+        a->ResetTrigger(DefenderRig::kHit);
+        a->SetTrigger(DefenderRig::kDead);
     }
     Vec3 at = transform().Position();
     engine::Trace::Event("defender_gone", {{"kind", Egg::Name(myDefenderType)},
@@ -354,12 +355,12 @@ void Defender::DeathSequence() {
 
 void Defender::WinSequence() {
     isDead = true;
-    if (engine::Animator* a = animator.Get()) a->SetTrigger("win");
+    if (engine::Animator* a = animator.Get()) a->SetTrigger(DefenderRig::kWin);
 }
 
 void Defender::FailSequence() {
     isDead = true;
-    if (engine::Animator* a = animator.Get()) a->SetTrigger("fail");
+    if (engine::Animator* a = animator.Get()) a->SetTrigger(DefenderRig::kFail);
 }
 
 void Defender::OnDestroy() {

@@ -19,6 +19,7 @@
 #include "engine/SortingGroup.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Vec3.h"
+#include "field/DragonRigs.h"
 
 namespace engine {
 class Animator;
@@ -49,7 +50,7 @@ public:
     engine::Handle<engine::SortingGroup> sortingGroup;
     engine::Handle<engine::GameObject> occupiedSquareMarker;
     float moveSpeed = 2;
-    std::string runTrigger = "run";
+    std::string runTrigger = DefenderRig::kRun;
 
     // ---- state ----
     engine::Handle<engine::GameObject> destinationRedMarker;

@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "engine/SortingGroup.h"
 #include "engine/Transform.h"
+#include "field/DragonRigs.h"
 #include "field/Egg.h"
 #include "field/FieldGeometry.h"
 
@@ -24,11 +25,11 @@ void EggBehavior::Lay(engine::Vec3 position, int eggKind) {
 }
 
 void EggBehavior::OnAnimationEvent(std::string_view eventName) {
-    if (eventName == "PlayJump")
+    if (eventName == DragonEggRig::kPlayJump)
         PlayJump();
-    else if (eventName == "PlayBreak")
+    else if (eventName == DragonEggRig::kPlayBreak)
         PlayBreak();
-    else if (eventName == "SpawnDefender")
+    else if (eventName == DragonEggRig::kSpawnDefender)
         SpawnDefender();
 }
 

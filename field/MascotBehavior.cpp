@@ -15,6 +15,7 @@
 #include "engine/Transform.h"
 #include "field/EggBehavior.h"
 #include "field/FieldGeometry.h"
+#include "field/MascotRig.h"
 #include "field/UIManager.h"
 
 namespace kivalor {
@@ -48,8 +49,8 @@ void MascotBehavior::SetOrder(int order) {  // NOLINT(readability-make-member-fu
 void MascotBehavior::SetLook(bool lookPlayer, bool lookSad) {
     engine::Animator* a = myAnimator.Get();
     if (a == nullptr) return;
-    a->SetBool("lookPlayer", lookPlayer);
-    a->SetBool("lookSad", lookSad);
+    a->SetBool(MascotRig::kLookPlayer, lookPlayer);
+    a->SetBool(MascotRig::kLookSad, lookSad);
 }
 
 // ---- sending ----
@@ -59,7 +60,7 @@ void MascotBehavior::SetEggAndGo(Vec2 snapToGridPos, int DefenderTypePassed, boo
     eggType = DefenderTypePassed;
     eggPos = {snapToGridPos.x, snapToGridPos.y, FieldGeometry::kSquareZ};
     dropPoint = {snapToGridPos.x, snapToGridPos.y + 1};
-    if (engine::Animator* a = myAnimator.Get()) a->Play("Flying Normal");
+    if (engine::Animator* a = myAnimator.Get()) a->Play(MascotRig::kFlyingNormal);
     // The Emerald's egg is carried only when a script set it (SetEgg); its attack carries nothing.
     if (eggType == Egg::Emerald) {
         if (engine::SpriteRenderer* egg = eggSpriteRenderer.Get(); egg != nullptr && outAndBackToCave)
@@ -68,7 +69,7 @@ void MascotBehavior::SetEggAndGo(Vec2 snapToGridPos, int DefenderTypePassed, boo
         SetEgg(eggType);
     }
     if (eggType == Egg::Emerald && outAndBackToCave) {
-        if (engine::Animator* a = myAnimator.Get()) a->Play("Flying Emerald");
+        if (engine::Animator* a = myAnimator.Get()) a->Play(MascotRig::kFlyingEmerald);
         StartSequence(EmeraldAttack(snapToGridPos));
         return;
     }
@@ -102,7 +103,7 @@ Sequence MascotBehavior::LerpToDropPointAndDropEgg(bool outAndBackToCave) {
         co_await NextFrame();
     }
     co_await NextFrame();
-    if (engine::Animator* a = myAnimator.Get()) a->SetTrigger("drop egg");
+    if (engine::Animator* a = myAnimator.Get()) a->SetTrigger(MascotRig::kDropEgg);
     while (!endOfAnimation) co_await NextFrame();
     endOfAnimation = false;
     dropPoint = outsideCavePos;
@@ -120,11 +121,11 @@ void MascotBehavior::InstantiateDefender() {
 void MascotBehavior::AnimationEnd() { endOfAnimation = true; }
 
 void MascotBehavior::OnAnimationEvent(std::string_view eventName) {
-    if (eventName == "InstantiateDefender")
+    if (eventName == MascotRig::kInstantiateDefender)
         InstantiateDefender();
-    else if (eventName == "AnimationEnd")
+    else if (eventName == MascotRig::kAnimationEnd)
         AnimationEnd();
-    else if (eventName == "ShootLavaBall")
+    else if (eventName == MascotRig::kShootLavaBall)
         ShootLavaBall();
 }
 
@@ -170,7 +171,7 @@ void MascotBehavior::CancelDropEgg() { StartSequence(AnimateIntoCave(false)); }
 
 Sequence MascotBehavior::LerpToPoint(Vec2 finalPos, float scale, float facingAtEnd, bool lookPlayer, float speed) {
     if (scale > 1) SetOrder(kCloseUpOrder);
-    if (engine::Animator* a = myAnimator.Get()) a->SetBool("lookPlayer", lookPlayer);
+    if (engine::Animator* a = myAnimator.Get()) a->SetBool(MascotRig::kLookPlayer, lookPlayer);
     engine::Transform& t = transform();
     const Vec3 start = t.Position();
     const float facing = start.x <= finalPos.x ? -1.0f : 1.0f;
@@ -189,12 +190,12 @@ Sequence MascotBehavior::LerpToPoint(Vec2 finalPos, float scale, float facingAtE
 }
 
 void MascotBehavior::Scream() {  // NOLINT(readability-make-member-function-const): it poses its own rig
-    if (engine::Animator* a = myAnimator.Get()) a->SetTrigger("scream");
+    if (engine::Animator* a = myAnimator.Get()) a->SetTrigger(MascotRig::kScream);
     if (SoundBoard* board = SoundBoard::instance.Get()) board->PlayVoice(board->mascotScream, 0, {0, 0}, 1);
 }
 
 void MascotBehavior::WinSequence() {  // NOLINT(readability-make-member-function-const): its own rig
-    if (engine::Animator* a = myAnimator.Get()) a->SetTrigger("win");
+    if (engine::Animator* a = myAnimator.Get()) a->SetTrigger(MascotRig::kWin);
 }
 
 // ---- the Emerald's attack ----
@@ -204,25 +205,25 @@ Sequence MascotBehavior::EmeraldAttack(Vec2 target) {
     co_await AnimateOutOfCave();
     engine::Animator* a = myAnimator.Get();
     if (Defender_Emerald::crystalUpgd == 0) {
-        if (a != nullptr) a->SetTrigger("emeraldLavaBall");
+        if (a != nullptr) a->SetTrigger(MascotRig::kEmeraldLavaBall);
         co_await engine::WaitSeconds{kLavaBallWait};
         co_await AnimateIntoCave(false);
-        if ((a = myAnimator.Get()) != nullptr) a->Play("Flying Normal");
+        if ((a = myAnimator.Get()) != nullptr) a->Play(MascotRig::kFlyingNormal);
         co_return;
     }
     if (target.y < 5) co_await LerpToPoint({0, target.y + 1}, 1, -1, false, 1);
     SetOrder(73 - 10 * FieldGeometry::Lane(transform().Position().y));
-    if ((a = myAnimator.Get()) != nullptr) a->SetBool("emeraldAttack", true);
+    if ((a = myAnimator.Get()) != nullptr) a->SetBool(MascotRig::kEmeraldAttack, true);
     if (SoundBoard* board = SoundBoard::instance.Get()) board->PlayVoice(board->emeraldVomit, 0, {0, 0}, 1);
     co_await engine::WaitSeconds{0.1f};
     // Five seconds along the whole lane, one unit above it, breathing the flames.
     co_await LerpToPoint({kLaneSweepEndX, target.y + 1}, 1, 1, false, 0.1f);
-    if ((a = myAnimator.Get()) != nullptr) a->SetBool("emeraldAttack", false);
+    if ((a = myAnimator.Get()) != nullptr) a->SetBool(MascotRig::kEmeraldAttack, false);
     co_await LerpToPoint({kLaneSweepEndX, 6}, 1, 1, false, 1);
     SetOrder(73 - 10 * FieldGeometry::Lane(transform().Position().y));
     co_await AnimateIntoCave(false);
     SetOrder(kOutOrder);
-    if ((a = myAnimator.Get()) != nullptr) a->Play("Flying Normal");
+    if ((a = myAnimator.Get()) != nullptr) a->Play(MascotRig::kFlyingNormal);
 }
 
 void MascotBehavior::ShootLavaBall() {

@@ -13,6 +13,7 @@
 #include "field/CrystalPairing.h"
 #include "field/Egg.h"
 #include "field/FieldGeometry.h"
+#include "field/FieldPieceRigs.h"
 #include "field/GridController.h"
 #include "field/PointManager.h"
 
@@ -73,8 +74,8 @@ void MeatPlant::OnUpdate() {
     hasMeat = true;
     timer = 0;
     if (engine::Animator* a = animator.Get()) {
-        a->SetBool("hasMeat", true);
-        a->SetTrigger("Grow");
+        a->SetBool(MeatPlantRig::kHasMeat, true);
+        a->SetTrigger(MeatPlantRig::kGrow);
     }
 }
 
@@ -84,17 +85,17 @@ void MeatPlant::Pick() {
     if (!hasMeat || isDead) return;
     hasMeat = false;
     if (engine::Animator* a = animator.Get()) {
-        a->SetBool("hasMeat", false);
-        a->SetTrigger("Collect");
+        a->SetBool(MeatPlantRig::kHasMeat, false);
+        a->SetTrigger(MeatPlantRig::kCollect);
     } else {
         PlayPluck();  // no animation to call it
     }
 }
 
 void MeatPlant::OnAnimationEvent(std::string_view eventName) {
-    if (eventName == "PlayPop")
+    if (eventName == MeatPlantRig::kPlayPop)
         PlayPop();
-    else if (eventName == "PlayPluck")
+    else if (eventName == MeatPlantRig::kPlayPluck)
         PlayPluck();
 }
 
@@ -121,7 +122,7 @@ void MeatPlant::AnimateHit() {  // NOLINT(readability-make-member-function-const
     if (crystalUpgd == 2) {
         if (engine::ParticleSystem* p = greenCrystalHit.Get()) p->Play();
     }
-    if (engine::Animator* a = animator.Get()) a->SetTrigger("hit");
+    if (engine::Animator* a = animator.Get()) a->SetTrigger(MeatPlantRig::kHit);
 }
 
 void MeatPlant::DeathSequence() {
@@ -132,7 +133,7 @@ void MeatPlant::DeathSequence() {
     }
     isDead = true;
     hasMeat = false;
-    if (engine::Animator* a = animator.Get()) a->SetTrigger("Death");
+    if (engine::Animator* a = animator.Get()) a->SetTrigger(MeatPlantRig::kDeath);
     --GridController::plantCount;
     // The plant's square stayed reserved since it was laid: it is free now.
     const engine::Vec3 at = transform().Position();

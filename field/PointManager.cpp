@@ -5,6 +5,7 @@
 #include "battle/GameStatus.h"
 #include "engine/Scene.h"
 #include "engine/Trace.h"
+#include "field/BarRigs.h"
 #include "field/MeatDrop.h"
 #include "field/UIManager.h"
 
@@ -35,7 +36,7 @@ void PointManager::OnFirstFrame() {
 void PointManager::AddPoints(int points) {
     currentPoints += points;
     engine::Trace::Event("meat", {{"value", currentPoints}});
-    if (engine::Animator* a = myAnimator.Get()) a->Play("pop", 0);
+    if (engine::Animator* a = myAnimator.Get()) a->Play(MeatCounterRig::kPopState, 0);
     RefreshPointText();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Mathf.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "field/FieldPieceRigs.h"
 #include "field/GridController.h"
 
 namespace kivalor {
@@ -34,13 +35,13 @@ bool StoneEgg::IsCracked() const {
 }
 
 void StoneEgg::AnimateHit() {  // NOLINT(readability-make-member-function-const): its own rig
-    if (engine::Animator* a = animator.Get()) a->SetTrigger(IsCracked() ? "crackedhit" : "hit");
+    if (engine::Animator* a = animator.Get()) a->SetTrigger(IsCracked() ? StoneEggRig::kCrackedHit : StoneEggRig::kHit);
 }
 
 void StoneEgg::DeathSequence() {
     if (broken) return;
     broken = true;
-    if (engine::Animator* a = animator.Get()) a->SetTrigger("break");
+    if (engine::Animator* a = animator.Get()) a->SetTrigger(StoneEggRig::kBreak);
     GridController::FreeSpaceOnGrid(transform().Position());
     gameObject().GetScene().Destroy(gameObject(), kBreakRemovalDelay);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Animator.h"
+#include "field/BarRigs.h"
 #include "field/DefenderButton.h"
 #include "field/PointManager.h"
 
@@ -40,11 +41,11 @@ void UIManager::SortButtons() {
 engine::Sequence UIManager::StartAllButtons(bool updateButtons) {
     SortButtons();
     if (PointManager* points = PointManager::instance.Get()) {
-        if (engine::Animator* counter = points->myAnimator.Get()) counter->SetTrigger("start");
+        if (engine::Animator* counter = points->myAnimator.Get()) counter->SetTrigger(MeatCounterRig::kStart);
     }
     for (auto& h : std::vector<engine::Handle<DefenderButton>>(DefenderButtonList)) {
         if (DefenderButton* b = h.Get()) {
-            if (engine::Animator* a = b->myAnimator.Get()) a->SetTrigger("start");
+            if (engine::Animator* a = b->myAnimator.Get()) a->SetTrigger(EggButtonRig::kStart);
         }
         co_await engine::WaitSeconds{kEntranceStep};
     }

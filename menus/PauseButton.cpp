@@ -23,7 +23,7 @@ void PauseButton::PauseGame() {
     if (waitToPressAgain) return;
     waitToPressAgain = true;
     if (GameStatus* status = GameStatus::instance.Get()) status->PauseGame();
-    if (engine::Animator* window = optionsWindow.Get()) window->SetTrigger("trigger");
+    if (engine::Animator* window = optionsWindow.Get()) window->SetTrigger(PauseWindowRig::kToggle);
     if (GameStatus::paused) {
         if (engine::GameObject* blocker = blockscreen.Get()) blocker->SetActive(true);
     } else {
@@ -32,7 +32,7 @@ void PauseButton::PauseGame() {
         onResumed.Invoke();
     }
     if (engine::Animator* button = buttonAnimator.Get()) {
-        button->SetTrigger("Pressed");
+        button->SetTrigger(PauseButtonRig::kPressed);
     } else {
         EndOfAnim();
     }

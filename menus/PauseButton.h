@@ -10,6 +10,7 @@
 #include "engine/Handle.h"
 #include "engine/Sequence.h"
 #include "engine/Vec2.h"
+#include "menus/PauseRigs.h"
 
 namespace engine {
 class Animator;
@@ -23,7 +24,7 @@ public:
     static constexpr engine::Vec2 kConfirmWindowSize{905, 680};
     // Confirmation windows grow and shrink at this rate per real second (a quarter of a second).
     static constexpr float kConfirmWindowRate = 4;
-    static constexpr std::string_view kEndOfAnimEvent = "EndOfAnim";
+    static constexpr std::string_view kEndOfAnimEvent = PauseButtonRig::kEndOfAnim;
 
     static inline engine::Handle<PauseButton> instance;
 

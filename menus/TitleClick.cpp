@@ -2,6 +2,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Trace.h"
+#include "menus/StartScreenRigs.h"
 
 namespace kivalor {
 
@@ -21,7 +22,7 @@ void TitleClick::BeginIntro() {
     if (started) return;
     started = true;
     engine::Trace::Event("title_tapped");
-    if (engine::Animator* title = myAnimator.Get()) title->SetTrigger("intro");
+    if (engine::Animator* title = myAnimator.Get()) title->SetTrigger(StartTitleRig::kIntro);
     SetMenuSpeed(1);
 }
 

@@ -90,7 +90,7 @@ engine::Sequence DialogueSystem::StartDialogue(DialogueObject dialogue) {
     Enqueue(currentDialogue);
     engine::Trace::Event("dialogue",
                          {{"id", currentDialogue.id}, {"sentences", static_cast<int>(sentenceQueue.size())}});
-    if (engine::Animator* animator = myAnimator.Get()) animator->SetBool("isOpen", true);
+    if (engine::Animator* animator = myAnimator.Get()) animator->SetBool(DialogueWindowRig::kIsOpen, true);
     do {
         co_await engine::NextFrame();
     } while (!isClosed);
@@ -103,7 +103,7 @@ void DialogueSystem::SuccessDialogue(const DialogueObject& dialogue) {
     Enqueue(dialogue);
     textWindow = successText;
     engine::Trace::Event("success_dialogue", {{"id", dialogue.id}});
-    if (engine::Animator* animator = myAnimator.Get()) animator->Play("Success", 0);
+    if (engine::Animator* animator = myAnimator.Get()) animator->Play(DialogueWindowRig::kSuccessState, 0);
 }
 
 void DialogueSystem::SuccessDialogue(const std::string& key) { SuccessDialogue(DialogueLibrary::Get(key)); }
@@ -126,7 +126,7 @@ void DialogueSystem::DisplayNextSentence() {
         return;
     }
     SetText("");
-    if (engine::Animator* animator = myAnimator.Get()) animator->SetBool("isOpen", false);
+    if (engine::Animator* animator = myAnimator.Get()) animator->SetBool(DialogueWindowRig::kIsOpen, false);
     SetShown(blockScreen, false);
     isClosed = true;
 }

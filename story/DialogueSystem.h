@@ -13,6 +13,7 @@
 #include "engine/Sequence.h"
 #include "engine/Vec2.h"
 #include "story/DialogueObject.h"
+#include "story/DialogueWindowRig.h"
 
 namespace engine {
 class Animator;
@@ -30,7 +31,7 @@ public:
     static constexpr int kCrystalLessonDay = 19;
     static constexpr float kNextSceneDelay = 0.2f;
     // The window's animations call this at the end of their opening, to type the first sentence.
-    static constexpr std::string_view kFirstSentenceEvent = "DisplayNextSentence";
+    static constexpr std::string_view kFirstSentenceEvent = DialogueWindowRig::kDisplayNextSentence;
 
     static inline engine::Handle<DialogueSystem> instance;
     // False while a dialogue is open: the day's clock, the alarms and the spawns wait.
