@@ -7,12 +7,26 @@
 #include <string>
 #include <vector>
 
+#include "audio/SoundBoard.h"
+#include "battle/EnemySpawner.h"
+#include "content/EnemyTemplates.h"
 #include "content/GameData.h"
 #include "content/RigContracts.h"
+#include "content/Scenes.h"
+#include "content/Templates.h"
+#include "engine/Animator.h"
 #include "engine/AnimatorLoader.h"
 #include "engine/Animators.h"
+#include "engine/AudioClips.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Prefs.h"
 #include "engine/RigContract.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Transform.h"
+#include "progression/GameSettings.h"
 
 namespace kivalor {
 namespace {
@@ -58,6 +72,70 @@ TEST(RigContracts, EveryRigFileIsPlayedByTheCode) {
         EXPECT_TRUE(Has(contracted, id)) << engine::Animators::Source(id) << ": rig '" << id << "' has no contract";
     }
     EXPECT_GT(files, 0) << "no rig was loaded from " << folder;
+}
+
+// "Battle/Herald/Arm": where an animator sits, for messages.
+std::string PathOf(const engine::GameObject& object) {
+    std::string path = object.Name();
+    for (const engine::Transform* t = object.transform().Parent(); t != nullptr; t = t->Parent())
+        path = t->gameObject().Name() + "/" + path;
+    return path;
+}
+
+// Every animator of a scene plays a rig that is loaded and has a contract; the rigs it finds are
+// added to `played`.
+void CheckAnimators(const engine::Scene& scene, const std::string& where, const std::vector<std::string>& contracted,
+                    std::vector<std::string>& played) {
+    for (const engine::Animator* animator : scene.FindObjectsOfType<engine::Animator>(true)) {
+        const engine::AnimatorController* rig = animator->Controller();
+        if (rig == nullptr) {
+            ADD_FAILURE() << where << ": the animator of '" << PathOf(animator->gameObject())
+                          << "' plays no loaded rig";
+            continue;
+        }
+        if (!Has(played, rig->Id())) played.push_back(rig->Id());
+        EXPECT_TRUE(Has(contracted, rig->Id())) << where << ": '" << PathOf(animator->gameObject()) << "' plays rig '"
+                                                << rig->Id() << "', which has no contract";
+    }
+}
+
+TEST(RigContracts, EveryAnimatorOfTheGamesScenesAndTemplatesPlaysAContractedRig) {
+    // A rig attached under a misspelt id, a new rig nobody wrote a contract for, or a contract left
+    // behind for a rig nothing plays any more, shows here.
+    LoadGameData();
+    engine::Log::SetQuiet(true);
+    for (const std::string& name : SoundBoard::ClipNames())
+        engine::AudioClips::Add(engine::AudioClip::Silent(name, 0.05));
+    engine::Prefs::SetStorage(nullptr);
+    GameSettings::ResetToInitialValues();
+    RegisterScenes();
+    std::vector<std::string> contracted;
+    for (const engine::RigContract& contract : RigContracts::All()) contracted.push_back(contract.rig);
+    std::vector<std::string> played;
+    engine::Engine engine;
+    int scenes = 0;
+    for (int index = 0; index <= kShowcaseScene; ++index) {
+        if (!engine::SceneManager::IsRegistered(index)) continue;
+        ASSERT_TRUE(engine.LoadSceneNow(index)) << "scene " << index;
+        engine.Step();
+        ++scenes;
+        engine::Scene& scene = *engine.ActiveScene();
+        // What a day makes as it goes: its lane arrows and the soldiers marching past behind the field.
+        if (EnemySpawner* spawner = EnemySpawner::instance.Get()) {
+            scene.Instantiate(spawner->laneArrowPrefab, engine::Vec3{20, 1, 0});
+            scene.Instantiate(spawner->bgSoldierPrefab, engine::Vec3{20, 1, 0});
+        }
+        // And on a day's field, every template of the game and the paladin's shock wave.
+        if (index == kFirstDay) {
+            for (const std::string& id : Templates::Ids())
+                scene.Instantiate(Templates::Find(id)->prefab, engine::Vec3{20, 1, 0});
+            scene.Instantiate(EnemyTemplates::PaladinShockWave(), engine::Vec3{20, 1, 0});
+        }
+        CheckAnimators(scene, "scene " + std::to_string(index) + " '" + scene.Name() + "'", contracted, played);
+    }
+    engine::Log::SetQuiet(false);
+    EXPECT_GT(scenes, kLastDay);
+    for (const std::string& rig : contracted) EXPECT_TRUE(Has(played, rig)) << "nothing plays rig '" << rig << "'";
 }
 
 TEST(RigContracts, ARigNoFileDefinesIsReportedByItsId) {
