@@ -18,6 +18,7 @@
 #include "menus/GameSpeedControl.h"
 #include "menus/OptionsManager.h"
 #include "menus/PauseButton.h"
+#include "menus/PauseRigs.h"
 #include "story/Texts.h"
 
 namespace kivalor {
@@ -41,7 +42,7 @@ void BuildCornerButtons(engine::Scene& s, GameObject& root, PauseButton*& pauseO
     GameObject& pauseObject = UiKit::Widget(s, root, "Pause Button", kTopRight, {-80, -80}, {110, 110});
     UiKit::Picture(pauseObject, "campaign/circle", UiKit::kAccent);
     auto& pause = pauseObject.AddComponent<PauseButton>();
-    auto& squeeze = pauseObject.AddComponent<engine::Animator>("pause_button");
+    auto& squeeze = pauseObject.AddComponent<engine::Animator>(PauseButtonRig::kRig);
     squeeze.updateMode = engine::Animator::UpdateMode::Unscaled;
     pause.buttonAnimator = squeeze;
     pauseObject.AddComponent<FocusPause>();
@@ -108,10 +109,10 @@ engine::RectTransform& Confirmation(engine::Scene& s, GameObject& root, const ch
         r->anchorMax = {x1, 0.32f};
         r->sizeDelta = {0, 0};
     };
-    button("Yes", 0.12f, 0.46f, "menu.yes", UiKit::kAccent, [pause, yes] {
+    button("Yes", 0.12f, 0.46f, "menu.yes", UiKit::kGold, [pause, yes] {
         if (pause) (pause.Get()->*yes)();
     });
-    button("No", 0.54f, 0.88f, "menu.no", UiKit::kCalm, [pause, self] {
+    button("No", 0.54f, 0.88f, "menu.no", UiKit::kSky, [pause, self] {
         if (pause && self) pause->CancelWindow(*self);
     });
     for (engine::Transform* child : window.transform().Children()) child->gameObject().SetActive(false);
@@ -122,14 +123,12 @@ engine::RectTransform& Confirmation(engine::Scene& s, GameObject& root, const ch
 void BuildWindow(engine::Scene& s, GameObject& root, PauseButton& pause) {
     Handle<PauseButton> self = pause;
     GameObject& windowObject = UiKit::Cover(s, root, "Pause Window");
-    auto& opening = windowObject.AddComponent<engine::Animator>("pause_window");
+    auto& opening = windowObject.AddComponent<engine::Animator>(PauseWindowRig::kRig);
     opening.updateMode = engine::Animator::UpdateMode::Unscaled;
     pause.optionsWindow = opening;
     engine::Image& panelImage = UiKit::Panel(s, windowObject, "Panel", UiKit::kCentre, {0, 0}, {900, 780});
     GameObject& panel = panelImage.gameObject();
     auto& options = panel.AddComponent<OptionsManager>();
-    UiKit::Caption(s, panel, "Title", {0.5f, 1}, {0, -80}, {700, 90}, "pause.title", Rule::EnglishElsePortuguese, 64,
-                   TextAnchor::MiddleCenter, UiKit::kAccent);
     options.musicSlider =
         VolumeRow(s, panel, "Music", -190, "menu.music", options.musicLabel, &SoundBoard::SetMusicVolume);
     options.sfxSlider = VolumeRow(s, panel, "Sound", -270, "menu.sfx", options.sfxLabel, &SoundBoard::SetSFXVolume);
@@ -137,30 +136,32 @@ void BuildWindow(engine::Scene& s, GameObject& root, PauseButton& pause) {
         VolumeRow(s, panel, "Voice", -350, "menu.voice", options.voiceLabel, &SoundBoard::SetVoiceVolume);
 
     UiKit::TranslatedButton(s, panel, "Resume", {0.5f, 1}, {0, -460}, {520, 90}, "pause.resume",
-                            Rule::EnglishElsePortuguese, 42, UiKit::kAccent, [self] {
+                            Rule::EnglishElsePortuguese, 42, UiKit::kGold, [self] {
                                 if (self) self->PauseGame();
                             });
     UiKit::TranslatedButton(s, panel, "Restart", {0.5f, 1}, {-135, -570}, {250, 84}, "pause.restart",
-                            Rule::EnglishElsePortuguese, 32, UiKit::kCalm, [self] {
+                            Rule::EnglishElsePortuguese, 32, UiKit::kSky, [self] {
                                 if (self && self->confirmRestartWindow)
                                     self->ConfirmWindow(*self->confirmRestartWindow);
                             });
     UiKit::TranslatedButton(s, panel, "Quit", {0.5f, 1}, {135, -570}, {250, 84}, "pause.quit",
-                            Rule::EnglishElsePortuguese, 32, UiKit::kCalm, [self] {
+                            Rule::EnglishElsePortuguese, 32, UiKit::kSky, [self] {
                                 if (self && self->confirmExitWindow) self->ConfirmWindow(*self->confirmExitWindow);
                             });
     Handle<OptionsManager> optionsHandle = options;
     engine::Button& fullscreen =
         UiKit::TranslatedButton(s, panel, "Fullscreen", {0.5f, 1}, {-135, -670}, {250, 70}, "menu.fullscreen",
-                                Rule::EnglishElsePortuguese, 28, UiKit::kTrack, [optionsHandle] {
+                                Rule::EnglishElsePortuguese, 28, UiKit::kSky, [optionsHandle] {
                                     if (optionsHandle) optionsHandle->ToggleFullscreen();
                                 });
     options.fullscreenButton = fullscreen.gameObject();
     if (engine::Platform::IsDevEnvironment()) {
-        UiKit::TextButton(s, panel, "Debug", {0.5f, 1}, {135, -670}, {250, 70}, "Debug", 28, UiKit::kTrack, [self] {
+        UiKit::TextButton(s, panel, "Debug", {0.5f, 1}, {135, -670}, {250, 70}, "Debug", 28, UiKit::kSky, [self] {
             if (self) self->ToggleDebug();
         });
     }
+    // The title last, so its ribbon lies over the frame.
+    UiKit::Ribbon(s, panel, "Title", {0.5f, 1}, {0, 10}, {620, 110}, "pause.title", Rule::EnglishElsePortuguese, 52);
     pause.confirmRestartWindow = Confirmation(s, root, "Confirm Restart", "pause.restartQuestion", options.restartLabel,
                                               self, &PauseButton::RestartScene);
     pause.confirmExitWindow =
@@ -186,8 +187,8 @@ void BuildGameOverButtons(engine::Scene& s, GameObject& window, Handle<PauseButt
                                                     });
         place(*b.GetComponent<engine::RectTransform>(), {x0, 0.15f}, {x1, 0.35f});
     };
-    button("Game Over Restart", 0.1f, 0.47f, "pause.restart", UiKit::kAccent, &PauseButton::RestartScene);
-    button("Game Over Quit", 0.53f, 0.9f, "pause.quit", UiKit::kCalm, &PauseButton::QuitScene);
+    button("Game Over Restart", 0.1f, 0.47f, "pause.restart", UiKit::kGold, &PauseButton::RestartScene);
+    button("Game Over Quit", 0.53f, 0.9f, "pause.quit", UiKit::kSky, &PauseButton::QuitScene);
     for (engine::Transform* child : window.transform().Children()) child->gameObject().SetActive(false);
 }
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/ui/Toggle.h"
 #include "menus/OptionsManager.h"
 #include "menus/StartScreenControls.h"
+#include "menus/StartScreenRigs.h"
 #include "story/Texts.h"
 
 namespace kivalor {
@@ -45,6 +46,11 @@ engine::Slider& Volume(engine::Scene& s, GameObject& panel, const char* name, fl
     return slider;
 }
 
+// A panel's title on a ribbon over its top edge; made last, so it lies over the frame.
+void TitleRibbon(engine::Scene& s, GameObject& panel, const char* name, const char* key) {
+    UiKit::Ribbon(s, panel, name, kTop, {0, 6}, {560, 100}, key, Rule::PortugueseElseEnglish, 44);
+}
+
 GameObject& Panel(engine::Scene& s, GameObject& menu, const char* name, Vec2 anchor, Vec2 at) {
     engine::Image& panel = UiKit::Panel(s, menu, name, anchor, at, kPanelSize);
     return panel.gameObject();
@@ -54,9 +60,7 @@ GameObject& Panel(engine::Scene& s, GameObject& menu, const char* name, Vec2 anc
 void StartScreenPanels::BuildOptions(engine::Scene& s, GameObject& menu, StartScreenControls& controls) {
     Handle<StartScreenControls> self = controls;
     GameObject& panel = Panel(s, menu, "Options Panel", {0, 0.5f}, {350, 20});
-    controls.optionsAnimator = panel.AddComponent<engine::Animator>("start_panel");
-    UiKit::Caption(s, panel, "Options Title", kTop, {0, -70}, {560, 80}, "menu.options", Rule::PortugueseElseEnglish,
-                   54, TextAnchor::MiddleCenter, UiKit::kAccent);
+    controls.optionsAnimator = panel.AddComponent<engine::Animator>(StartPanelRig::kRig);
     auto& options = panel.AddComponent<OptionsManager>();
     options.musicSlider = Volume(s, panel, "Music", -160, controls.musicLabel, &SoundBoard::SetMusicVolume);
     options.sfxSlider = Volume(s, panel, "Sound", -235, controls.sfxLabel, &SoundBoard::SetSFXVolume);
@@ -81,41 +85,43 @@ void StartScreenPanels::BuildOptions(engine::Scene& s, GameObject& menu, StartSc
     Handle<OptionsManager> optionsHandle = options;
     engine::Button& fullscreen =
         UiKit::TranslatedButton(s, panel, "Fullscreen", kTop, {0, -580}, {380, 70}, "menu.fullscreen",
-                                Rule::PortugueseElseEnglish, 34, UiKit::kTrack, [optionsHandle] {
+                                Rule::PortugueseElseEnglish, 34, UiKit::kSky, [optionsHandle] {
                                     if (optionsHandle) optionsHandle->ToggleFullscreen();
                                 });
     options.fullscreenButton = fullscreen.gameObject();
-    UiKit::TranslatedButton(s, panel, "Close Options", {0.5f, 0}, {0, 60}, {300, 80}, "menu.close",
-                            Rule::PortugueseElseEnglish, 38, UiKit::kAccent, [self] {
+    UiKit::TranslatedButton(s, panel, "Close Options", {0.5f, 0}, {0, 60}, {300, 84}, "menu.close",
+                            Rule::PortugueseElseEnglish, 38, UiKit::kGold, [self] {
                                 if (self && self->optionsOpen) self->ToggleOptions(false);
                             });
+    TitleRibbon(s, panel, "Options Title", "menu.options");
 }
 
 void StartScreenPanels::BuildInfo(engine::Scene& s, GameObject& menu, StartScreenControls& controls) {
     Handle<StartScreenControls> self = controls;
     GameObject& panel = Panel(s, menu, "Info Panel", {1, 0.5f}, {-350, 20});
-    controls.infoAnimator = panel.AddComponent<engine::Animator>("start_panel");
-    controls.kivalorLabel = UiKit::Text(s, panel, "Kivalor Label", kTop, {0, -75}, {560, 100}, "Kivalor", 70,
-                                        TextAnchor::MiddleCenter, UiKit::kAccent);
-    controls.infoLabel = UiKit::Text(s, panel, "Info Label", kTop, {0, -200}, {560, 130}, "", 40);
-    controls.artLabel = UiKit::Text(s, panel, "Art Label", kTop, {0, -320}, {560, 130}, "", 40);
+    controls.infoAnimator = panel.AddComponent<engine::Animator>(StartPanelRig::kRig);
+    controls.kivalorLabel = UiKit::Text(s, panel, "Kivalor Label", kTop, {0, -105}, {560, 100}, "Kivalor", 76,
+                                        TextAnchor::MiddleCenter, UiKit::kTitle);
+    controls.infoLabel = UiKit::Text(s, panel, "Info Label", kTop, {0, -220}, {560, 120}, "", 38);
+    controls.artLabel = UiKit::Text(s, panel, "Art Label", kTop, {0, -330}, {560, 120}, "", 38);
     auto link = [&](const char* name, float y, void (StartScreenControls::*open)() const,
                     Handle<engine::GameObject>& button) {
         engine::Button& b =
-            UiKit::TextButton(s, panel, name, kTop, {0, y}, {420, 76}, "", 32, UiKit::kCalm, [self, open] {
+            UiKit::TextButton(s, panel, name, kTop, {0, y}, {420, 76}, "", 32, UiKit::kSky, [self, open] {
                 if (self) (self.Get()->*open)();
             });
         button = b.gameObject();
         return b.GetComponentInChildren<engine::Label>();
     };
-    controls.likeLabel = link("Like", -430, &StartScreenControls::OpenFacebook, controls.likeButton);
-    controls.rateLabel = link("Rate", -515, &StartScreenControls::RateGame, controls.rateButton);
-    engine::Label* artist = link("Artist", -600, &StartScreenControls::OpenVantrice, controls.artButton);
+    controls.likeLabel = link("Like", -440, &StartScreenControls::OpenFacebook, controls.likeButton);
+    controls.rateLabel = link("Rate", -522, &StartScreenControls::RateGame, controls.rateButton);
+    engine::Label* artist = link("Artist", -604, &StartScreenControls::OpenVantrice, controls.artButton);
     artist->gameObject().AddComponent<TranslatedLabel>("menu.artistPage", Rule::PortugueseElseEnglish);
-    UiKit::TranslatedButton(s, panel, "Close Info", {0.5f, 0}, {0, 60}, {300, 80}, "menu.close",
-                            Rule::PortugueseElseEnglish, 38, UiKit::kAccent, [self] {
+    UiKit::TranslatedButton(s, panel, "Close Info", {0.5f, 0}, {0, 60}, {300, 84}, "menu.close",
+                            Rule::PortugueseElseEnglish, 38, UiKit::kGold, [self] {
                                 if (self && self->infoOpen) self->ToggleInfo(false);
                             });
+    TitleRibbon(s, panel, "Info Title", "menu.information");
 }
 
 void StartScreenPanels::BuildExitWindow(engine::Scene& s, GameObject& canvas, StartScreenControls& controls) {
@@ -123,13 +129,13 @@ void StartScreenPanels::BuildExitWindow(engine::Scene& s, GameObject& canvas, St
     GameObject& shade = UiKit::Cover(s, canvas, "Exit Window");
     UiKit::Picture(shade, "", UiKit::kShade);
     engine::Image& window = UiKit::Panel(s, shade, "Exit Panel", UiKit::kCentre, {0, 0}, {760, 420});
-    controls.exitText = UiKit::Text(s, window.gameObject(), "Exit Text", kTop, {0, -130}, {640, 140}, "", 60);
+    controls.exitText = UiKit::Text(s, window.gameObject(), "Exit Text", kTop, {0, -150}, {640, 140}, "", 60);
     UiKit::TranslatedButton(s, window.gameObject(), "Exit Yes", {0.5f, 0}, {-150, 90}, {240, 96}, "menu.yes",
-                            Rule::PortugueseElseEnglish, 44, UiKit::kAccent, [self] {
+                            Rule::PortugueseElseEnglish, 44, UiKit::kGold, [self] {
                                 if (self) self->QuitGame();
                             });
     UiKit::TranslatedButton(s, window.gameObject(), "Exit No", {0.5f, 0}, {150, 90}, {240, 96}, "menu.no",
-                            Rule::PortugueseElseEnglish, 44, UiKit::kCalm, [self] {
+                            Rule::PortugueseElseEnglish, 44, UiKit::kSky, [self] {
                                 if (self) self->CloseExitWindow();
                             });
     controls.exitWindow = shade.GetComponent<engine::RectTransform>();

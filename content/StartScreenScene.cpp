@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollArea.h"
 #include "menus/StartScreenControls.h"
+#include "menus/StartScreenRigs.h"
 #include "menus/TitleClick.h"
 
 namespace kivalor {
@@ -33,8 +34,11 @@ using Rule = TranslatedLabel::Rule;
 constexpr int kMenuOrder = 20;
 constexpr int kExitOrder = 60;
 constexpr float kDayButtonSide = 88;
-const engine::Color kTitleColour = engine::Color::FromBytes(255, 214, 92);
-const engine::Color kTitleShadow = engine::Color::FromBytes(96, 40, 30, 200);
+// Ruby sits at the banner's left tail, waving; the hint waits under the banner.
+constexpr Vec2 kRubyAt{-650, -235};
+constexpr Vec2 kRubySize{220, 254};
+constexpr Vec2 kHintAt{0, -330};
+const Vec2 kTop{0.5f, 1};
 
 void BuildCamera(engine::Scene& s) {
     GameObject& cam = s.CreateObject("Main Camera");
@@ -44,28 +48,35 @@ void BuildCamera(engine::Scene& s) {
     cam.AddComponent<CameraForceAspectRatio>();
 }
 
-engine::Animator& Glow(engine::Scene& s, GameObject& on) {
-    GameObject& glow = UiKit::Cover(s, on, "Glow", -10);
-    UiKit::Picture(glow, "campaign/button", engine::Color(1, 0.95f, 0.7f, 0)).raycastTarget = false;
-    return glow.AddComponent<engine::Animator>("start_glow");
+// A soft light pulsing over a control, inviting a press (its rig: StartGlowRig).
+engine::Animator& Glow(engine::Scene& s, GameObject& on, float reach = -30) {
+    GameObject& glow = UiKit::Cover(s, on, "Glow", reach);
+    UiKit::Picture(glow, "campaign/glow", engine::Color(1, 0.95f, 0.7f, 0)).raycastTarget = false;
+    return glow.AddComponent<engine::Animator>(StartGlowRig::kRig);
 }
 
-// The title and the hint under it; the tap on it starts the menu.
+// The hint under the title, light words over a soft shadow; the title's rig pulses them.
+void BuildHint(engine::Scene& s, GameObject& title) {
+    GameObject& hint = UiKit::Widget(s, title, "Hint", UiKit::kCentre, kHintAt, {1200, 90});
+    engine::Color shadow = UiKit::kInk;
+    shadow.a = 0.55f;
+    UiKit::Caption(s, hint, "Hint Shadow", UiKit::kCentre, {3, -5}, {1200, 90}, "menu.tapTitle",
+                   Rule::PortugueseElseEnglish, 50, TextAnchor::MiddleCenter, shadow);
+    UiKit::Caption(s, hint, "Hint Text", UiKit::kCentre, {0, 0}, {1200, 90}, "menu.tapTitle",
+                   Rule::PortugueseElseEnglish, 50, TextAnchor::MiddleCenter, UiKit::kLightInk);
+}
+
+// The title: the game's name on its banner with Ruby beside it, and the hint under it; the tap
+// on it starts the menu.
 TitleClick& BuildTitle(engine::Scene& s, GameObject& canvas) {
-    GameObject& title = UiKit::Widget(s, canvas, "Title", UiKit::kCentre, {0, 60}, {1200, 320});
+    GameObject& title = UiKit::Widget(s, canvas, "Title", UiKit::kCentre, {0, 60}, UiKit::kLogoSize);
     UiKit::Picture(title, "", engine::Color(0, 0, 0, 0));  // the whole title takes the tap
-    UiKit::Text(s, title, "Title Shadow", UiKit::kCentre, {8, -10}, {1200, 320}, "Kivalor", 250,
-                TextAnchor::MiddleCenter, kTitleShadow);
-    UiKit::Text(s, title, "Title Text", UiKit::kCentre, {0, 0}, {1200, 320}, "Kivalor", 250, TextAnchor::MiddleCenter,
-                kTitleColour);
-    GameObject& hint = UiKit::Widget(s, title, "Hint", UiKit::kCentre, {0, -230}, {1200, 90});
-    auto& hintLabel = hint.AddComponent<engine::Label>();
-    hintLabel.fontSize = 46;
-    hintLabel.alignment = TextAnchor::MiddleCenter;
-    hintLabel.color = UiKit::kLightInk;
-    hint.AddComponent<TranslatedLabel>("menu.tapTitle", Rule::PortugueseElseEnglish);
+    UiKit::Logo(s, title, "Logo", UiKit::kCentre, {0, 0});
+    GameObject& ruby = UiKit::Widget(s, title, "Ruby", UiKit::kCentre, kRubyAt, kRubySize, {0.5f, 0});
+    UiKit::Picture(ruby, "campaign/title_ruby", engine::Color::White()).raycastTarget = false;
+    BuildHint(s, title);
     auto& click = title.AddComponent<TitleClick>();
-    click.myAnimator = title.AddComponent<engine::Animator>("start_title");
+    click.myAnimator = title.AddComponent<engine::Animator>(StartTitleRig::kRig);
     Handle<TitleClick> self = click;
     title.AddComponent<engine::Button>().onClick.Add([self] {
         if (self) self->BeginIntro();
@@ -75,26 +86,37 @@ TitleClick& BuildTitle(engine::Scene& s, GameObject& canvas) {
 
 engine::Prefab DayButtonTemplate() {
     return engine::Prefab("dayButton", [](GameObject& root) {
+        engine::Scene& s = root.GetScene();
         root.AddComponent<engine::RectTransform>().sizeDelta = {kDayButtonSide, kDayButtonSide};
-        UiKit::Picture(root, "campaign/button", UiKit::kAccent);
+        UiKit::Picture(root, "campaign/button", UiKit::kGold);
         root.AddComponent<engine::Button>();
-        GameObject& caption = UiKit::Cover(root.GetScene(), root, "Number");
+        GameObject& caption = s.CreateObject("Number", &root);
+        caption.AddComponent<engine::RectTransform>().Stretch(0, 8, 0, 0);
         auto& label = caption.AddComponent<engine::Label>();
-        label.fontSize = 44;
+        label.fontSize = 46;
         label.alignment = TextAnchor::MiddleCenter;
-        label.color = UiKit::kLightInk;
+        label.color = UiKit::kInk;
+        // The marks StartScreenControls shows by the day's state.
+        GameObject& done = UiKit::Widget(s, root, std::string(StartScreenControls::kDoneMark), {1, 0}, {-6, 10},
+                                         {34, 34});
+        UiKit::Picture(done, "campaign/badge_check", engine::Color::White()).raycastTarget = false;
+        done.SetActive(false);
+        GameObject& next = UiKit::Cover(s, root, std::string(StartScreenControls::kNextMark));
+        GameObject& ring = UiKit::Cover(s, next, "Ring", -12);
+        UiKit::Picture(ring, "campaign/badge_ring", engine::Color::White()).raycastTarget = false;
+        Glow(s, next, -24);
+        GameObject& star = UiKit::Widget(s, next, "Star", {1, 1}, {2, 0}, {50, 50});
+        UiKit::Picture(star, "campaign/badge_star", engine::Color::White()).raycastTarget = false;
+        star.transform().SetLocalRotationZ(-12);
+        next.SetActive(false);
     });
 }
 
-// The panel of days: a header and the scrolling rows of day buttons.
+// The panel of days: a ribbon over its top edge and the scrolling rows of day buttons.
 engine::Animator& BuildDayPanel(engine::Scene& s, GameObject& menu, StartScreenControls& controls) {
-    engine::Image& panel = UiKit::Panel(s, menu, "Day Panel", UiKit::kCentre, {0, -150}, {480, 560});
+    engine::Image& panel = UiKit::Panel(s, menu, "Day Panel", UiKit::kCentre, {0, -100}, {480, 460});
     GameObject& p = panel.gameObject();
-    GameObject& header = UiKit::Widget(s, p, "Header", {0.5f, 1}, {0, -60}, {400, 76});
-    engine::Animator& glow = Glow(s, header);
-    UiKit::Caption(s, header, "Header Text", UiKit::kCentre, {0, 0}, {400, 76}, "menu.chooseDay",
-                   Rule::PortugueseElseEnglish, 40, TextAnchor::MiddleCenter, UiKit::kInk);
-    GameObject& view = UiKit::Widget(s, p, "Days", {0.5f, 0}, {0, 30}, {340, 420}, {0.5f, 0});
+    GameObject& view = UiKit::Widget(s, p, "Days", {0.5f, 0}, {0, 30}, {340, 320}, {0.5f, 0});
     UiKit::Picture(view, "", engine::Color(0, 0, 0, 0));  // drags anywhere in the list scroll it
     auto& scroll = view.AddComponent<engine::ScrollArea>();
     GameObject& list = s.CreateObject("Day Buttons", &view);
@@ -107,13 +129,17 @@ engine::Animator& BuildDayPanel(engine::Scene& s, GameObject& menu, StartScreenC
     controls.levelButtonsContainer = content;
     controls.levelButtonPrefab = DayButtonTemplate();
     controls.lockedButtonImage = engine::Sprites::Find("campaign/locked");
-    return glow;
+    // The header last, so its ribbon lies over the panel's frame.
+    GameObject& header = UiKit::Widget(s, p, "Header", kTop, {0, 6}, {540, 100});
+    UiKit::Ribbon(s, header, "Header Text", UiKit::kCentre, {0, 0}, {540, 100}, "menu.chooseDay",
+                  Rule::PortugueseElseEnglish, 40);
+    return Glow(s, header);
 }
 
 engine::Animator& CornerButton(engine::Scene& s, GameObject& menu, const char* name, Vec2 anchor, Vec2 at,
                                const char* key, std::function<void()> onClick) {
     engine::Button& button = UiKit::TranslatedButton(s, menu, name, anchor, at, {300, 110}, key,
-                                                     Rule::PortugueseElseEnglish, 46, UiKit::kCalm, std::move(onClick));
+                                                     Rule::PortugueseElseEnglish, 46, UiKit::kSky, std::move(onClick));
     return Glow(s, button.gameObject());
 }
 }  // namespace
@@ -131,7 +157,7 @@ void StartScreenScene::Build(engine::Scene& s) {
 
     GameObject& menu = UiKit::Cover(s, canvas, "Menu");
     auto& controls = menu.AddComponent<StartScreenControls>();
-    controls.mainAnimator = menu.AddComponent<engine::Animator>("start_menu");
+    controls.mainAnimator = menu.AddComponent<engine::Animator>(StartMenuRig::kRig);
     Handle<StartScreenControls> self = controls;
     title.layersAnimator = controls.mainAnimator;
     title.playAnimator = BuildDayPanel(s, menu, controls);

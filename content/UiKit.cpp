@@ -21,11 +21,33 @@ using engine::GameObject;
 using engine::Scene;
 using engine::Vec2;
 
-const Color UiKit::kInk = Color::FromBytes(74, 44, 30);
-const Color UiKit::kLightInk = Color::FromBytes(255, 250, 238);
+namespace {
+// The button's face is drawn a little darker than white, so these come out near the palette's gold
+// and sky once multiplied by it.
+const Color kFaceCream = Color::FromBytes(255, 244, 220);
+const Color kListChosen = Color(1, 0.82f, 0.34f, 0.7f);
+// Where a ribbon's band lies in its picture (the tails take the ends, the fold the bottom).
+constexpr Vec2 kRibbonTextFrom{0.18f, 0.26f};
+constexpr Vec2 kRibbonTextTo{0.82f, 0.9f};
+constexpr Vec2 kLogoBanner{1200, 420};
+constexpr Vec2 kLogoWing{360, 300};
+constexpr Vec2 kLogoWingPivot{0.9f, 0.2f};
+constexpr float kLogoWingX = 430;
+constexpr float kLogoWingY = 40;
+// The middle of the banner's arched band, where the name is written.
+constexpr Vec2 kLogoNameAt{0, -62};
+constexpr float kLogoNameSize = 230;
+const Color kLogoGold = Color::FromBytes(255, 214, 87);
+}  // namespace
+
+const Color UiKit::kInk = Color::FromBytes(58, 40, 56);
+const Color UiKit::kLightInk = Color::FromBytes(255, 244, 220);
 const Color UiKit::kAccent = Color::FromBytes(222, 118, 46);
 const Color UiKit::kCalm = Color::FromBytes(92, 128, 170);
-const Color UiKit::kTrack = Color::FromBytes(120, 96, 80);
+const Color UiKit::kGold = Color::FromBytes(255, 212, 90);
+const Color UiKit::kSky = Color::FromBytes(160, 216, 246);
+const Color UiKit::kTitle = Color::FromBytes(168, 50, 43);
+const Color UiKit::kTrack = Color::FromBytes(226, 204, 170);
 const Color UiKit::kShade = Color(0.05f, 0.04f, 0.08f, 0.6f);
 
 GameObject& UiKit::ScreenCanvas(Scene& s, const std::string& name, int order, GameObject* parent) {
@@ -77,6 +99,62 @@ engine::Label& UiKit::Text(Scene& s, GameObject& parent, const std::string& name
     return label;
 }
 
+engine::Label& UiKit::OutlinedText(Scene& s, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
+                                   Vec2 size, const std::string& text, float fontSize, Color fill, float outline) {
+    GameObject& o = Widget(s, parent, name, anchor, position, size);
+    Color shadow = kInk;
+    shadow.a = 0.35f;
+    Text(s, o, name + " Shadow", kCentre, {0, -2.2f * outline}, size, text, fontSize, engine::TextAnchor::MiddleCenter,
+         shadow);
+    // Eight copies around the letters make the outline round enough at any size.
+    const Vec2 around[] = {{1, 0}, {0.7f, 0.7f}, {0, 1}, {-0.7f, 0.7f}, {-1, 0}, {-0.7f, -0.7f}, {0, -1}, {0.7f, -0.7f}};
+    for (Vec2 at : around) {
+        Text(s, o, name + " Outline", kCentre, {at.x * outline, at.y * outline}, size, text, fontSize,
+             engine::TextAnchor::MiddleCenter, kInk);
+    }
+    return Text(s, o, name + " Fill", kCentre, {0, 0}, size, text, fontSize, engine::TextAnchor::MiddleCenter, fill);
+}
+
+engine::Label& UiKit::Ribbon(Scene& s, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
+                             Vec2 size, const std::string& key, TranslatedLabel::Rule rule, float fontSize) {
+    GameObject& o = Widget(s, parent, name, anchor, position, size);
+    Picture(o, "campaign/ribbon", Color::White()).raycastTarget = false;
+    auto words = [&](const std::string& part, Vec2 offset, Color color) -> engine::Label& {
+        GameObject& text = s.CreateObject(name + part, &o);
+        auto& rect = text.AddComponent<engine::RectTransform>();
+        rect.anchorMin = kRibbonTextFrom;
+        rect.anchorMax = kRibbonTextTo;
+        rect.sizeDelta = {0, 0};
+        rect.anchoredPosition = offset;
+        auto& label = text.AddComponent<engine::Label>();
+        label.text = key;
+        label.fontSize = fontSize;
+        label.alignment = engine::TextAnchor::MiddleCenter;
+        label.color = color;
+        text.AddComponent<TranslatedLabel>(key, rule);
+        return label;
+    };
+    Color shadow = kInk;
+    shadow.a = 0.5f;
+    words(" Shadow", {0, -fontSize * 0.06f}, shadow);
+    return words(" Text", {0, 0}, kLightInk);
+}
+
+GameObject& UiKit::Logo(Scene& s, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position) {
+    GameObject& logo = Widget(s, parent, name, anchor, position, kLogoSize);
+    for (const char* side : {"Wing Left", "Wing Right"}) {
+        const bool right = side[5] == 'R';
+        GameObject& wing = Widget(s, logo, side, kCentre, {right ? kLogoWingX : -kLogoWingX, kLogoWingY}, kLogoWing,
+                                  kLogoWingPivot);
+        if (right) wing.transform().SetLocalScale({-1, 1, 1});
+        Picture(wing, "campaign/title_wing", Color::White()).raycastTarget = false;
+    }
+    Picture(Widget(s, logo, "Banner", kCentre, {0, 0}, kLogoBanner), "campaign/title_banner", Color::White())
+        .raycastTarget = false;
+    OutlinedText(s, logo, "Name", kCentre, kLogoNameAt, {kLogoBanner.x, 300}, "Kivalor", kLogoNameSize, kLogoGold, 9);
+    return logo;
+}
+
 engine::Label& UiKit::Caption(Scene& s, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
                               Vec2 size, const std::string& key, TranslatedLabel::Rule rule, float fontSize,
                               engine::TextAnchor alignment, Color color) {
@@ -92,12 +170,14 @@ engine::Button& UiKit::TextButton(Scene& s, GameObject& parent, const std::strin
     Picture(o, "campaign/button", face);
     auto& button = o.AddComponent<engine::Button>();
     if (onClick) button.onClick.Add(std::move(onClick));
-    GameObject& text = Cover(s, o, name + " Caption", 6);
+    // The caption sits on the face, above the lip.
+    GameObject& text = s.CreateObject(name + " Caption", &o);
+    text.AddComponent<engine::RectTransform>().Stretch(8, 12, 8, 4);
     auto& label = text.AddComponent<engine::Label>();
     label.text = caption;
     label.fontSize = fontSize;
     label.alignment = engine::TextAnchor::MiddleCenter;
-    label.color = kLightInk;
+    label.color = kInk;
     return button;
 }
 
@@ -114,16 +194,16 @@ engine::Button& UiKit::TranslatedButton(Scene& s, GameObject& parent, const std:
 engine::Slider& UiKit::VolumeSlider(Scene& s, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
                                     Vec2 size, float value) {
     GameObject& o = Widget(s, parent, name, anchor, position, size);
-    Picture(o, "campaign/button", kTrack);
+    Picture(o, "campaign/track", kTrack);
     auto& slider = o.AddComponent<engine::Slider>();
     GameObject& fill = s.CreateObject(name + " Fill", &o);
     auto& fillRect = fill.AddComponent<engine::RectTransform>();
-    fillRect.Stretch(4, 4, 4, 4);
-    Picture(fill, "campaign/button", kAccent);
+    fillRect.Stretch(0, 0, 0, 0);
+    Picture(fill, "campaign/track", kGold);
     GameObject& handle = s.CreateObject(name + " Handle", &o);
     auto& handleRect = handle.AddComponent<engine::RectTransform>();
-    handleRect.Place({0, 0.5f}, {0, 0}, {size.y * 1.5f, size.y * 1.5f});
-    Picture(handle, "campaign/circle", kLightInk);
+    handleRect.Place({0, 0.5f}, {0, 0}, {size.y * 1.7f, size.y * 1.7f});
+    Picture(handle, "campaign/knob", Color::White());
     slider.fillRect = fillRect;
     slider.handleRect = handleRect;
     slider.SetValueWithoutNotify(value);
@@ -133,25 +213,29 @@ engine::Slider& UiKit::VolumeSlider(Scene& s, GameObject& parent, const std::str
 engine::Toggle& UiKit::CheckBox(Scene& s, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
                                 float side) {
     GameObject& o = Widget(s, parent, name, anchor, position, {side, side});
-    Picture(o, "campaign/button", kTrack);
+    Picture(o, "campaign/button", kFaceCream);
     auto& toggle = o.AddComponent<engine::Toggle>();
-    GameObject& check = Cover(s, o, name + " Check", side * 0.2f);
-    toggle.checkmark = Picture(check, "campaign/button", kAccent);
+    GameObject& check = Cover(s, o, name + " Check", -side * 0.08f);
+    toggle.checkmark = Picture(check, "campaign/tick", Color::White());
     return toggle;
 }
 
 engine::Dropdown& UiKit::Choice(Scene& s, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
                                 Vec2 size) {
     GameObject& o = Widget(s, parent, name, anchor, position, size);
-    Picture(o, "campaign/button", kCalm);
+    Picture(o, "campaign/button", kSky);
     auto& dropdown = o.AddComponent<engine::Dropdown>();
     dropdown.itemHeight = size.y;
     dropdown.fontSize = size.y * 0.5f;
-    GameObject& chosen = Cover(s, o, name + " Chosen", 6);
+    dropdown.listColor = kFaceCream;
+    dropdown.chosenItemColor = kListChosen;
+    dropdown.textColor = kInk;
+    GameObject& chosen = s.CreateObject(name + " Chosen", &o);
+    chosen.AddComponent<engine::RectTransform>().Stretch(8, 12, 8, 4);
     auto& label = chosen.AddComponent<engine::Label>();
     label.fontSize = size.y * 0.5f;
     label.alignment = engine::TextAnchor::MiddleCenter;
-    label.color = kLightInk;
+    label.color = kInk;
     dropdown.captionText = label;
     return dropdown;
 }

@@ -28,11 +28,14 @@ public:
     static constexpr engine::Vec2 kReference{1920, 1080};
     static constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 
-    static const engine::Color kInk;       // text on cream panels
-    static const engine::Color kLightInk;  // text on dark or coloured faces
-    static const engine::Color kAccent;    // the main buttons
-    static const engine::Color kCalm;      // second buttons
-    static const engine::Color kTrack;     // slider tracks, check boxes
+    static const engine::Color kInk;       // outlines, and text on cream panels and gold faces
+    static const engine::Color kLightInk;  // text on dark or red faces
+    static const engine::Color kAccent;    // the battle's corner buttons
+    static const engine::Color kCalm;      // the battle's second corner button
+    static const engine::Color kGold;      // the menus' main buttons
+    static const engine::Color kSky;       // the menus' second buttons
+    static const engine::Color kTitle;     // a window's title on its cream card
+    static const engine::Color kTrack;     // slider grooves, check boxes
     static const engine::Color kShade;     // the veil behind windows
 
     // A screen canvas at the reference size; higher orders draw over lower ones.
@@ -53,6 +56,20 @@ public:
                                engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size, const std::string& text,
                                float fontSize, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
                                engine::Color color = kInk);
+    // Text in an ink outline (copies of it around the letters) with a soft shadow below, for titles
+    // over the battlefield: a widget named name holding the copies, then the label with the fill
+    // colour (returned), which is drawn over them.
+    static engine::Label& OutlinedText(engine::Scene& s, engine::GameObject& parent, const std::string& name,
+                                       engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
+                                       const std::string& text, float fontSize, engine::Color fill, float outline);
+    // The red ribbon a window's title is written on, the title following the player's language.
+    static engine::Label& Ribbon(engine::Scene& s, engine::GameObject& parent, const std::string& name,
+                                 engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size, const std::string& key,
+                                 TranslatedLabel::Rule rule, float fontSize);
+    // The game's name on its banner between two wings ("Wing Left", "Wing Right", "Banner", "Name").
+    static constexpr engine::Vec2 kLogoSize{1500, 560};
+    static engine::GameObject& Logo(engine::Scene& s, engine::GameObject& parent, const std::string& name,
+                                    engine::Vec2 anchor, engine::Vec2 position);
     // A caption that follows the player's language.
     static engine::Label& Caption(engine::Scene& s, engine::GameObject& parent, const std::string& name,
                                   engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size, const std::string& key,

@@ -8,6 +8,7 @@
 #include "engine/Platform.h"
 #include "engine/Scene.h"
 #include "engine/Trace.h"
+#include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Toggle.h"
 #include "menus/DayButtonRows.h"
 #include "menus/LinkSettings.h"
+#include "menus/StartScreenRigs.h"
 #include "menus/TranslatedLabel.h"
 #include "progression/GameSettings.h"
 #include "story/Texts.h"
@@ -36,6 +38,10 @@ bool KeyboardKeyDown() {
     using engine::Input;
     return Input::AnyKeyDown() && !Input::GetMouseButtonDown(Input::kLeft) &&
            !Input::GetMouseButtonDown(Input::kRight) && !Input::GetMouseButtonDown(Input::kMiddle);
+}
+
+void ShowMark(engine::GameObject& button, std::string_view mark, bool shown) {
+    if (engine::Transform* child = button.transform().Find(mark)) child->gameObject().SetActive(shown);
 }
 
 void OpenLink(const std::string& link) {
@@ -76,9 +82,13 @@ void StartScreenControls::BuildLevelButtons() {
         auto* button = object.GetComponent<engine::Button>();
         if (button == nullptr) continue;
         dayButtons.emplace_back(button);
+        ShowMark(object, kDoneMark, !place.locked && place.day <= levelDone);
+        ShowMark(object, kNextMark, place.day == levelDone + 1);
         if (place.locked) {
             if (auto* image = object.GetComponent<engine::Image>(); image != nullptr && lockedButtonImage != nullptr) {
                 image->sprite = lockedButtonImage;
+                image->color = engine::Color::White();  // the padlock's stone in its own colours
+                button->colors.disabled = engine::Color::White();
             }
             button->interactable = false;
             continue;
@@ -99,7 +109,7 @@ void StartScreenControls::ChooseDay(int day) {
 
 void StartScreenControls::OnUpdate() {
     if (ready && engine::Input::GetKeyDown(engine::Key::Escape)) {
-        if (engine::Animator* main = mainAnimator.Get()) main->SetBool("Quit", true);
+        if (engine::Animator* main = mainAnimator.Get()) main->SetBool(StartMenuRig::kQuit, true);
         if (engine::RectTransform* window = exitWindow.Get()) window->gameObject().SetActive(true);
     } else if (KeyboardKeyDown()) {
         engine::Animator* main = mainAnimator.Get();
@@ -109,13 +119,13 @@ void StartScreenControls::OnUpdate() {
 }
 
 void StartScreenControls::OnAnimationEvent(std::string_view eventName) {
-    if (eventName == "IntroSound1")
+    if (eventName == StartMenuRig::kIntroSound1)
         IntroSound1();
-    else if (eventName == "IntroSound2")
+    else if (eventName == StartMenuRig::kIntroSound2)
         IntroSound2();
-    else if (eventName == "IntroSound3")
+    else if (eventName == StartMenuRig::kIntroSound3)
         IntroSound3();
-    else if (eventName == "IntroSound4")
+    else if (eventName == StartMenuRig::kIntroSound4)
         IntroSound4();
 }
 
@@ -127,23 +137,23 @@ void StartScreenControls::ToggleOptions(bool state) {
     optionsOpen = state;
     if (!state) GameSettings::Save();  // the volumes changed meanwhile
     PlayEffect(state);
-    if (engine::Animator* panel = optionsAnimator.Get()) panel->SetTrigger("Pressed");
+    if (engine::Animator* panel = optionsAnimator.Get()) panel->SetTrigger(StartPanelRig::kPressed);
 }
 
 void StartScreenControls::ToggleInfo(bool state) {
     infoOpen = state;
     PlayEffect(state);
-    if (engine::Animator* panel = infoAnimator.Get()) panel->SetTrigger("Pressed");
+    if (engine::Animator* panel = infoAnimator.Get()) panel->SetTrigger(StartPanelRig::kPressed);
 }
 
 void StartScreenControls::CloseBothPanels() const {
     if (optionsOpen) {
-        if (engine::Animator* panel = optionsAnimator.Get()) panel->SetTrigger("Pressed");
+        if (engine::Animator* panel = optionsAnimator.Get()) panel->SetTrigger(StartPanelRig::kPressed);
     }
     if (infoOpen) {
-        if (engine::Animator* panel = infoAnimator.Get()) panel->SetTrigger("Pressed");
+        if (engine::Animator* panel = infoAnimator.Get()) panel->SetTrigger(StartPanelRig::kPressed);
     }
-    if (engine::Animator* main = mainAnimator.Get()) main->SetTrigger("Play");
+    if (engine::Animator* main = mainAnimator.Get()) main->SetTrigger(StartMenuRig::kPlay);
     PlayEffect(false);
 }
 
@@ -198,7 +208,7 @@ void StartScreenControls::RateGame() const { OpenLink(links.RateLink(engine::Pla
 void StartScreenControls::OpenVantrice() const { OpenLink(links.ArtistLink()); }
 
 void StartScreenControls::CloseExitWindow() const {
-    if (engine::Animator* main = mainAnimator.Get()) main->SetBool("Quit", false);
+    if (engine::Animator* main = mainAnimator.Get()) main->SetBool(StartMenuRig::kQuit, false);
     if (engine::RectTransform* window = exitWindow.Get()) window->gameObject().SetActive(false);
 }
 

@@ -34,6 +34,10 @@ public:
     static constexpr int kUnlockChanges = 31;
     static constexpr int kLanguagePortuguese = 0;
     static constexpr int kLanguageEnglish = 1;
+    // Children of a day button shown by the day's state, so it reads by shape as well as colour: a
+    // tick on a day already won, a star on the next day to play (a locked day shows its padlock).
+    static constexpr std::string_view kDoneMark = "Done Mark";
+    static constexpr std::string_view kNextMark = "Next Mark";
 
     engine::Handle<engine::Label> musicLabel;
     engine::Handle<engine::Label> voiceLabel;
@@ -51,7 +55,7 @@ public:
     engine::Handle<engine::Animator> optionsAnimator;
     engine::Handle<engine::Animator> infoAnimator;
     engine::Handle<engine::RectTransform> levelButtonsContainer;
-    // One day button: a picture, a label among its children, a button.
+    // One day button: a picture, a label among its children, a button, and the marks above.
     engine::Prefab levelButtonPrefab;
     const engine::Sprite* lockedButtonImage = nullptr;
     engine::Handle<engine::Dropdown> languageDropdown;  // item 0 Portuguese, item 1 English
