@@ -17,6 +17,8 @@
 #include "field/DefenderTuning.h"
 #include "field/DefenderTuningLoader.h"
 #include "field/FieldLayers.h"
+#include "field/FieldPieceRigs.h"
+#include "field/GridController.h"
 #include "field/MeatDrop.h"
 #include "field/MeatPlant.h"
 #include "field/StoneEgg.h"
@@ -28,7 +30,6 @@ using engine::GameObject;
 
 namespace {
 constexpr int kMarkerOrder = 5;  // over the checkerboard, under everything standing on the field
-constexpr Color kRedMarker{1, 0.25f, 0.2f, 0.8f};
 
 // The poison cloud a dying plant bursts into: its particles carry the tag the soldiers test, at the
 // plant's own height, and hit everything but the field's own layers.
@@ -57,7 +58,7 @@ engine::Prefab FieldTemplates::MeatPlant() {
         auto& group = root.AddComponent<engine::SortingGroup>();
         GameObject& model = s.CreateObject("Model", &root);
         model.transform().SetLocalPosition({0, -0.45f, 0});
-        auto& animator = model.AddComponent<engine::Animator>("meat_plant");
+        auto& animator = model.AddComponent<engine::Animator>(MeatPlantRig::kRig);
         model.AddComponent<AnimationEventRelay>();
         FieldParts::Picture(model, "Leaves", "field/plant_leaves", {0, 0.25f, 0}, 1, {0.8f, 0.8f});
         FieldParts::Picture(model, "Pot", "field/plant_pot", {0, 0, 0}, 2, {0.8f, 0.8f});
@@ -91,7 +92,7 @@ engine::Prefab FieldTemplates::StoneEgg() {
         auto& group = root.AddComponent<engine::SortingGroup>();
         // The rig shakes and squashes its own object: a child, so the egg itself stays on its square.
         GameObject& model = root.GetScene().CreateObject("Model", &root);
-        auto& animator = model.AddComponent<engine::Animator>("stone_egg");
+        auto& animator = model.AddComponent<engine::Animator>(StoneEggRig::kRig);
         FieldParts::Picture(model, "Stone", "field/stone_egg", {0, -0.4f, 0}, 1, {0.75f, 0.75f});
         FieldParts::Picture(model, "Crack", "field/stone_egg_crack", {0, -0.4f, 0}, 2, {0.75f, 0.75f})
             .gameObject()
@@ -135,11 +136,16 @@ engine::Prefab FieldTemplates::MeatDrop() {
 engine::Prefab FieldTemplates::SquareMarker(bool large, bool red) {
     const char* id = large ? (red ? "large_red_marker" : "large_place_marker") : (red ? "red_marker" : "place_marker");
     return engine::Prefab(id, [large, red](GameObject& root) {
-        auto& r = root.AddComponent<engine::SpriteRenderer>(
-            &engine::Sprites::Get(large ? "field/marker_large" : "field/marker"));
-        r.sortingOrder = kMarkerOrder;
-        r.color = red ? kRedMarker : Color(1, 1, 1, 0.8f);
-        if (!red) return;
+        // Told apart by shape as well as colour: corner brackets where the kind may go, a cross where
+        // it may not, and a dot in the middle of the square a dragon is being moved to.
+        const char* sprite = large ? (red ? "field/marker_large_blocked" : "field/marker_large")
+                                   : (red ? "field/marker_blocked" : "field/marker");
+        root.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get(sprite)).sortingOrder = kMarkerOrder;
+        if (!red) {
+            if (GridController::isChoosingMove)
+                FieldParts::Picture(root, "Destination", "field/marker_dot", {0, 0, 0}, kMarkerOrder + 1);
+            return;
+        }
         // A red marker stands in front of the grid: the pointer and the Topaz's test meet it there.
         root.SetLayer(FieldLayers::kDefenderSquare);
         auto& c = root.AddComponent<engine::BoxCollider>(engine::Vec2{large ? 2.0f : 1.0f, 1});

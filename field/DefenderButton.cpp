@@ -5,6 +5,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "field/BarRigs.h"
 #include "field/GridController.h"
 #include "field/PointManager.h"
 #include "field/UIManager.h"
@@ -16,11 +17,24 @@ void DefenderButton::OnFirstFrame() {
     UIManager::DefenderButtonList.emplace_back(this);
     myCurrentCost = myDefenderCost;
     // The one-second cooldown clip plays at this speed, so it lasts myCoolDown seconds.
-    if (engine::Animator* a = myAnimator.Get()) a->SetFloat("CDmod", myCoolDown > 0 ? 1 / myCoolDown : 1);
+    if (engine::Animator* a = myAnimator.Get())
+        a->SetFloat(EggButtonRig::kCooldownSpeed, myCoolDown > 0 ? 1 / myCoolDown : 1);
+}
+
+void DefenderButton::OnUpdate() {
+    PointManager* points = PointManager::instance.Get();
+    ShowShortOfMeat(points != nullptr && points->currentPoints < myCurrentCost);
+}
+
+void DefenderButton::ShowShortOfMeat(bool shortOfMeat) {
+    if (shortOfMeat == isShortOfMeat) return;
+    isShortOfMeat = shortOfMeat;
+    if (engine::GameObject* mark = myShortMark.Get()) mark->SetActive(shortOfMeat);
+    if (engine::Label* cost = myCostLabel.Get()) cost->color = shortOfMeat ? kShortInk : kCostInk;
 }
 
 void DefenderButton::OnAnimationEvent(std::string_view eventName) {
-    if (eventName == "EndCooldown") EndCooldown();
+    if (eventName == EggButtonRig::kEndCooldown) EndCooldown();
 }
 
 bool DefenderButton::IsSelected() const { return UIManager::currentSelectedButton.Get() == &gameObject(); }
@@ -30,7 +44,8 @@ void DefenderButton::PassInfoToGridController() {
     // (the screen reads the buttons' kinds itself).
     if (CrystalManagerUI::open) return;
     if (!IsSelected()) {
-        if (engine::Animator* a = myAnimator.Get(); a != nullptr && !a->IsInTransition()) a->SetTrigger("ready");
+        if (engine::Animator* a = myAnimator.Get(); a != nullptr && !a->IsInTransition())
+            a->SetTrigger(EggButtonRig::kReady);
         if (GridController* grid = GridController::instance.Get())
             grid->SetDefenderToSpawn(myDefenderType, myCurrentCost, this);
         UIManager::SelectButton(*this);
@@ -41,13 +56,13 @@ void DefenderButton::PassInfoToGridController() {
 }
 
 void DefenderButton::StartCooldown() {
-    if (engine::Animator* a = myAnimator.Get()) a->Play("cooldown", 0);
+    if (engine::Animator* a = myAnimator.Get()) a->Play(EggButtonRig::kCooldownState, 0);
     isOnCoolDown = true;
     if (engine::Button* b = myButton.Get()) b->interactable = false;
 }
 
 void DefenderButton::EndCooldown() {
-    if (engine::Animator* a = myAnimator.Get()) a->Play("idle");
+    if (engine::Animator* a = myAnimator.Get()) a->Play(EggButtonRig::kIdleState);
     isOnCoolDown = false;
     // Recharged: the button follows the meat again (unless the bar is off as a whole).
     PointManager* points = PointManager::instance.Get();
@@ -73,6 +88,7 @@ int DefenderButton::CompareTo(const DefenderButton& otherButton) const {
 
 void DefenderButton::SetTint(engine::Color tint) {  // NOLINT(readability-make-member-function-const): its picture
     if (engine::Image* image = myImage.Get()) image->color = tint;
+    if (engine::GameObject* ring = mySelectedMark.Get()) ring->SetActive(tint == kSelectedTint);
 }
 
 void DefenderButton::SetUsable(bool usable) {  // NOLINT(readability-make-member-function-const): its widget

@@ -9,18 +9,24 @@
 #include "engine/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 
 namespace kivalor {
 
 class DefenderButton : public engine::Component {
 public:
     static constexpr engine::Color kSelectedTint = engine::Color::FromBytes(178, 107, 36, 255);
+    static constexpr engine::Color kCostInk = engine::Color::FromBytes(58, 40, 56, 255);
+    static constexpr engine::Color kShortInk = engine::Color::FromBytes(217, 68, 58, 255);  // cost above the meat
 
     // ---- scene values ----
     engine::Handle<engine::Animator> myAnimator;
     engine::Handle<engine::Button> myButton;
     engine::Handle<engine::Image> myImage;
     engine::Handle<engine::GameObject> myGreyOverlay;
+    engine::Handle<engine::Label> myCostLabel;
+    engine::Handle<engine::GameObject> myShortMark;     // the stroke through the cost while the meat is short
+    engine::Handle<engine::GameObject> mySelectedMark;  // the ring round the card while its kind is chosen
     int myDefenderType = 0;
     int myDefenderCost = 0;
     int myGreenCrystalCost = 0;
@@ -29,8 +35,11 @@ public:
     // ---- state ----
     int myCurrentCost = 0;
     bool isOnCoolDown = false;
+    bool isShortOfMeat = false;
 
     void OnFirstFrame() override;
+    // The cost's look follows the meat every frame, whether or not the bar is on.
+    void OnUpdate() override;
     void OnAnimationEvent(std::string_view eventName) override;
 
     // Bound to the button's press.
@@ -52,6 +61,7 @@ public:
 
 private:
     float BarX() const;
+    void ShowShortOfMeat(bool shortOfMeat);
 };
 
 }  // namespace kivalor
