@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "field/BarRigs.h"
 #include "field/CancelButton.h"
 #include "field/DefenderButton.h"
 #include "field/DefenderTuning.h"
@@ -38,8 +39,10 @@ using engine::Vec3;
 namespace {
 
 constexpr Vec3 kGridCentre{5, 3, 0};
-constexpr Vec2 kButtonSize{72, 72};
+constexpr Vec2 kButtonSize{76, 76};  // 44 pixels on a phone, the least a finger hits surely
+constexpr float kCardDrop = 0.05f;   // the bar sits this much under its points, clear of the top edge
 constexpr float kCanvasUnits = 100;  // canvas units of the bar per world unit
+constexpr int kLinesOrder = -58;     // over the backdrop's checkered squares, under its fire and fireflies
 
 engine::Prefab TemplateOrNone(const char* id) {
     const TemplateInfo* info = Templates::Find(id);
@@ -59,6 +62,12 @@ GameObject& Slot(Scene& s, GameObject& bar, const std::string& name, Vec2 world,
     GameObject& slot = s.CreateObject(name + " Slot", &bar);
     slot.AddComponent<engine::RectTransform>().Place({0, 0}, world * kCanvasUnits, size);
     return slot;
+}
+
+// Where the slot-th piece of the bar (egg buttons, then the cancel button) rests, in world units.
+Vec2 BarSlot(int slot) {
+    return {FieldScene::kFirstButton.x + FieldScene::kButtonPitch * static_cast<float>(slot),
+            FieldScene::kFirstButton.y - kCardDrop};
 }
 
 engine::RectTransform& Widget(Scene& s, GameObject& parent, const std::string& name, Vec2 size, Vec2 at = {0, 0}) {
@@ -91,11 +100,11 @@ void FieldScene::BuildGrid(Scene& s, GameObject* backdropChecker) {
         board->AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("field/checkerboard")).sortingOrder = -95;
     }
     GameObject& lines = s.CreateObject("Grid Lines", &grid);
-    lines.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("field/grid_lines")).sortingOrder = -94;
+    lines.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("field/grid_lines")).sortingOrder = kLinesOrder;
     lines.SetActive(false);
     GameObject& full = s.CreateObject("Grid Lines Full", &grid);
     auto& fullLines = full.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("field/grid_lines"));
-    fullLines.sortingOrder = -94;
+    fullLines.sortingOrder = kLinesOrder;
     fullLines.color = Color(1, 0.85f, 0.6f, 1);
     full.SetActive(false);
     GameObject& lineObject = s.CreateObject("Move Line");
@@ -180,8 +189,7 @@ GameObject& FieldScene::BuildMascot(Scene& s) {
 void FieldScene::BuildButton(Scene& s, GameObject& bar, int kind, int slot) {
     const KindTuning& tuning = DefenderTuning::Current().Of(kind);
     const std::string name = Egg::Name(kind);
-    Vec2 at{kFirstButton.x + kButtonPitch * static_cast<float>(slot), kFirstButton.y};
-    GameObject& holder = Slot(s, bar, name, at, kButtonSize);
+    GameObject& holder = Slot(s, bar, name, BarSlot(slot), kButtonSize);
     // Named by its kind with a capital, so scripts can press "Ruby".
     std::string label = name;
     label[0] = static_cast<char>(label[0] - 'a' + 'A');
@@ -190,30 +198,47 @@ void FieldScene::BuildButton(Scene& s, GameObject& bar, int kind, int slot) {
     auto& face = Picture(o, "field/button", true);
     auto& button = o.AddComponent<engine::Button>();
     button.transition = engine::Selectable::Transition::None;
-    auto& animator = o.AddComponent<engine::Animator>("egg_button");
+    auto& animator = o.AddComponent<engine::Animator>(EggButtonRig::kRig);
     const char* icon = kind == Egg::Plant ? "field/plant_sprout" : nullptr;
     std::string eggIcon = std::string("dragons/egg_") + Egg::Name(kind);
-    Picture(Widget(s, o, "Icon", {46, 46}, {0, 8}).gameObject(), icon != nullptr ? icon : eggIcon.c_str(), false)
+    Picture(Widget(s, o, "Icon", {44, 44}, {0, 10}).gameObject(), icon != nullptr ? icon : eggIcon.c_str(), false)
         .preserveAspect = true;
-    auto& cost = Widget(s, o, "Cost", {70, 22}, {0, -24}).gameObject().AddComponent<engine::Label>();
-    cost.text = std::to_string(tuning.cost);
-    cost.fontSize = 18;
-    cost.alignment = engine::TextAnchor::MiddleCenter;
-    cost.color = Color::FromBytes(90, 52, 30);
+    // The grey cover (the button can't be pressed now) leaves the cost above it readable.
     engine::RectTransform& grey = Widget(s, o, "Grey", kButtonSize);
-    Picture(grey.gameObject(), "field/button_shade", false);
+    Picture(grey.gameObject(), "field/button_locked", false);
     grey.gameObject().SetActive(false);
+    // The cost on the card's gold plate, after a little meat; struck through while the meat is short.
+    Picture(Widget(s, o, "Meat Icon", {20, 20}, {-20, -21}).gameObject(), "field/meat", false).preserveAspect = true;
+    auto& cost = Widget(s, o, "Cost", {44, 20}, {9, -21}).gameObject().AddComponent<engine::Label>();
+    cost.text = std::to_string(tuning.cost);
+    cost.fontSize = 17;
+    cost.alignment = engine::TextAnchor::MiddleCenter;
+    cost.color = DefenderButton::kCostInk;
+    GameObject& shortMark = Widget(s, o, "Short", {58, 22}, {0, -21}).gameObject();
+    Picture(shortMark, "field/button_short", false);
+    shortMark.SetActive(false);
+    // The cooldown: a shade over the card that drains downwards, and a clock whose hand turns once.
     GameObject& shade = s.CreateObject("Cooldown", &o);
     auto& shadeRect = shade.AddComponent<engine::RectTransform>();
-    shadeRect.Place({0.5f, 0}, {0, 4}, {64, 64}, {0.5f, 0});
-    Picture(shade, "field/button_shade", false).type = engine::Image::Type::Simple;
+    shadeRect.Place({0.5f, 0}, {0, 6}, {kButtonSize.x - 10, kButtonSize.y - 12}, {0.5f, 0});
+    Picture(shade, "field/button_shade", false).type = engine::Image::Type::Sliced;
     shade.SetActive(false);
+    GameObject& clock = Widget(s, o, "Clock", {34, 34}, {0, 10}).gameObject();
+    Picture(clock, "field/button_clock", false);
+    Picture(Widget(s, clock, "Hand", {7, 23}, {0, 1}).gameObject(), "field/button_clock_hand", false);
+    clock.SetActive(false);
+    engine::RectTransform& selected = Widget(s, o, "Selected", {92, 98}, {0, -3});
+    Picture(selected.gameObject(), "field/button_selected", false);
+    selected.gameObject().SetActive(false);
 
     auto& egg = o.AddComponent<DefenderButton>();
     egg.myAnimator = animator;
     egg.myButton = button;
     egg.myImage = face;
     egg.myGreyOverlay = grey.gameObject();
+    egg.myCostLabel = cost;
+    egg.myShortMark = shortMark;
+    egg.mySelectedMark = selected.gameObject();
     egg.myDefenderType = kind;
     egg.myDefenderCost = tuning.cost;
     egg.myGreenCrystalCost = tuning.greenCrystalCost;
@@ -222,14 +247,13 @@ void FieldScene::BuildButton(Scene& s, GameObject& bar, int kind, int slot) {
 }
 
 void FieldScene::BuildCancel(Scene& s, GameObject& bar, int slot) {
-    Vec2 at{kFirstButton.x + kButtonPitch * static_cast<float>(slot), kFirstButton.y};
-    GameObject& holder = Slot(s, bar, "Cancel", at, {56, 56});
-    engine::RectTransform& rect = Widget(s, holder, "Cancel", {56, 56});
+    GameObject& holder = Slot(s, bar, "Cancel", BarSlot(slot), kButtonSize);
+    engine::RectTransform& rect = Widget(s, holder, "Cancel", kButtonSize);
     GameObject& o = rect.gameObject();
     Picture(o, "field/cancel", true);
     auto& button = o.AddComponent<engine::Button>();
     button.transition = engine::Selectable::Transition::None;
-    auto& animator = o.AddComponent<engine::Animator>("cancel_button");
+    auto& animator = o.AddComponent<engine::Animator>(CancelButtonRig::kRig);
     auto& cancel = o.AddComponent<CancelButton>();
     cancel.myButton = button;
     cancel.myAnimator = animator;
@@ -237,16 +261,17 @@ void FieldScene::BuildCancel(Scene& s, GameObject& bar, int slot) {
 }
 
 void FieldScene::BuildCounter(Scene& s, GameObject& bar, int startingMeat) {
-    GameObject& holder = Slot(s, bar, "Meat Counter", kCounterAt, {150, 60});
+    // On the cards' line, so the counter and the cards read as one bar.
+    GameObject& holder = Slot(s, bar, "Meat Counter", {kCounterAt.x, BarSlot(0).y}, {150, 60});
     engine::RectTransform& rect = Widget(s, holder, "Meat Counter", {150, 60});
     GameObject& o = rect.gameObject();
     Picture(o, "field/counter", false);
-    auto& animator = o.AddComponent<engine::Animator>("meat_counter");
-    Picture(Widget(s, o, "Meat", {44, 44}, {-42, 0}).gameObject(), "field/meat", false);
-    auto& text = Widget(s, o, "Count", {80, 40}, {18, 0}).gameObject().AddComponent<engine::Label>();
-    text.fontSize = 28;
+    auto& animator = o.AddComponent<engine::Animator>(MeatCounterRig::kRig);
+    Picture(Widget(s, o, "Meat", {42, 42}, {-46, 2}).gameObject(), "field/meat", false);
+    auto& text = Widget(s, o, "Count", {84, 40}, {24, 1}).gameObject().AddComponent<engine::Label>();
+    text.fontSize = 30;
     text.alignment = engine::TextAnchor::MiddleCenter;
-    text.color = Color::FromBytes(90, 52, 30);
+    text.color = DefenderButton::kCostInk;
     auto& points = o.AddComponent<PointManager>();
     points.myAnimator = animator;
     points.pointText = text;
