@@ -14,6 +14,7 @@
 #include "content/RigContracts.h"
 #include "content/Scenes.h"
 #include "content/Templates.h"
+#include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorLoader.h"
 #include "engine/Animators.h"
@@ -96,12 +97,22 @@ void CheckAnimators(const engine::Scene& scene, const std::string& where, const 
         if (!Has(played, rig->Id())) played.push_back(rig->Id());
         EXPECT_TRUE(Has(contracted, rig->Id())) << where << ": '" << PathOf(animator->gameObject()) << "' plays rig '"
                                                 << rig->Id() << "', which has no contract";
+        // The parts its clips move are the object's names too: a part renamed on either side would
+        // stand still (the animator skips the curve).
+        for (const auto& clip : rig->Clips()) {
+            for (const engine::AnimationClip::Curve& curve : clip->Curves()) {
+                if (curve.path.empty() || animator->transform().Find(curve.path) != nullptr) continue;
+                ADD_FAILURE() << where << ": '" << PathOf(animator->gameObject()) << "' plays rig '" << rig->Id()
+                              << "', whose clip '" << clip->Name() << "' moves a part '" << curve.path
+                              << "' it doesn't have";
+            }
+        }
     }
 }
 
 TEST(RigContracts, EveryAnimatorOfTheGamesScenesAndTemplatesPlaysAContractedRig) {
-    // A rig attached under a misspelt id, a new rig nobody wrote a contract for, or a contract left
-    // behind for a rig nothing plays any more, shows here.
+    // A rig attached under a misspelt id, a new rig nobody wrote a contract for, a contract left
+    // behind for a rig nothing plays any more, or a part a rig moves that its object lacks, shows here.
     LoadGameData();
     engine::Log::SetQuiet(true);
     for (const std::string& name : SoundBoard::ClipNames())
