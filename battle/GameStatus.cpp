@@ -218,6 +218,7 @@ Sequence GameStatus::GameOver() {
     gameOver = true;
     dayEnd = DayEnd::Lost;
     engine::Trace::Event("gameover", {{"day", thisLevel}});
+    engine::Log::Info("day " + std::to_string(thisLevel) + " lost");
     co_await WaitSeconds{1};
     SetVeil(Color::Transparent());
     if (blockScreenBlack) blockScreenBlack->SetActive(true);
@@ -268,6 +269,7 @@ Sequence GameStatus::Win() {
     gameOver = true;
     dayEnd = DayEnd::Won;
     engine::Trace::Event("win", {{"day", thisLevel}});
+    engine::Log::Info("day " + std::to_string(thisLevel) + " won");
     UIManager::DisableButtons();
     SoundBoard* board = SoundBoard::instance.Get();
     if (board != nullptr && board->mySFXPlayer) board->mySFXPlayer->Stop();

@@ -25,7 +25,7 @@ void DialogueAutoplay::Frame() {
         gWaited = 0;
         return;
     }
-    if (++gWaited < kFramesBetweenPresses) return;
+    if (++gWaited < (continueShown ? kFramesBetweenPresses : kFramesOnSuccessWindow)) return;
     gWaited = 0;
     if (continueShown) {
         engine::Trace::Event("autoplay", {{"press", "continue"}});

@@ -8,6 +8,9 @@ class DialogueAutoplay {
 public:
     // Frames between two presses, so each sentence is seen being typed for a moment.
     static constexpr int kFramesBetweenPresses = 45;
+    // The success window stays up this long before next is pressed: a player reads it (and a
+    // watched or photographed run shows it).
+    static constexpr int kFramesOnSuccessWindow = 240;
 
     // Once a frame, before it runs.
     static void Frame();

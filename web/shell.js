@@ -90,6 +90,7 @@
   if (/^\d{1,3}$/.test(query.get('scene') || '')) args.push('--scene', query.get('scene'));
   if (/^\d{1,2}$/.test(query.get('day') || '')) args.push('--day', query.get('day'));
   if (query.get('autoplay') === '1') args.push('--autoplay');
+  if (/^\d{1,9}$/.test(query.get('seed') || '')) args.push('--seed', query.get('seed'));
   if (query.get('echo') === '1') args.push('--test-input-echo');
 
   window.Module = {

@@ -1,8 +1,11 @@
 // How long the GL renderer takes on the CPU for a crowded frame: 5,000 sprites from one atlas with
 // mixed materials in interleaved sorting orders, plus interface labels, drawn into a real window
-// (run it under tools/with-xvfb). Prints medians and 95th percentiles; it passes or fails nothing.
+// (run it under tools/with-xvfb). With --day, the real thing instead: that day played by the
+// built-in player with the game's own art, measured through the thick of its fight. Prints medians
+// and 95th percentiles; it passes or fails nothing.
 //
 // usage: window_bench [SPRITES] [FRAMES] [SPRITE SCALE]
+//        window_bench --day N [FRAMES] [SKIPPED SECONDS]
 #include <GLES2/gl2.h>
 
 #include <algorithm>
@@ -13,8 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "diagnostics/CameraForceAspectRatio.h"
+#include "content/GameData.h"
+#include "content/Scenes.h"
 #include "content/ShowcaseArt.h"
+#include "diagnostics/CameraForceAspectRatio.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
@@ -25,9 +30,11 @@
 #include "engine/Transform.h"
 #include "engine/backend/glfw/GlRenderer.h"
 #include "engine/backend/glfw/GlfwWindow.h"
+#include "engine/backend/glfw/SpriteBatch.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "field/FieldAutoplay.h"
 
 using namespace engine;
 
@@ -96,31 +103,26 @@ void BuildCrowd(Scene& scene, int sprites, int labels) {
         label.fontSize = 18;
     }
 }
-}  // namespace
+struct Run {
+    int frames = 300;
+    int skippedFrames = 0;            // simulated before measuring, without drawing
+    bool autoplay = false;
+};
 
-int main(int argc, char** argv) {
-    const int sprites = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5000;
-    const int frames = argc > 2 ? std::max(10, std::atoi(argv[2])) : 300;
-    const int labels = 50;
-    if (argc > 3) gSpriteScale = static_cast<float>(std::atof(argv[3]));
-    GlfwWindow window;
-    WindowOptions options;
-    options.title = "renderer benchmark";
-    if (!window.Open(options)) return 1;
-    GlRenderer renderer;
-    if (!renderer.Init()) return 1;
-    Engine engine;
-    engine.GetSystem<RenderSystem>()->SetBackend(&renderer);
-    engine.LoadSceneNow(1, "bench", [&](Scene& s) { BuildCrowd(s, sprites, labels); });
-
+void Measure(GlfwWindow& window, GlRenderer& renderer, Engine& engine, const Run& run, const std::string& what) {
+    for (int f = 0; f < run.skippedFrames; ++f) {
+        if (run.autoplay) kivalor::FieldAutoplay::Frame();
+        engine.Step();
+    }
     Figures glCpu, batching, wholeRender, withRaster;
     int drawCalls = 0;
     int vertices = 0;
-    for (int f = 0; f < frames; ++f) {
+    for (int f = 0; f < run.frames; ++f) {
         int w = window.PixelWidth();
         int h = window.PixelHeight();
         Screen::SetSize(w, h);
         renderer.SetFramebufferSize(w, h);
+        if (run.autoplay) kivalor::FieldAutoplay::Frame();
         engine.Step();
         auto a = Clock::now();
         engine.Render();  // builds, sorts and draws the list
@@ -134,13 +136,11 @@ int main(int argc, char** argv) {
         batching.samples.push_back(renderer.LastFrame().batchMilliseconds);
         wholeRender.samples.push_back(Ms(a, b));
         withRaster.samples.push_back(Ms(a, c));
-        drawCalls = renderer.LastFrame().drawCalls;
-        vertices = renderer.LastFrame().vertices;
+        drawCalls = std::max(drawCalls, renderer.LastFrame().drawCalls);
+        vertices = std::max(vertices, renderer.LastFrame().vertices);
     }
-    engine.GetSystem<RenderSystem>()->SetBackend(nullptr);
-    std::printf("%d sprites (one atlas, six materials interleaved) + %d labels, %d frames at %dx%d\n", sprites, labels,
-                frames - 10, window.PixelWidth(), window.PixelHeight());
-    std::printf("  draw calls per frame:                  %d (%d vertices)\n", drawCalls, vertices);
+    std::printf("%s, %d frames at %dx%d\n", what.c_str(), run.frames - 10, window.PixelWidth(), window.PixelHeight());
+    std::printf("  draw calls per frame (most):           %d (%d vertices)\n", drawCalls, vertices);
     std::printf("  GL renderer CPU ms per frame:          median %.3f  p95 %.3f\n", glCpu.Percentile(0.5),
                 glCpu.Percentile(0.95));
     std::printf("    of which vertices and batches ms:    median %.3f  p95 %.3f\n", batching.Percentile(0.5),
@@ -149,5 +149,53 @@ int main(int argc, char** argv) {
                 wholeRender.Percentile(0.95));
     std::printf("  with rasterising (glFinish) ms:        median %.3f  p95 %.3f\n", withRaster.Percentile(0.5),
                 withRaster.Percentile(0.95));
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool day = argc > 2 && std::string(argv[1]) == "--day";
+    const int first = day ? 3 : 1;  // the first argument after the mode's own
+    Run run;
+    run.frames = argc > first + (day ? 0 : 1) ? std::max(20, std::atoi(argv[first + (day ? 0 : 1)])) : 300;
+    GlfwWindow window;
+    WindowOptions options;
+    options.title = "renderer benchmark";
+    if (!window.Open(options)) return 1;
+    GlRenderer renderer;
+    if (!renderer.Init()) return 1;
+    if (day) {
+        const int index = std::atoi(argv[2]);
+        const double skipped = argc > 4 ? std::atof(argv[4]) : 70.0;
+        run.skippedFrames = static_cast<int>(skipped * 60);
+        run.autoplay = true;
+        kivalor::GameData::LoadAll();
+        kivalor::RegisterScenes();
+        Random::Seed(3);
+        Engine engine;
+        engine.GetSystem<RenderSystem>()->SetBackend(&renderer);
+        if (!engine.LoadSceneNow(index)) return 1;
+        Measure(window, renderer, engine, run,
+                "day " + std::to_string(index) + " played from " + std::to_string(static_cast<int>(skipped)) +
+                    " s (the game's art, the built-in player)");
+        if (std::getenv("KIVALOR_BENCH_BATCHES") != nullptr) {
+            SpriteBatch batch;
+            batch.Build(engine.GetSystem<RenderSystem>()->LastFrame());
+            for (const Batch& b : batch.Batches())
+                std::printf("  batch: %s texture %u, %u vertices\n", b.space == DrawItem::Space::World ? "world" : "screen",
+                            static_cast<unsigned>(b.texture), b.vertexCount);
+        }
+        engine.GetSystem<RenderSystem>()->SetBackend(nullptr);
+        return 0;
+    }
+    const int sprites = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5000;
+    const int labels = 50;
+    if (argc > 3) gSpriteScale = static_cast<float>(std::atof(argv[3]));
+    Engine engine;
+    engine.GetSystem<RenderSystem>()->SetBackend(&renderer);
+    engine.LoadSceneNow(1, "bench", [&](Scene& s) { BuildCrowd(s, sprites, labels); });
+    Measure(window, renderer, engine, run,
+            std::to_string(sprites) + " sprites (one atlas, six materials interleaved) + " + std::to_string(labels) +
+                " labels");
+    engine.GetSystem<RenderSystem>()->SetBackend(nullptr);
     return 0;
 }

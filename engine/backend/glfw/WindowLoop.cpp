@@ -114,8 +114,15 @@ void WindowLoop::Tick() {
         Finish(0);
         return;
     }
-    engine.Render();
+    // A screenshot run needs only its last pictures: the frames between are simulated, not drawn
+    // (the game never depends on being drawn: headless runs aren't), which spares a software
+    // driver minutes of drawing.
     ++rendered;
+    if (counted && !options.screenshotPath.empty() && rendered > 1 &&
+        rendered < options.framesToRun - kDrawnBeforeScreenshot) {
+        return;
+    }
+    engine.Render();
     if (rendered == 1) {
         std::printf("kivalor: first frame\n");
         WebCanvas::ReportFirstFrame();

@@ -19,6 +19,8 @@ class WindowLoop {
 public:
     static constexpr int kMaxFramesPerDisplay = 5;
     static constexpr int kMaxSpeed = 3;
+    // A screenshot run draws its first frame and this many before the last.
+    static constexpr int kDrawnBeforeScreenshot = 8;
 
     // The game's fast-forward: 1, 2 or 3 simulation frames for each one time asks for
     // (never a larger step). Values outside 1..3 are clamped. Defined here in the header so game
