@@ -3,7 +3,7 @@
 #include <string>
 
 #include "audio/SoundBoard.h"
-#include "battle/EnemySpawnByArrow.h"
+#include "battle/BattleRigs.h"
 #include "battle/EnemySpawner.h"
 #include "battle/GameStatus.h"
 #include "battle/LevelLoader.h"
@@ -13,11 +13,11 @@
 #include "content/DialoguePiece.h"
 #include "content/LoaderPiece.h"
 #include "content/Backdrop.h"
+#include "content/BattleHud.h"
 #include "content/NightPiece.h"
 #include "content/PausePiece.h"
 #include "content/EnemyTemplates.h"
 #include "diagnostics/CameraForceAspectRatio.h"
-#include "content/PlaceholderArt.h"
 #include "diagnostics/CameraShake.h"
 #include "diagnostics/DebugWindow.h"
 #include "engine/Animator.h"
@@ -27,7 +27,6 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
-#include "engine/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -48,30 +47,10 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Scene;
-using engine::SpriteRenderer;
 using engine::Vec3;
 
 constexpr Vec3 kCameraRest{5.5f, 3.375f, 10};
-constexpr Vec3 kTimeBarAt{7.9f, 0.3f, 0};
 constexpr Vec3 kHeraldAt{9.7f, 6.0f, 0};
-constexpr int kBarOrder = 300;
-
-SpriteRenderer& Sprite(GameObject& o, const engine::Sprite& sprite, Color color, int order) {
-    auto& r = o.AddComponent<SpriteRenderer>(&sprite);
-    r.color = color;
-    r.sortingOrder = order;
-    return r;
-}
-
-GameObject& Shape(Scene& s, const std::string& name, Vec3 at, Vec3 scale, Color color, int order,
-                  GameObject* parent = nullptr) {
-    GameObject& o = s.CreateObject(name, parent);
-    if (parent != nullptr) o.transform().SetLocalPosition(at);
-    else o.transform().SetPosition(at);
-    o.transform().SetLocalScale(scale);
-    Sprite(o, PlaceholderArt::Square(), color, order);
-    return o;
-}
 
 void BuildCamera(Scene& s) {
     GameObject& rig = s.CreateObject("Camera Rig");
@@ -89,25 +68,7 @@ void BuildGameStatus(Scene& s) {
     GameObject& host = s.CreateObject("Game Status");
     auto& status = host.AddComponent<GameStatus>();
 
-    GameObject& bar = s.CreateObject("Time Bar");
-    bar.transform().SetPosition(kTimeBarAt);
-    auto& body = Sprite(bar, PlaceholderArt::LeftSquare(), Color::FromBytes(70, 52, 40), kBarOrder);
-    body.drawMode = SpriteRenderer::DrawMode::Sliced;
-    body.size = {GameStatus::kBarWidth, GameStatus::kBarHeight};
-    GameObject& fill = s.CreateObject("Fill", &bar);
-    auto& fillSprite = Sprite(fill, PlaceholderArt::LeftSquare(), Color::FromBytes(240, 170, 60), kBarOrder + 1);
-    fillSprite.drawMode = SpriteRenderer::DrawMode::Sliced;
-    fillSprite.size = {GameStatus::kBarWidth, GameStatus::kBarHeight};
-    GameObject& marker = Shape(s, "Marker", {GameStatus::kBarWidth + 0.05f, 0.2f, 0}, {0.12f, 0.3f, 1},
-                               Color::FromBytes(250, 240, 214), kBarOrder + 3, &bar);
-    bar.SetActive(false);
-    status.timeBar = bar;
-    status.timeBarFill = fillSprite;
-    status.barMarker = marker;
-    status.waveMarkerPrefab = engine::Prefab("waveMarker", [](GameObject& root) {
-        root.transform().SetLocalScale({0.06f, GameStatus::kBarHeight, 1});
-        Sprite(root, PlaceholderArt::Square(), Color::FromBytes(200, 40, 40), kBarOrder + 2);
-    });
+    BattleHud::BuildTimeBar(s, status);
 
     GameObject& ui = s.CreateObject("Interface");
     ui.AddComponent<engine::Canvas>().sortingOrder = 100;
@@ -122,14 +83,7 @@ void BuildGameStatus(Scene& s) {
     dayText.alignment = engine::TextAnchor::MiddleCenter;
     dayText.color = Color::Transparent();
     status.dayText = dayText;
-    GameObject& window = s.CreateObject("Game Over Window", &ui);
-    auto& windowRect = window.AddComponent<engine::RectTransform>();
-    windowRect.Place({0.5f, 0.5f}, {0, 0}, {0, 0});
-    status.gameOverWindow = windowRect;
-    GameObject& face = s.CreateObject("Window Face", &window);
-    face.AddComponent<engine::RectTransform>().Stretch();
-    face.AddComponent<engine::Image>().color = Color::FromBytes(40, 30, 28, 230);
-    face.SetActive(false);
+    BattleHud::BuildGameOverWindow(s, ui, status);
 }
 
 engine::AudioSource& Player(Scene& s, GameObject& board, const char* name, float volume) {
@@ -156,21 +110,15 @@ void BuildSpawner(Scene& s, const DayData& day) {
     GameObject& herald = s.CreateObject("Herald");
     herald.transform().SetPosition(kHeraldAt);
     auto& spawner = herald.AddComponent<EnemySpawner>();
-    spawner.trumpetAnimator = herald.AddComponent<engine::Animator>("herald");
-    Shape(s, "Herald Figure", {0, 0, 0}, {0.35f, 0.55f, 1}, Color::FromBytes(200, 170, 60), 5, &herald);
+    spawner.trumpetAnimator = herald.AddComponent<engine::Animator>(HeraldRig::kRig);
+    BattleHud::BuildHerald(s, herald);
     spawner.waves = day.waves;
     spawner.waitBeforeFirstWave = day.waitBeforeFirstWave;
     spawner.firstNightWave = day.firstNightWave;
     spawner.dawnAtEnd = day.dawnAtEnd;
     spawner.successDialogue = day.successDialogue;
-    spawner.laneArrowPrefab = engine::Prefab("laneArrow", [](GameObject& root) {
-        root.AddComponent<EnemySpawnByArrow>();
-        root.AddComponent<engine::Animator>("lane_arrow");
-        Shape(root.GetScene(), "Arrow", {0, 0, 0}, {0.45f, 0.35f, 1}, Color(0.85f, 0.085f, 0.085f, 1), 90, &root);
-    });
-    spawner.bgSoldierPrefab = engine::Prefab("bgSoldier", [](GameObject& root) {
-        Shape(root.GetScene(), "Figure", {0, 0, 0}, {0.18f, 0.32f, 1}, Color::FromBytes(110, 100, 120), -80, &root);
-    });
+    spawner.laneArrowPrefab = BattleHud::LaneArrow();
+    spawner.bgSoldierPrefab = BattleHud::BackgroundSoldier();
 }
 
 template <class T>

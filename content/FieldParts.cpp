@@ -1,7 +1,6 @@
 #include "content/FieldParts.h"
 
 #include "combat/HealthControl.h"
-#include "content/PlaceholderArt.h"
 #include "engine/Scene.h"
 #include "engine/Sprites.h"
 #include "engine/Transform.h"
@@ -48,18 +47,21 @@ engine::ParticleSystem& FieldParts::Burst(GameObject& parent, const std::string&
 }
 
 GameObject& FieldParts::LifeBar(GameObject& parent, HealthControl& health, engine::Vec3 at, float width) {
-    // The holder is the bar's parent, so taking it away (the cut-scene does) takes the whole bar.
+    // A rounded ink frame with the green fill in its groove; the health scales the fill's holder from
+    // its left end. The holder is the bar's parent, so taking it away (the cut-scene does) takes the
+    // whole bar.
+    constexpr float kFrameHeight = 0.12f;
+    constexpr float kGroove = 0.025f;  // the frame's rim around the fill
     GameObject& holder = parent.GetScene().CreateObject("Life", &parent);
     holder.transform().SetLocalPosition({at.x - width / 2, at.y, at.z});
-    holder.transform().SetLocalScale({width, 0.07f, 1});
-    GameObject& back = parent.GetScene().CreateObject("Back", &holder);
-    auto& backSprite = back.AddComponent<engine::SpriteRenderer>(&PlaceholderArt::LeftSquare());
-    backSprite.color = engine::Color::FromBytes(60, 30, 30, 200);
-    backSprite.sortingOrder = 20;
+    engine::SpriteRenderer& back = Picture(holder, "Back", "battle/lifebar_back", {0, 0, 0}, 20);
+    back.drawMode = engine::SpriteRenderer::DrawMode::Sliced;
+    back.size = {width, kFrameHeight};
     GameObject& bar = parent.GetScene().CreateObject("Bar", &holder);
-    auto& fill = bar.AddComponent<engine::SpriteRenderer>(&PlaceholderArt::LeftSquare());
-    fill.color = engine::Color::FromBytes(90, 200, 90);
-    fill.sortingOrder = 21;
+    bar.transform().SetLocalPosition({kGroove, 0, 0});
+    engine::SpriteRenderer& fill = Picture(bar, "Fill", "battle/lifebar_fill", {0, 0, 0}, 21);
+    fill.drawMode = engine::SpriteRenderer::DrawMode::Sliced;
+    fill.size = {width - 2 * kGroove, kFrameHeight - 2 * kGroove};
     health.bar = bar;
     health.showBar = true;
     return holder;
