@@ -26,8 +26,8 @@ struct SkyCloud {
     engine::Vec2 at;
     float width;
 };
-constexpr SkyCloud kSkyClouds[] = {{{0.2f, 0.78f}, 300}, {{0.78f, 0.7f}, 380}, {{0.12f, 0.32f}, 260},
-                                   {{0.86f, 0.3f}, 240}};
+constexpr SkyCloud kSkyClouds[] = {
+    {{0.2f, 0.78f}, 300}, {{0.78f, 0.7f}, 380}, {{0.12f, 0.32f}, 260}, {{0.86f, 0.3f}, 240}};
 constexpr float kCloudAspect = 0.55f;
 constexpr engine::Vec2 kLogoAt{0, -10};
 constexpr float kLogoScale = 0.8f;

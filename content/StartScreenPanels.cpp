@@ -30,16 +30,16 @@ using engine::Vec2;
 using Rule = TranslatedLabel::Rule;
 
 const Vec2 kTop{0.5f, 1};
-const Vec2 kPanelSize{620, 740};
+const Vec2 kPanelSize{620, 700};
 
 engine::Label& RowLabel(engine::Scene& s, GameObject& panel, const char* name, float y, float height = 60) {
-    return UiKit::Text(s, panel, name, kTop, {-140, y}, {300, height}, "", 34, TextAnchor::MiddleLeft);
+    return UiKit::Text(s, panel, name, kTop, {-122, y}, {290, height}, "", 34, TextAnchor::MiddleLeft);
 }
 
 engine::Slider& Volume(engine::Scene& s, GameObject& panel, const char* name, float y, Handle<engine::Label>& label,
                        void (SoundBoard::*setter)(float)) {
     label = RowLabel(s, panel, (std::string(name) + " Label").c_str(), y);
-    engine::Slider& slider = UiKit::VolumeSlider(s, panel, std::string(name) + " Slider", kTop, {150, y}, {240, 32}, 1);
+    engine::Slider& slider = UiKit::VolumeSlider(s, panel, std::string(name) + " Slider", kTop, {142, y}, {220, 32}, 1);
     slider.onValueChanged.Add([setter](float v) {
         if (SoundBoard* board = SoundBoard::instance.Get()) (board->*setter)(v);
     });
@@ -59,22 +59,22 @@ GameObject& Panel(engine::Scene& s, GameObject& menu, const char* name, Vec2 anc
 
 void StartScreenPanels::BuildOptions(engine::Scene& s, GameObject& menu, StartScreenControls& controls) {
     Handle<StartScreenControls> self = controls;
-    GameObject& panel = Panel(s, menu, "Options Panel", {0, 0.5f}, {350, 20});
+    GameObject& panel = Panel(s, menu, "Options Panel", {0, 0.5f}, {350, 50});
     controls.optionsAnimator = panel.AddComponent<engine::Animator>(StartPanelRig::kRig);
     auto& options = panel.AddComponent<OptionsManager>();
-    options.musicSlider = Volume(s, panel, "Music", -160, controls.musicLabel, &SoundBoard::SetMusicVolume);
-    options.sfxSlider = Volume(s, panel, "Sound", -235, controls.sfxLabel, &SoundBoard::SetSFXVolume);
-    options.voiceSlider = Volume(s, panel, "Voice", -310, controls.voiceLabel, &SoundBoard::SetVoiceVolume);
+    options.musicSlider = Volume(s, panel, "Music", -130, controls.musicLabel, &SoundBoard::SetMusicVolume);
+    options.sfxSlider = Volume(s, panel, "Sound", -200, controls.sfxLabel, &SoundBoard::SetSFXVolume);
+    options.voiceSlider = Volume(s, panel, "Voice", -270, controls.voiceLabel, &SoundBoard::SetVoiceVolume);
 
-    controls.enemyLifeLabel = RowLabel(s, panel, "Enemy Life Label", -400, 90);
-    engine::Toggle& life = UiKit::CheckBox(s, panel, "Enemy Life", kTop, {150, -400}, 60);
+    controls.enemyLifeLabel = RowLabel(s, panel, "Enemy Life Label", -355, 90);
+    engine::Toggle& life = UiKit::CheckBox(s, panel, "Enemy Life", kTop, {142, -355}, 60);
     life.onValueChanged.Add([self](bool on) {
         if (self) self->ChangeEnemyLife(on);
     });
     controls.showEnemyLife = life;
 
-    controls.languageLabel = RowLabel(s, panel, "Language Label", -490);
-    engine::Dropdown& language = UiKit::Choice(s, panel, "Language", kTop, {150, -490}, {240, 64});
+    controls.languageLabel = RowLabel(s, panel, "Language Label", -440);
+    engine::Dropdown& language = UiKit::Choice(s, panel, "Language", kTop, {142, -440}, {240, 64});
     language.options = {Texts::Get("menu.languagePortuguese", TextLanguage::Portuguese),
                         Texts::Get("menu.languageEnglish", TextLanguage::English)};
     language.onValueChanged.Add([self](int) {
@@ -84,7 +84,7 @@ void StartScreenPanels::BuildOptions(engine::Scene& s, GameObject& menu, StartSc
 
     Handle<OptionsManager> optionsHandle = options;
     engine::Button& fullscreen =
-        UiKit::TranslatedButton(s, panel, "Fullscreen", kTop, {0, -580}, {380, 70}, "menu.fullscreen",
+        UiKit::TranslatedButton(s, panel, "Fullscreen", kTop, {0, -520}, {380, 70}, "menu.fullscreen",
                                 Rule::PortugueseElseEnglish, 34, UiKit::kSky, [optionsHandle] {
                                     if (optionsHandle) optionsHandle->ToggleFullscreen();
                                 });
@@ -98,12 +98,12 @@ void StartScreenPanels::BuildOptions(engine::Scene& s, GameObject& menu, StartSc
 
 void StartScreenPanels::BuildInfo(engine::Scene& s, GameObject& menu, StartScreenControls& controls) {
     Handle<StartScreenControls> self = controls;
-    GameObject& panel = Panel(s, menu, "Info Panel", {1, 0.5f}, {-350, 20});
+    GameObject& panel = Panel(s, menu, "Info Panel", {1, 0.5f}, {-350, 50});
     controls.infoAnimator = panel.AddComponent<engine::Animator>(StartPanelRig::kRig);
-    controls.kivalorLabel = UiKit::Text(s, panel, "Kivalor Label", kTop, {0, -105}, {560, 100}, "Kivalor", 76,
+    controls.kivalorLabel = UiKit::Text(s, panel, "Kivalor Label", kTop, {0, -95}, {560, 100}, "Kivalor", 76,
                                         TextAnchor::MiddleCenter, UiKit::kTitle);
-    controls.infoLabel = UiKit::Text(s, panel, "Info Label", kTop, {0, -220}, {560, 120}, "", 38);
-    controls.artLabel = UiKit::Text(s, panel, "Art Label", kTop, {0, -330}, {560, 120}, "", 38);
+    controls.infoLabel = UiKit::Text(s, panel, "Info Label", kTop, {0, -200}, {560, 120}, "", 38);
+    controls.artLabel = UiKit::Text(s, panel, "Art Label", kTop, {0, -300}, {560, 120}, "", 38);
     auto link = [&](const char* name, float y, void (StartScreenControls::*open)() const,
                     Handle<engine::GameObject>& button) {
         engine::Button& b =
@@ -113,9 +113,9 @@ void StartScreenPanels::BuildInfo(engine::Scene& s, GameObject& menu, StartScree
         button = b.gameObject();
         return b.GetComponentInChildren<engine::Label>();
     };
-    controls.likeLabel = link("Like", -440, &StartScreenControls::OpenFacebook, controls.likeButton);
-    controls.rateLabel = link("Rate", -522, &StartScreenControls::RateGame, controls.rateButton);
-    engine::Label* artist = link("Artist", -604, &StartScreenControls::OpenVantrice, controls.artButton);
+    controls.likeLabel = link("Like", -395, &StartScreenControls::OpenFacebook, controls.likeButton);
+    controls.rateLabel = link("Rate", -472, &StartScreenControls::RateGame, controls.rateButton);
+    engine::Label* artist = link("Artist", -549, &StartScreenControls::OpenVantrice, controls.artButton);
     artist->gameObject().AddComponent<TranslatedLabel>("menu.artistPage", Rule::PortugueseElseEnglish);
     UiKit::TranslatedButton(s, panel, "Close Info", {0.5f, 0}, {0, 60}, {300, 84}, "menu.close",
                             Rule::PortugueseElseEnglish, 38, UiKit::kGold, [self] {

@@ -97,8 +97,8 @@ engine::Prefab DayButtonTemplate() {
         label.alignment = TextAnchor::MiddleCenter;
         label.color = UiKit::kInk;
         // The marks StartScreenControls shows by the day's state.
-        GameObject& done = UiKit::Widget(s, root, std::string(StartScreenControls::kDoneMark), {1, 0}, {-6, 10},
-                                         {34, 34});
+        GameObject& done =
+            UiKit::Widget(s, root, std::string(StartScreenControls::kDoneMark), {1, 0}, {-6, 10}, {34, 34});
         UiKit::Picture(done, "campaign/badge_check", engine::Color::White()).raycastTarget = false;
         done.SetActive(false);
         GameObject& next = UiKit::Cover(s, root, std::string(StartScreenControls::kNextMark));
@@ -136,11 +136,17 @@ engine::Animator& BuildDayPanel(engine::Scene& s, GameObject& menu, StartScreenC
     return Glow(s, header);
 }
 
+// A corner button of the menu: its mark at the left, its words beside it.
 engine::Animator& CornerButton(engine::Scene& s, GameObject& menu, const char* name, Vec2 anchor, Vec2 at,
-                               const char* key, std::function<void()> onClick) {
+                               const char* key, const char* icon, std::function<void()> onClick) {
     engine::Button& button = UiKit::TranslatedButton(s, menu, name, anchor, at, {300, 110}, key,
-                                                     Rule::PortugueseElseEnglish, 46, UiKit::kSky, std::move(onClick));
-    return Glow(s, button.gameObject());
+                                                     Rule::PortugueseElseEnglish, 44, UiKit::kSky, std::move(onClick));
+    GameObject& o = button.gameObject();
+    if (auto* caption = o.GetComponentInChildren<engine::Label>())
+        caption->GetComponent<engine::RectTransform>()->Stretch(86, 12, 14, 4);
+    GameObject& mark = UiKit::Widget(s, o, std::string(name) + " Mark", {0, 0.5f}, {56, 4}, {66, 66});
+    UiKit::Picture(mark, icon, engine::Color::White()).raycastTarget = false;
+    return Glow(s, o);
 }
 }  // namespace
 
@@ -161,12 +167,14 @@ void StartScreenScene::Build(engine::Scene& s) {
     Handle<StartScreenControls> self = controls;
     title.layersAnimator = controls.mainAnimator;
     title.playAnimator = BuildDayPanel(s, menu, controls);
-    title.optAnimator = CornerButton(s, menu, "Options Button", {0, 0}, {200, 110}, "menu.options", [self] {
-        if (self) self->ToggleOptions(!self->optionsOpen);
-    });
-    title.infoAnimator = CornerButton(s, menu, "About Button", {1, 0}, {-200, 110}, "menu.information", [self] {
-        if (self) self->ToggleInfo(!self->infoOpen);
-    });
+    title.optAnimator =
+        CornerButton(s, menu, "Options Button", {0, 0}, {200, 110}, "menu.options", "campaign/icon_gear", [self] {
+            if (self) self->ToggleOptions(!self->optionsOpen);
+        });
+    title.infoAnimator =
+        CornerButton(s, menu, "About Button", {1, 0}, {-200, 110}, "menu.information", "campaign/icon_info", [self] {
+            if (self) self->ToggleInfo(!self->infoOpen);
+        });
     StartScreenPanels::BuildOptions(s, menu, controls);
     StartScreenPanels::BuildInfo(s, menu, controls);
 

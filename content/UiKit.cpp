@@ -107,7 +107,8 @@ engine::Label& UiKit::OutlinedText(Scene& s, GameObject& parent, const std::stri
     Text(s, o, name + " Shadow", kCentre, {0, -2.2f * outline}, size, text, fontSize, engine::TextAnchor::MiddleCenter,
          shadow);
     // Eight copies around the letters make the outline round enough at any size.
-    const Vec2 around[] = {{1, 0}, {0.7f, 0.7f}, {0, 1}, {-0.7f, 0.7f}, {-1, 0}, {-0.7f, -0.7f}, {0, -1}, {0.7f, -0.7f}};
+    const Vec2 around[] = {{1, 0},  {0.7f, 0.7f},   {0, 1},  {-0.7f, 0.7f},
+                           {-1, 0}, {-0.7f, -0.7f}, {0, -1}, {0.7f, -0.7f}};
     for (Vec2 at : around) {
         Text(s, o, name + " Outline", kCentre, {at.x * outline, at.y * outline}, size, text, fontSize,
              engine::TextAnchor::MiddleCenter, kInk);
@@ -144,8 +145,8 @@ GameObject& UiKit::Logo(Scene& s, GameObject& parent, const std::string& name, V
     GameObject& logo = Widget(s, parent, name, anchor, position, kLogoSize);
     for (const char* side : {"Wing Left", "Wing Right"}) {
         const bool right = side[5] == 'R';
-        GameObject& wing = Widget(s, logo, side, kCentre, {right ? kLogoWingX : -kLogoWingX, kLogoWingY}, kLogoWing,
-                                  kLogoWingPivot);
+        GameObject& wing =
+            Widget(s, logo, side, kCentre, {right ? kLogoWingX : -kLogoWingX, kLogoWingY}, kLogoWing, kLogoWingPivot);
         if (right) wing.transform().SetLocalScale({-1, 1, 1});
         Picture(wing, "campaign/title_wing", Color::White()).raycastTarget = false;
     }
