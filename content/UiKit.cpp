@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Sprites.h"
 #include "engine/ui/Button.h"
@@ -79,6 +80,10 @@ engine::Image& UiKit::Picture(GameObject& on, const std::string& sprite, Color c
         if (const engine::Sprite* found = engine::Sprites::Find(sprite)) {
             image.sprite = found;
             image.type = found->border.IsZero() ? engine::Image::Type::Simple : engine::Image::Type::Sliced;
+        } else {
+            engine::Log::WarningOnce("interface sprite " + sprite, "interface: the atlas has no sprite '" + sprite +
+                                                                       "' (art/" + sprite +
+                                                                       ".svg); drawn as a plain rectangle");
         }
     }
     return image;
