@@ -4,6 +4,7 @@
 
 #include "content/FieldParts.h"
 #include "content/FieldTemplates.h"
+#include "content/MascotParts.h"
 #include "content/Templates.h"
 #include "engine/Animator.h"
 #include "engine/BoxCollider.h"
@@ -138,15 +139,7 @@ GameObject& FieldScene::BuildMascot(Scene& s) {
     auto& group = mascot.AddComponent<engine::SortingGroup>();
     group.sortingOrder = MascotBehavior::kOutOrder;
     auto& animator = mascot.AddComponent<engine::Animator>("mascot");
-    auto& shadow = FieldParts::Picture(mascot, "Shadow", "dragons/mascot_shadow", {0, -0.55f, 0}, -1, {0.8f, 0.8f});
-    shadow.gameObject().SetActive(false);
-    FieldParts::Picture(mascot, "Body", "dragons/mascot_body", {0, 0, 0}, 2, {0.8f, 0.8f});
-    FieldParts::Picture(mascot, "Wing", "dragons/mascot_wing", {0.12f, 0.12f, 0}, 3, {0.8f, 0.8f});
-    auto& egg = FieldParts::Picture(mascot, "Egg", "dragons/egg_ruby", {0.05f, -0.42f, 0}, 1, {0.45f, 0.45f});
-    egg.sprite = nullptr;
-    FieldParts::Picture(mascot, "Emerald", "dragons/emerald_baby", {0.1f, -0.35f, 0}, 1, {0.7f, 0.7f})
-        .gameObject()
-        .SetActive(false);
+    const MascotParts::Built parts = MascotParts::Build(mascot);
     // The Emerald's breath: flames tagged as death for the soldiers under the mascot's way.
     auto& flames = FieldParts::Effect(mascot, "Flames", {-0.3f, -0.3f, 0});
     flames.gameObject().SetTag("Status: Death");
@@ -168,9 +161,9 @@ GameObject& FieldScene::BuildMascot(Scene& s) {
 
     auto& behaviour = mascot.AddComponent<MascotBehavior>();
     behaviour.myAnimator = animator;
-    behaviour.eggSpriteRenderer = egg;
+    behaviour.eggSpriteRenderer = *parts.carried;
     behaviour.mySortingGroup = group;
-    behaviour.myShadow = shadow.gameObject();
+    behaviour.myShadow = *parts.shadow;
     behaviour.emeraldFirePoint = firePoint;
     behaviour.lavaBallPrefab = TemplateOrNone("lava_ball");
     behaviour.plantMaterial = engine::Material("Sprout");
