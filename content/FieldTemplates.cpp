@@ -3,6 +3,7 @@
 #include "combat/HealthControl.h"
 #include "content/DragonTemplates.h"
 #include "content/FieldParts.h"
+#include "content/PlantParts.h"
 #include "content/Templates.h"
 #include "engine/Animator.h"
 #include "engine/BoxCollider.h"
@@ -60,9 +61,7 @@ engine::Prefab FieldTemplates::MeatPlant() {
         model.transform().SetLocalPosition({0, -0.45f, 0});
         auto& animator = model.AddComponent<engine::Animator>(MeatPlantRig::kRig);
         model.AddComponent<AnimationEventRelay>();
-        FieldParts::Picture(model, "Leaves", "field/plant_leaves", {0, 0.25f, 0}, 1, {0.8f, 0.8f});
-        FieldParts::Picture(model, "Pot", "field/plant_pot", {0, 0, 0}, 2, {0.8f, 0.8f});
-        FieldParts::Picture(model, "Meat", "field/meat", {0.08f, 0.75f, 0}, 3, {0.45f, 0.45f});
+        PlantParts::BuildPlant(model);
         auto& poison = Poison(root, "Poison", 40, 2.2f);
         auto& upgrade = Poison(root, "Poison Upgrade", 80, 3.2f);
         auto& green = FieldParts::Burst(root, "Green Hit", {0, 0.2f, 0}, Color(0.3f, 1, 0.4f), 16, 1.6f, 0.5f);
@@ -122,6 +121,7 @@ engine::Prefab FieldTemplates::MeatDrop() {
         auto& shadowImage = shadow.AddComponent<engine::Image>();
         shadowImage.SetSprite("field/meat_shadow");
         shadowImage.raycastTarget = false;
+        PlantParts::BuildDropGlow(shadow);
         auto& meatImage = meat.AddComponent<engine::Image>();
         meatImage.SetSprite("field/meat");
         auto& drop = meat.AddComponent<kivalor::MeatDrop>();
