@@ -71,7 +71,9 @@ void BuildGameStatus(Scene& s) {
     BattleHud::BuildTimeBar(s, status);
 
     GameObject& ui = s.CreateObject("Interface");
-    ui.AddComponent<engine::Canvas>().sortingOrder = 100;
+    auto& canvas = ui.AddComponent<engine::Canvas>();
+    canvas.sortingOrder = 100;
+    canvas.matchWidthOrHeight = 1;  // scaled by the height: the defeat window fits a phone's short screen
     GameObject& veil = s.CreateObject("Veil", &ui);
     veil.AddComponent<engine::RectTransform>().Stretch();
     veil.AddComponent<engine::Image>().color = Color::Black();
