@@ -20,6 +20,7 @@
 #include "engine/Transform.h"
 #include "field/AnimationEventRelay.h"
 #include "field/DefenderTuning.h"
+#include "field/DragonRigs.h"
 #include "field/Egg.h"
 #include "field/EggBehavior.h"
 #include "field/FieldLayers.h"
@@ -92,6 +93,49 @@ engine::GameObject& Tagged(engine::SpriteRenderer& r) {
     return r.gameObject();
 }
 
+// The Ruby's cut-out parts on its animated model (whose origin is between its feet): the legs stand
+// on the ground, the Body above them bobs, squashes and carries the tail, the wings and the head,
+// and the head carries the jaw and the eye (whose sprite the rig swaps to blink). The back wing and
+// leg are the front ones shaded darker.
+void RubyModel(GameObject& model) {
+    auto part = [](GameObject& parent, const char* name, const char* sprite, Vec3 at,
+                   int order) -> engine::SpriteRenderer& {
+        engine::SpriteRenderer& r = FieldParts::Picture(parent, name, sprite, at, order);
+        Tagged(r);
+        return r;
+    };
+    const Color back(0.78f, 0.72f, 0.74f);
+    FieldParts::Picture(model, "Shadow", "enemies/shadow", {0, 0, 0}, 0);
+    part(model, "LegBack", "dragons/ruby_leg", {-0.17f, 0.14f, 0}, 2).color = back;
+    part(model, "LegFront", "dragons/ruby_leg", {0.09f, 0.14f, 0}, 8);
+    GameObject& body = model.GetScene().CreateObject("Body", &model);
+    body.transform().SetLocalPosition({-0.04f, 0.08f, 0});
+    part(body, "WingBack", "dragons/ruby_wing", {0.07f, 0.45f, 0}, 1).color = back;
+    part(body, "Tail", "dragons/ruby_tail", {-0.16f, 0.09f, 0}, 3);
+    part(body, "Torso", "dragons/ruby_body", {0, 0, 0}, 5);
+    part(body, "WingFront", "dragons/ruby_wing", {-0.03f, 0.38f, 0}, 6);
+    GameObject& head = part(body, "Head", "dragons/ruby_head", {0.1f, 0.44f, 0}, 7).gameObject();
+    part(head, "Jaw", "dragons/ruby_jaw", {0.15f, 0.03f, 0}, 8);
+    part(head, "Eye", "dragons/ruby_eye", {0.21f, 0.22f, 0}, 9);
+    FieldParts::Picture(model, "Flash", "dragons/ruby_hit", {0.02f, 0.42f, 0}, 12).gameObject().SetActive(false);
+}
+
+// The colour of an egg's shell, which its broken halves and flying chips take.
+Color ShellColour(int kind) {
+    switch (kind) {
+        case Egg::Ruby:
+            return Color::FromBytes(224, 69, 58);
+        case Egg::Crystal:
+            return Color::FromBytes(228, 242, 255);
+        case Egg::Tornado:
+            return Color::FromBytes(230, 247, 243);
+        case Egg::Topaz:
+            return Color::FromBytes(251, 236, 203);
+        default:
+            return Color::White();
+    }
+}
+
 // One of a Ruby's two fireballs: a flight of fire that leaves a short trail, its burst on impact and
 // the lava look of a red-crystal Ruby.
 ProjectileControl& Fireball(GameObject& ruby, const std::string& name) {
@@ -120,13 +164,48 @@ ProjectileControl& Fireball(GameObject& ruby, const std::string& name) {
         p.sortingOrder = 70;
         return p;
     };
-    control.defaultParticles = flight("Flight", "dragons/fireball", Color::White());
+    // The ball drawn again and again where it has just been, each copy shrinking as it fades: a short
+    // tapering trail; embers shed behind it play and stop with it.
+    auto& ball = flight("Flight", "dragons/fireball", Color::White());
+    ball.startSize = 0.46f;
+    ball.startLifetime = 0.16f;
+    ball.sizeOverLifetime = engine::FloatCurve::Linear(1, 0.45f);
+    auto& embers = FieldParts::Effect(ball.gameObject(), "Embers", {0, 0, 0});
+    embers.looping = true;
+    embers.rateOverTime = 36;
+    embers.startLifetime = {0.2f, 0.4f};
+    embers.startSpeed = {0.2f, 0.6f};
+    embers.startSize = {0.06f, 0.12f};
+    embers.startColor = {Color::FromBytes(255, 224, 138), Color::FromBytes(255, 157, 59)};
+    embers.gravityModifier = -0.05f;
+    embers.shape.kind = engine::ParticleShape::Kind::Circle;
+    embers.shape.radius = 0.1f;
+    embers.simulationSpace = engine::ParticleSpace::World;
+    embers.sizeOverLifetime = engine::FloatCurve::Linear(1, 0.3f);
+    embers.colorOverLifetime = engine::Gradient::Between(Color::White(), Color(0.9f, 0.35f, 0.2f, 0));
+    embers.sortingOrder = 69;
+    control.defaultParticles = ball;
     auto& lava = flight("Lava Flight", "dragons/lava_ball", Color::White());
     lava.gameObject().SetActive(false);
     control.lavaParticles = lava;
+    // The impact: sparks thrown out and a jagged flash that swells and fades, both playing when the
+    // shot shows its impact.
     auto& impact = FieldParts::Burst(shot, "Impact", {0, 0, 0}, Color::FromBytes(255, 170, 60), 14, 2.2f, 0.35f);
     impact.playOnAwake = true;
     impact.sortingOrder = 71;
+    auto& flash = FieldParts::Effect(impact.gameObject(), "Flash", {0, 0, 0});
+    flash.playOnAwake = true;
+    flash.duration = 0.3f;
+    flash.bursts = {{0, 1}};
+    flash.startLifetime = 0.28f;
+    flash.startSpeed = 0;
+    flash.startSize = 0.5f;
+    flash.startRotation = {0, 40};
+    flash.sprite = &engine::Sprites::Get("dragons/fireball_burst");
+    flash.simulationSpace = engine::ParticleSpace::World;
+    flash.sizeOverLifetime = engine::FloatCurve({{0, 0.6f}, {0.3f, 1.15f}, {1, 1.3f}});
+    flash.colorOverLifetime = engine::Gradient::Between(Color::White(), Color(1, 1, 1, 0));
+    flash.sortingOrder = 70;
     impact.gameObject().SetActive(false);
     control.defaultFX = impact.gameObject();
     auto& lavaImpact = FieldParts::Burst(shot, "Lava Impact", {0, 0, 0}, Color::FromBytes(230, 70, 30), 18, 2.4f, 0.4f);
@@ -171,10 +250,8 @@ const char* DragonTemplates::EggId(int kind) {
 
 engine::Prefab DragonTemplates::Ruby() {
     return engine::Prefab("ruby", [](GameObject& root) {
-        DragonParts parts = DragonBase(root, Egg::Ruby, "ruby", 1);
-        Tagged(FieldParts::Picture(*parts.model, "Body", "dragons/ruby_body", {0, 0, 0}, 2));
-        Tagged(FieldParts::Picture(*parts.model, "Wing", "dragons/ruby_wing", {-0.08f, 0.05f, 0}, 1));
-        Tagged(FieldParts::Picture(*parts.model, "Head", "dragons/ruby_head", {0.12f, 0.28f, 0}, 3));
+        DragonParts parts = DragonBase(root, Egg::Ruby, RubyRig::kRig, 1);
+        RubyModel(*parts.model);
         // In hierarchy order the blue crystal's aura is the second effect, after the freeze.
         auto& aura = FieldParts::Effect(root, "Blue Aura", {0, 0.2f, 0});
         aura.looping = true;
@@ -187,7 +264,7 @@ engine::Prefab DragonTemplates::Ruby() {
         aura.shape.radius = 0.35f;
         auto& green = FieldParts::Burst(root, "Green Hit", {0, 0.3f, 0}, Color(0.3f, 1, 0.4f), 16, 1.6f, 0.5f);
         GameObject& firepoint = root.GetScene().CreateObject("Fire Point", &root);
-        firepoint.transform().SetLocalPosition({0.42f, 0.02f, kShotZ});  // the mouth
+        firepoint.transform().SetLocalPosition({0.5f, 0.07f, kShotZ});  // the mouth
         auto& ruby = root.AddComponent<Defender_Ruby>();
         FinishDragon(ruby, parts, Egg::Ruby);
         ruby.attackInterval = DefenderTuning::Current().rubyAttackInterval;
@@ -202,7 +279,7 @@ engine::Prefab DragonTemplates::Ruby() {
 engine::Prefab DragonTemplates::StandIn(int kind) {
     return engine::Prefab(DragonId(kind), [kind](GameObject& root) {
         const bool large = kind == Egg::Topaz;
-        DragonParts parts = DragonBase(root, kind, "stand_in_dragon", large ? 2 : 1);
+        DragonParts parts = DragonBase(root, kind, StandInDragonRig::kRig, large ? 2 : 1);
         const char* sprite = kind == Egg::Crystal   ? "dragons/crystal_body"
                              : kind == Egg::Tornado ? "dragons/tornado_body"
                                                     : "dragons/topaz_body";
@@ -225,12 +302,24 @@ engine::Prefab DragonTemplates::EggOf(int kind, const char* dragonId) {
     std::string dragon = dragonId;
     return engine::Prefab(id, [kind, dragon](GameObject& root) {
         root.AddComponent<engine::SortingGroup>();
-        root.AddComponent<engine::Animator>("dragon_egg");
+        root.AddComponent<engine::Animator>(DragonEggRig::kRig);
+        // The whole egg with its crack over it (the rig shows and widens the crack), and the two
+        // halves it breaks into, white shell tinted to the egg's colour.
         std::string shell = std::string("dragons/egg_") + Egg::Name(kind);
-        FieldParts::Picture(root, "Shell", shell, {0, -0.35f, 0}, 2, {0.7f, 0.7f});
-        auto& broken = FieldParts::Picture(root, "Broken", "dragons/egg_broken", {0, -0.35f, 0}, 2, {0.7f, 0.7f});
-        broken.gameObject().SetActive(false);
-        auto& burst = FieldParts::Burst(root, "Shell Burst", {0, 0, 0}, Color::FromBytes(246, 236, 217), 14, 2, 0.5f);
+        const Color colour = ShellColour(kind);
+        FieldParts::Picture(root, "Shadow", "enemies/shadow", {0, -0.37f, 0}, 0, {0.8f, 1});
+        auto& whole = FieldParts::Picture(root, "Shell", shell, {0, -0.35f, 0}, 2, {0.7f, 0.7f});
+        FieldParts::Picture(whole.gameObject(), "Crack", "dragons/egg_crack", {0, 0, 0}, 3)
+            .gameObject()
+            .SetActive(false);
+        auto& bottom = FieldParts::Picture(root, "Bottom", "dragons/egg_broken", {0, -0.35f, 0}, 2, {0.7f, 0.7f});
+        bottom.color = colour;
+        bottom.gameObject().SetActive(false);
+        auto& top = FieldParts::Picture(root, "Top", "dragons/egg_top", {0, 0.08f, 0}, 4, {0.7f, 0.7f});
+        top.color = colour;
+        top.gameObject().SetActive(false);
+        auto& burst = FieldParts::Burst(root, "Shell Burst", {0, 0.05f, 0}, colour, 14, 2, 0.5f);
+        burst.gravityModifier = 0.3f;
         auto& egg = root.AddComponent<EggBehavior>();
         egg.templateKind = kind;
         egg.explosionParticles = burst;

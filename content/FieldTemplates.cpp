@@ -1,5 +1,7 @@
 #include "content/FieldTemplates.h"
 
+#include <tuple>
+
 #include "combat/HealthControl.h"
 #include "content/DragonTemplates.h"
 #include "content/FieldParts.h"
@@ -92,10 +94,25 @@ engine::Prefab FieldTemplates::StoneEgg() {
         // The rig shakes and squashes its own object: a child, so the egg itself stays on its square.
         GameObject& model = root.GetScene().CreateObject("Model", &root);
         auto& animator = model.AddComponent<engine::Animator>(StoneEggRig::kRig);
+        FieldParts::Picture(model, "Shadow", "enemies/shadow", {0, -0.4f, 0}, 0);
         FieldParts::Picture(model, "Stone", "field/stone_egg", {0, -0.4f, 0}, 1, {0.75f, 0.75f});
         FieldParts::Picture(model, "Crack", "field/stone_egg_crack", {0, -0.4f, 0}, 2, {0.75f, 0.75f})
             .gameObject()
             .SetActive(false);
+        // What it breaks into, hidden until the rig's break: three tumbling pieces, the rubble left on
+        // the square and a puff of dust (which plays when the rig shows it).
+        for (auto [name, sprite, at] :
+             {std::tuple{"PieceLeft", "field/stone_egg_piece_left", engine::Vec3{-0.14f, -0.13f, 0}},
+              std::tuple{"PieceRight", "field/stone_egg_piece_right", engine::Vec3{0.16f, -0.13f, 0}},
+              std::tuple{"PieceTop", "field/stone_egg_piece_top", engine::Vec3{0, 0.25f, 0}},
+              std::tuple{"Rubble", "field/stone_egg_rubble", engine::Vec3{0, -0.4f, 0}}})
+            FieldParts::Picture(model, name, sprite, at, 1, {0.75f, 0.75f}).gameObject().SetActive(false);
+        auto& dust = FieldParts::Burst(model, "Dust", {0, -0.15f, 0}, Color::FromBytes(196, 182, 170), 18, 1.2f, 0.8f);
+        dust.playOnAwake = true;
+        dust.startSize = {0.12f, 0.24f};
+        dust.gravityModifier = -0.02f;
+        dust.sortingOrder = 3;
+        dust.gameObject().SetActive(false);
         auto& egg = root.AddComponent<kivalor::StoneEgg>();
         egg.animator = animator;
         egg.sortingGroup = group;
