@@ -1,8 +1,12 @@
 // What the bar and the grid show besides colour: the struck-through cost of a kind the meat can't pay
 // for, the draining shade and turning clock of a recharging button, the ring round the chosen card,
-// and the shapes of the squares' markers.
+// the shapes of the squares' markers; and that the grid's lines and markers are drawn where they can
+// be seen, over the backdrop's checker.
 #include "FieldFixture.h"
 
+#include <algorithm>
+
+#include "content/Backdrop.h"
 #include "engine/Sprite.h"
 #include "engine/ui/RectTransform.h"
 #include "field/BarRigs.h"
@@ -129,6 +133,38 @@ TEST_F(FieldBarLookTest, SquareMarkersDifferInShapeAndAMoveDestinationCarriesADo
     marker = MarkerAt({6, 2, -1});
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(marker->transform().Find("Destination"), nullptr) << "laying an egg: no dot";
+}
+
+TEST_F(FieldBarLookTest, TheGridsLinesAndMarkersDrawOverTheBackdropsCheckerAndUnderTheFieldsCharacters) {
+    constexpr int kLowestCharacterOrder = 10;
+    BattlefieldBackdrop backdrop;
+    engine.LoadSceneNow(2, "Day 2", [&](engine::Scene& s) {
+        GameObject& cam = s.CreateObject("Main Camera");
+        cam.SetTag("MainCamera");
+        cam.transform().SetPosition(kCameraAt);
+        cam.AddComponent<engine::Camera>();
+        backdrop = BuildBattlefieldBackdrop(s);
+        FieldScene::BuildGrid(s, backdrop.checkerBoard);
+    });
+    engine.Step();
+    ASSERT_NE(backdrop.checkerBoard, nullptr);
+    int checkerTop = -1000;
+    for (auto* square : backdrop.checkerBoard->GetComponentsInChildren<engine::SpriteRenderer>(true))
+        checkerTop = std::max(checkerTop, square->sortingOrder);
+    ASSERT_GT(checkerTop, -1000) << "the backdrop's checker has no squares";
+    for (const engine::Handle<GameObject>& lines : {Grid().gridMarker, Grid().gridMarkerFull}) {
+        ASSERT_TRUE(lines);
+        const int order = lines->GetComponent<engine::SpriteRenderer>()->sortingOrder;
+        EXPECT_GT(order, checkerTop) << lines->Name() << " would be hidden under the checker";
+        EXPECT_LT(order, kLowestCharacterOrder) << lines->Name();
+    }
+    for (const char* id : {"place_marker", "red_marker", "lane_marker", "area_marker"}) {
+        GameObject& m = Scene().Instantiate(Templates::Find(id)->prefab, engine::Vec3{2, 2, 0});
+        const int order = m.GetComponent<engine::SpriteRenderer>()->sortingOrder;
+        EXPECT_GT(order, checkerTop) << id;
+        EXPECT_LT(order, kLowestCharacterOrder) << id;
+        GameObject::Destroy(m);
+    }
 }
 
 }  // namespace
