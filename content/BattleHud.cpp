@@ -1,5 +1,6 @@
 #include "content/BattleHud.h"
 
+#include "battle/BattleRigs.h"
 #include "battle/EnemySpawnByArrow.h"
 #include "battle/GameStatus.h"
 #include "content/FieldParts.h"
@@ -22,17 +23,18 @@ using engine::Vec2;
 using engine::Vec3;
 
 constexpr int kBarOrder = 300;
-constexpr int kHeraldOrder = 5;         // behind lane 5's characters, in front of the backdrop
-constexpr int kMarchOrder = -65;        // on the back road, in front of the ground, the tree and the cave
-constexpr int kArrowOrder = 90;         // over every lane's characters
-constexpr float kHeraldScale = 0.72f;   // far back on the road
-constexpr float kHeraldShift = -0.3f;   // clear of the corner buttons
+constexpr int kHeraldOrder = 5;        // behind lane 5's characters, in front of the backdrop
+constexpr int kMarchOrder = -65;       // on the back road, in front of the ground, the tree and the cave
+constexpr int kArrowOrder = 90;        // over every lane's characters
+constexpr float kHeraldScale = 0.72f;  // far back on the road
+constexpr float kHeraldShift = -0.3f;  // clear of the corner buttons
 constexpr float kMarcherScale = 0.5f;
 // A foot soldier's frame (as the field's soldiers): the body's origin at the feet, the hips above.
 constexpr float kFeet = -0.4f;
 constexpr float kHips = 0.33f;
 constexpr Vec2 kHeraldShoulder{0.02f, 0.74f};
 constexpr Vec2 kHeraldCheek{0.15f, 0.8f};
+constexpr Vec2 kHeraldEye{0.095f, 0.893f};
 // From the shoulder, on the raised arm: the trumpet's bell, and where its banner hangs from the tube.
 constexpr Vec2 kTrumpetBell{0.8f, 0.22f};
 constexpr Vec2 kPennant{0.44f, 0.12f};
@@ -112,6 +114,9 @@ void BattleHud::BuildHerald(engine::Scene& s, GameObject& herald) {
         engine::Color(0.8f, 0.8f, 0.8f);
     FieldParts::Picture(body, "Torso", "battle/herald_body", {0, kHips, 0}, 5);
     FieldParts::Picture(body, "LegFront", "enemies/leg", {0.07f, kHips + 0.03f, 0}, 8);
+    FieldParts::Picture(body, "Lid", "battle/herald_lid", {kHeraldEye.x, kHeraldEye.y, 0}, 6)
+        .gameObject()
+        .SetActive(false);
     FieldParts::Picture(body, "Cheek", "battle/herald_cheek", {kHeraldCheek.x, kHeraldCheek.y, 0}, 10)
         .gameObject()
         .SetActive(false);
@@ -127,7 +132,7 @@ void BattleHud::BuildHerald(engine::Scene& s, GameObject& herald) {
 engine::Prefab BattleHud::LaneArrow() {
     return engine::Prefab("laneArrow", [](GameObject& root) {
         root.AddComponent<EnemySpawnByArrow>();
-        root.AddComponent<engine::Animator>("lane_arrow");
+        root.AddComponent<engine::Animator>(LaneArrowRig::kRig);
         FieldParts::Picture(root, "Arrow", "battle/arrow_alarm", {0, 0, 0}, kArrowOrder);
     });
 }
