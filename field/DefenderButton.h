@@ -1,7 +1,8 @@
 #pragma once
-// One egg button of the bar: it shows its kind's meat cost, greys out when the player cannot afford
-// it or the mascot is busy, is tinted while its kind is chosen, and recharges for a while after its
-// egg has been sent. A press hands the kind and its cost to the grid; a second press cancels.
+// One egg button of the bar: it shows its kind's meat cost (struck through while the meat is short of
+// it), is covered with a hatched grey when the player cannot afford it or the mascot is busy, is
+// tinted and ringed while its kind is chosen, and recharges for a while after its egg has been sent.
+// A press hands the kind and its cost to the grid; a second press cancels.
 #include "engine/Animator.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
@@ -17,7 +18,7 @@ class DefenderButton : public engine::Component {
 public:
     static constexpr engine::Color kSelectedTint = engine::Color::FromBytes(178, 107, 36, 255);
     static constexpr engine::Color kCostInk = engine::Color::FromBytes(58, 40, 56, 255);
-    static constexpr engine::Color kShortInk = engine::Color::FromBytes(217, 68, 58, 255);  // cost above the meat
+    static constexpr engine::Color kShortInk = engine::Color::FromBytes(217, 68, 58, 255);  // a cost the meat is short of
 
     // ---- scene values ----
     engine::Handle<engine::Animator> myAnimator;
