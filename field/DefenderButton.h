@@ -18,7 +18,8 @@ class DefenderButton : public engine::Component {
 public:
     static constexpr engine::Color kSelectedTint = engine::Color::FromBytes(178, 107, 36, 255);
     static constexpr engine::Color kCostInk = engine::Color::FromBytes(58, 40, 56, 255);
-    static constexpr engine::Color kShortInk = engine::Color::FromBytes(217, 68, 58, 255);  // a cost the meat is short of
+    // A cost the meat is short of.
+    static constexpr engine::Color kShortInk = engine::Color::FromBytes(217, 68, 58, 255);
 
     // ---- scene values ----
     engine::Handle<engine::Animator> myAnimator;
