@@ -1,5 +1,6 @@
 #pragma once
-// The names the battle's code uses in its rigs: the wave herald, the lane arrows and the night look.
+// The names the battle's code uses in its rigs: the wave herald, the lane arrows, the soldiers
+// marching past behind the field and the night look.
 namespace kivalor {
 
 // The herald who trumpets each wave in.
@@ -15,6 +16,11 @@ struct LaneArrowRig {
     static constexpr const char* kRig = "lane_arrow";
     static constexpr const char* kSpeed = "speed";  // float: 1 / the run-in's seconds
     static constexpr const char* kSpawnEnemy = "SpawnEnemy";
+};
+
+// A soldier of a wave marching past behind the field.
+struct BackgroundSoldierRig {
+    static constexpr const char* kRig = "bg_soldier";
 };
 
 // The backdrop's fall of night.

@@ -140,7 +140,7 @@ engine::Prefab BattleHud::LaneArrow() {
 engine::Prefab BattleHud::BackgroundSoldier() {
     return engine::Prefab("bgSoldier", [](GameObject& root) {
         engine::Scene& s = root.GetScene();
-        root.AddComponent<engine::Animator>("bg_soldier");
+        root.AddComponent<engine::Animator>(BackgroundSoldierRig::kRig);
         GameObject& figure = Group(s, root, "Figure", {0, 0, 0}, kMarcherScale, kMarchOrder);
         FieldParts::Picture(figure, "Shadow", "enemies/shadow", {0, 0, 0}, 0).color = engine::Color(1, 1, 1, 0.6f);
         GameObject& body = Child(s, figure, "Body", {0, 0, 0});

@@ -112,6 +112,7 @@ std::vector<RigContract> RigContracts::All() {
                    .events = {DragonEggRig::kPlayJump, DragonEggRig::kPlayBreak, DragonEggRig::kSpawnDefender}});
     all.push_back(Mascot());
     all.push_back(MeatPlant());
+    all.push_back({.rig = MeatDropRig::kRig});
     all.push_back(
         {.rig = StoneEggRig::kRig, .triggers = {StoneEggRig::kHit, StoneEggRig::kCrackedHit, StoneEggRig::kBreak}});
     all.push_back(EggButton());
@@ -122,6 +123,7 @@ std::vector<RigContract> RigContracts::All() {
                    .states = {HeraldRig::kAnnounceWave},
                    .events = {HeraldRig::kPlayHornSound, HeraldRig::kPlayWaveSound}});
     all.push_back({.rig = LaneArrowRig::kRig, .floats = {LaneArrowRig::kSpeed}, .events = {LaneArrowRig::kSpawnEnemy}});
+    all.push_back({.rig = BackgroundSoldierRig::kRig});
     all.push_back({.rig = NightLookRig::kRig, .states = {NightLookRig::kNightState}, .bools = {NightLookRig::kNight}});
     all.push_back({.rig = DialogueWindowRig::kRig,
                    .states = {DialogueWindowRig::kSuccessState},

@@ -1,5 +1,5 @@
 #pragma once
-// The names the meat plant's and the stone egg's code uses in their rigs.
+// The names the meat plant's, the meat drop's and the stone egg's code uses in their rigs.
 namespace kivalor {
 
 // The meat plant, which grows meat to pick.
@@ -12,6 +12,11 @@ struct MeatPlantRig {
     static constexpr const char* kDeath = "Death";
     static constexpr const char* kPlayPop = "PlayPop";
     static constexpr const char* kPlayPluck = "PlayPluck";
+};
+
+// The glow of a meat drop waiting to be picked.
+struct MeatDropRig {
+    static constexpr const char* kRig = "meat_drop";
 };
 
 // The stone egg that blocks a lane until it breaks.
