@@ -149,8 +149,8 @@ ProjectileControl& Fireball(GameObject& ruby, const std::string& name) {
     auto& collider = shot.AddComponent<engine::CircleCollider>(0.15f);
     collider.SetEnabled(false);
     control.ballCollider = collider;
-    auto flight = [&](const char* part, const char* sprite, Color tint) -> engine::ParticleSystem& {
-        auto& p = FieldParts::Effect(shot, part, {0, 0, 0});
+    auto flight = [](GameObject& parent, const char* part, const char* sprite, Color tint) -> engine::ParticleSystem& {
+        auto& p = FieldParts::Effect(parent, part, {0, 0, 0});
         p.looping = true;
         p.rateOverTime = 50;
         p.startLifetime = 0.14f;
@@ -164,12 +164,20 @@ ProjectileControl& Fireball(GameObject& ruby, const std::string& name) {
         p.sortingOrder = 70;
         return p;
     };
-    // The ball drawn again and again where it has just been, each copy shrinking as it fades: a short
-    // tapering trail; embers shed behind it play and stop with it.
-    auto& ball = flight("Flight", "dragons/fireball", Color::White());
-    ball.startSize = 0.46f;
-    ball.startLifetime = 0.16f;
-    ball.sizeOverLifetime = engine::FloatCurve::Linear(1, 0.45f);
+    // The ball itself (a copy a frame, each gone by the next), a soft glow left behind it that shrinks
+    // and fades into a short tail, and embers shed along the way; the tail and embers play and stop
+    // with the ball.
+    auto& ball = flight(shot, "Flight", "dragons/fireball", Color::White());
+    ball.rateOverTime = 70;
+    ball.startSize = 0.44f;
+    ball.startLifetime = 0.05f;
+    ball.colorOverLifetime = {};
+    ball.sortingOrder = 71;
+    auto& tail = flight(ball.gameObject(), "Tail", "dragons/fireball_trail", Color::White());
+    tail.rateOverTime = 80;
+    tail.startLifetime = 0.18f;
+    tail.startSize = 0.4f;
+    tail.sizeOverLifetime = engine::FloatCurve::Linear(1, 0.25f);
     auto& embers = FieldParts::Effect(ball.gameObject(), "Embers", {0, 0, 0});
     embers.looping = true;
     embers.rateOverTime = 36;
@@ -185,7 +193,7 @@ ProjectileControl& Fireball(GameObject& ruby, const std::string& name) {
     embers.colorOverLifetime = engine::Gradient::Between(Color::White(), Color(0.9f, 0.35f, 0.2f, 0));
     embers.sortingOrder = 69;
     control.defaultParticles = ball;
-    auto& lava = flight("Lava Flight", "dragons/lava_ball", Color::White());
+    auto& lava = flight(shot, "Lava Flight", "dragons/lava_ball", Color::White());
     lava.gameObject().SetActive(false);
     control.lavaParticles = lava;
     // The impact: sparks thrown out and a jagged flash that swells and fades, both playing when the
