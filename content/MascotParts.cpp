@@ -26,7 +26,7 @@ constexpr Part kBodyParts[] = {
     {"LegFront", "dragons/mascot_leg", {0.12f, -0.25f, 0}, 6},
 };
 
-constexpr float kCarriedScale = 0.42f;  // an egg or a sprout, hanging from both paws
+constexpr float kCarriedScale = 0.5f;  // an egg or a sprout, hanging from both paws
 }  // namespace
 
 MascotParts::Built MascotParts::Build(GameObject& mascot) {
@@ -39,7 +39,7 @@ MascotParts::Built MascotParts::Build(GameObject& mascot) {
 
     GameObject& body = s.CreateObject("Body", &mascot);
     for (const Part& p : kBodyParts) FieldParts::Picture(body, p.name, p.sprite, p.at, p.order);
-    auto& carried = FieldParts::Picture(body, "Egg", "dragons/egg_ruby", {-0.14f, -0.57f, 0}, 7,
+    auto& carried = FieldParts::Picture(body, "Egg", "dragons/egg_ruby", {-0.14f, -0.64f, 0}, 7,
                                         {kCarriedScale, kCarriedScale});
     carried.sprite = nullptr;
     built.carried = &carried;
