@@ -1,10 +1,12 @@
 #include "content/PlantParts.h"
 
 #include "content/FieldParts.h"
+#include "engine/Animator.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "field/FieldPieceRigs.h"
 
 namespace kivalor {
 
@@ -43,6 +45,7 @@ void PlantParts::BuildDropGlow(GameObject& shadow) {
         image.SetSprite(p.sprite);
         image.raycastTarget = false;
     }
+    shadow.AddComponent<engine::Animator>(MeatDropRig::kRig);
 }
 
 }  // namespace kivalor

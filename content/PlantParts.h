@@ -10,7 +10,8 @@ public:
     // Builds the plant's parts under its "Model" (at the ground), named as the "meat_plant" rig
     // names them; the meat is the pod's "Meat".
     static void BuildPlant(engine::GameObject& model);
-    // Builds the halo and twinkles under a drop's shadow, which the drop shows and hides with it.
+    // Builds the halo and twinkles under a drop's shadow, which the drop shows and hides with it,
+    // and starts their "meat_drop" rig.
     static void BuildDropGlow(engine::GameObject& shadow);
 };
 
