@@ -39,8 +39,8 @@ MascotParts::Built MascotParts::Build(GameObject& mascot) {
 
     GameObject& body = s.CreateObject("Body", &mascot);
     for (const Part& p : kBodyParts) FieldParts::Picture(body, p.name, p.sprite, p.at, p.order);
-    auto& carried = FieldParts::Picture(body, "Egg", "dragons/egg_ruby", {-0.14f, -0.64f, 0}, 7,
-                                        {kCarriedScale, kCarriedScale});
+    auto& carried =
+        FieldParts::Picture(body, "Egg", "dragons/egg_ruby", {-0.14f, -0.64f, 0}, 7, {kCarriedScale, kCarriedScale});
     carried.sprite = nullptr;
     built.carried = &carried;
     FieldParts::Picture(body, "Emerald", "dragons/emerald_baby", {-0.1f, -0.42f, 0}, 7, {0.7f, 0.7f})
@@ -51,7 +51,8 @@ MascotParts::Built MascotParts::Build(GameObject& mascot) {
     GameObject& eyeBack =
         FieldParts::Picture(head, "EyeBack", "dragons/mascot_eye_back", {-0.29f, 0.2f, 0}, 9).gameObject();
     FieldParts::Picture(eyeBack, "Pupil", "dragons/mascot_pupil", {-0.02f, 0, 0}, 10, {0.8f, 0.8f});
-    GameObject& eyeFront = FieldParts::Picture(head, "EyeFront", "dragons/mascot_eye", {-0.13f, 0.2f, 0}, 9).gameObject();
+    GameObject& eyeFront =
+        FieldParts::Picture(head, "EyeFront", "dragons/mascot_eye", {-0.13f, 0.2f, 0}, 9).gameObject();
     FieldParts::Picture(eyeFront, "Pupil", "dragons/mascot_pupil", {-0.02f, 0, 0}, 10);
     FieldParts::Picture(head, "Mouth", "dragons/mascot_mouth", {-0.31f, 0.05f, 0}, 10);
     FieldParts::Picture(head, "Brows", "dragons/mascot_brows", {-0.2f, 0.3f, 0}, 10).gameObject().SetActive(false);

@@ -67,14 +67,30 @@ TEST_F(MascotLooksTest, EachMoodShowsItsOwnFaceAndPlainFlightClearsIt) {
     auto trigger = [](const char* name) { return [=](engine::Animator& a) { a.SetTrigger(name); }; };
     auto nothing = [](engine::Animator&) {};
     const Case cases[] = {
-        {"sad", set("lookSad", true), set("lookSad", false), 0.5,
-         {true, true, "dragons/mascot_mouth_sad", "dragons/mascot_eye", true, 0}, false},
-        {"looking at the player", set("lookPlayer", true), set("lookPlayer", false), 0.5,
-         {false, false, "dragons/mascot_mouth", "dragons/mascot_eye", true, 0}, true},
-        {"the cheer", trigger("win"), trigger("stop"), 0.5,
-         {false, false, "dragons/mascot_mouth_open", "dragons/mascot_eye_happy", false, 0}, false},
-        {"the scream", trigger("scream"), nothing, 0.3,
-         {false, false, "dragons/mascot_mouth_open", "dragons/mascot_eye", true, 0}, false},
+        {"sad",
+         set("lookSad", true),
+         set("lookSad", false),
+         0.5,
+         {true, true, "dragons/mascot_mouth_sad", "dragons/mascot_eye", true, 0},
+         false},
+        {"looking at the player",
+         set("lookPlayer", true),
+         set("lookPlayer", false),
+         0.5,
+         {false, false, "dragons/mascot_mouth", "dragons/mascot_eye", true, 0},
+         true},
+        {"the cheer",
+         trigger("win"),
+         trigger("stop"),
+         0.5,
+         {false, false, "dragons/mascot_mouth_open", "dragons/mascot_eye_happy", false, 0},
+         false},
+        {"the scream",
+         trigger("scream"),
+         nothing,
+         0.3,
+         {false, false, "dragons/mascot_mouth_open", "dragons/mascot_eye", true, 0},
+         false},
     };
     LoadField();
     engine::Animator& animator = *Mascot().myAnimator;
