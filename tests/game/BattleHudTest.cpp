@@ -1,10 +1,13 @@
 // The battle's announcers and status as a day shows them: the herald's call and the column of far-off
-// soldiers that marches away and fades before it is removed, the alarm blink on the arrow's sign, and
-// the defeat window that stays hidden until it opens at full size.
+// soldiers that marches away and fades before it is removed, the alarm blink on the arrow's sign, the
+// defeat window that stays hidden until it opens at full size, and a dragon's life bar shortening
+// from its right end inside its frame.
 #include <algorithm>
 #include <vector>
 
 #include "BattleFixture.h"
+#include "combat/HealthControl.h"
+#include "content/FieldParts.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
@@ -100,6 +103,38 @@ TEST_F(BattleHudTest, TheDefeatWindowIsHiddenUntilItOpensThenShowsItsPanelAtFull
     const auto* face = Part(window, "Window Face")->GetComponent<engine::Image>();
     ASSERT_NE(face->sprite, nullptr);
     EXPECT_EQ(face->sprite->name, "battle/gameover_panel");
+}
+
+TEST_F(BattleHudTest, ALifeBarShortensFromItsRightEndInsideItsFrame) {
+    struct Case {
+        float width;   // a dragon's 0.6, a Topaz's 1.2
+        float damage;  // of 100
+    };
+    const Case cases[] = {{0.6f, 0}, {0.6f, 50}, {0.6f, 90}, {1.2f, 25}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "width " << c.width << ", damage " << c.damage);
+        HealthControl* health = nullptr;
+        engine::GameObject* bar = nullptr;
+        engine.LoadSceneNow(99, "Life Bars", [&](engine::Scene& s) {
+            engine::GameObject& dragon = s.CreateObject("Dragon");
+            dragon.transform().SetPosition({3, 2, 0});
+            health = &dragon.AddComponent<HealthControl>();
+            bar = &FieldParts::LifeBar(dragon, *health, {0, -0.42f, 0}, c.width);
+        });
+        engine.Step();
+        health->TakeDamage(c.damage);
+        engine.Step();
+        const engine::Rect frame = Part(*bar, "Back")->GetComponent<engine::SpriteRenderer>()->Bounds();
+        const engine::Rect fill = Part(*bar, "Bar/Fill")->GetComponent<engine::SpriteRenderer>()->Bounds();
+        EXPECT_NEAR(frame.x, 3 - c.width / 2, 1e-3f) << "centred under the dragon";
+        EXPECT_NEAR(frame.width, c.width, 1e-3f) << "the frame keeps its length";
+        const float groove = fill.x - frame.x;
+        EXPECT_GT(groove, 0.0f) << "the fill starts inside the frame";
+        EXPECT_NEAR(fill.width, (c.width - 2 * groove) * (100 - c.damage) / 100, 1e-3f) << "in proportion to health";
+        EXPECT_GE(fill.y, frame.y);
+        EXPECT_LE(fill.y + fill.height, frame.y + frame.height) << "inside the frame's height";
+        EXPECT_GE(frame.height * 58, 6.0f) << "at least 6 pixels tall on a phone";
+    }
 }
 
 }  // namespace
