@@ -1,8 +1,14 @@
 #include "menus/GameSpeedControl.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Input.h"
+#include "engine/Mathf.h"
 #include "engine/Platform.h"
+#include "engine/Time.h"
 #include "engine/Trace.h"
+#include "engine/Transform.h"
 #include "engine/WindowControls.h"
 #include "engine/ui/Label.h"
 
@@ -19,6 +25,16 @@ void GameSpeedControl::OnDestroy() { WindowControls::SetSpeed(WindowControls::kM
 
 void GameSpeedControl::OnUpdate() {
     if (!engine::Platform::IsHandheld() && engine::Input::GetKeyDown(engine::Key::F)) NextSpeed();
+    Pop();
+}
+
+void GameSpeedControl::Pop() {
+    if (popLeft <= 0) return;
+    popLeft = std::max(0.0f, popLeft - engine::Time::UnscaledDeltaTime());
+    // A damped spring: a squeeze in the first sixth, a swell past its size at the half, settled at 1.
+    float t = 1 - popLeft / kPopSeconds;
+    float size = 1 - kPopSize * std::sin(t * 3 * engine::Mathf::kPi) * (1 - t);
+    transform().SetLocalScale({size, size, 1});
 }
 
 void GameSpeedControl::NextSpeed() {
@@ -27,6 +43,7 @@ void GameSpeedControl::NextSpeed() {
     WindowControls::SetSpeed(speed);
     engine::Trace::Event("speed", {{"value", speed}});
     ShowSpeed();
+    popLeft = kPopSeconds;
 }
 
 std::string GameSpeedControl::Caption(int speed) { return std::to_string(speed) + "×"; }
