@@ -39,6 +39,8 @@ constexpr int kMarkerOrder = 5;  // over the checkerboard, under everything stan
 engine::ParticleSystem& Poison(GameObject& plant, const char* name, int count, float speed) {
     auto& p = FieldParts::Burst(plant, name, {0, 0.2f, 0}, Color(0.55f, 0.85f, 0.2f, 0.9f), count, speed, 0.8f);
     p.gameObject().SetTag("PlantPoison");
+    p.sprite = &engine::Sprites::Get("field/plant_poison");  // puffs of gas, turned every way
+    p.startRotation = {0, 360};
     p.startSize = {0.18f, 0.32f};
     p.collision.enabled = true;
     p.collision.collidesWith = FieldLayers::OutsideField();
