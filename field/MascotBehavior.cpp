@@ -195,6 +195,8 @@ void MascotBehavior::Scream() {  // NOLINT(readability-make-member-function-cons
 }
 
 void MascotBehavior::WinSequence() {  // NOLINT(readability-make-member-function-const): its own rig
+    // A delivery the victory cut short leaves nothing in its paws: it cheers with them empty.
+    if (engine::SpriteRenderer* egg = eggSpriteRenderer.Get()) egg->sprite = nullptr;
     if (engine::Animator* a = myAnimator.Get()) a->SetTrigger(MascotRig::kWin);
 }
 

@@ -134,5 +134,19 @@ TEST_F(MascotLooksTest, TheEggHangsFromThePawsFallsAsItIsLaidAndIsBackInThePawsN
     }
 }
 
+// The day is won while an egg is on its way: the victory stops the delivery, and the mascot cheers
+// with its paws empty rather than waving an egg that will never be laid.
+TEST_F(MascotLooksTest, AVictoryDuringADeliveryLeavesThePawsEmptyForTheCheer) {
+    LoadField({Egg::Plant, Egg::Ruby});
+    Mascot().SetEggAndGo({5, 3}, Egg::Ruby, true);
+    ASSERT_TRUE(RunUntil([] { return MascotBehavior::isReady; }, 2));
+    ASSERT_NE(Mascot().eggSpriteRenderer->sprite, nullptr);
+    Mascot().StopAllSequences();  // as the victory does
+    GameStatus::winGameDelegate.Invoke();
+    RunSeconds(0.2);
+    EXPECT_EQ(Mascot().eggSpriteRenderer->sprite, nullptr);
+    EXPECT_TRUE(Mascot().myAnimator->IsState("win"));
+}
+
 }  // namespace
 }  // namespace kivalor::testing
