@@ -95,8 +95,8 @@ engine::GameObject& Tagged(engine::SpriteRenderer& r) {
 
 // The Ruby's cut-out parts on its animated model (whose origin is between its feet): the legs stand
 // on the ground, the Body above them bobs, squashes and carries the tail, the wings and the head,
-// and the head carries the jaw and the eye (whose sprite the rig swaps to blink). The back wing and
-// leg are the front ones shaded darker.
+// and the head carries the jaw, the eye (whose sprite the rig swaps to blink) and the puff of flame
+// at its lips as it shoots. The back wing and leg are the front ones shaded darker.
 void RubyModel(GameObject& model) {
     auto part = [](GameObject& parent, const char* name, const char* sprite, Vec3 at,
                    int order) -> engine::SpriteRenderer& {
@@ -117,6 +117,8 @@ void RubyModel(GameObject& model) {
     GameObject& head = part(body, "Head", "dragons/ruby_head", {0.1f, 0.44f, 0}, 7).gameObject();
     part(head, "Jaw", "dragons/ruby_jaw", {0.15f, 0.03f, 0}, 8);
     part(head, "Eye", "dragons/ruby_eye", {0.21f, 0.22f, 0}, 9);
+    auto& puff = FieldParts::Picture(head, "Puff", "dragons/fireball_burst", {0.53f, 0, 0}, 10, {0.35f, 0.35f});
+    puff.gameObject().SetActive(false);
     FieldParts::Picture(model, "Flash", "dragons/ruby_hit", {0.02f, 0.42f, 0}, 12).gameObject().SetActive(false);
 }
 
