@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiBatchOrder.h"
 #include "engine/ui/UiPainter.h"
 
 namespace engine {
@@ -75,11 +76,13 @@ void UiSystem::AppendDraw(DrawList& list) {
     const auto& elements = tree.Elements();
     for (const UiTree::CanvasRange& range : tree.Canvases()) {
         UiPainter painter(list, *range.canvas);
+        const std::size_t firstItem = list.items.size();
         for (std::size_t i = range.begin; i < range.end; ++i) {
             const UiTree::Element& e = elements[i];
             painter.SetClip(e.clipped, e.clip);
             e.graphic->Paint(painter, e.frame);
         }
+        UiBatchOrder::Apply(list, firstItem, list.items.size());
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/RenderSystem.h"
 #include "engine/Sprite.h"
 #include "engine/TextureRegistry.h"
+#include "engine/backend/headless/HeadlessRenderer.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/UiPointer.h"
@@ -507,6 +508,48 @@ TEST_F(UiTest, LabelsDrawOneItemOfLettersAndSkipHiddenOnes) {
     EXPECT_EQ(letterQuads(), 11u);  // twelve code points, one a space
     label->text = "Olá, <color=#00000000>dragão!</color>";
     EXPECT_EQ(letterQuads(), 4u);
+}
+
+// A row of captioned buttons draws all faces in one call and all captions in the next, while
+// whatever overlaps keeps its painting order: a badge painted over a caption stays over it, and a
+// caption painted over a badge stays over that.
+TEST_F(UiTest, ACanvasDrawsItsWidgetsTextureByTextureWhereNothingOverlaps) {
+    const Font& font = Fonts::Get();
+    ASSERT_TRUE(font.CanDraw());
+    Build([&](Scene& s) {
+        GameObject& bar = MakeCanvas(s, "bar");
+        for (int i = 0; i < 4; ++i)
+            MakeButton(s, bar, "egg " + std::to_string(i), {100.0f + 120.0f * static_cast<float>(i), 60}, {100, 60},
+                       nullptr, "50");
+        GameObject& panel = MakeCanvas(s, "panel");
+        panel.GetComponent<Canvas>()->sortingOrder = 1;
+        MakeImage(s, panel, "board", {640, 400}, {400, 200});
+        GameObject& title = MakeWidget(s, panel, "title", {640, 400}, {300, 60});
+        auto& titleText = title.AddComponent<Label>();
+        titleText.text = "Dia 1";
+        titleText.alignment = TextAnchor::MiddleCenter;  // its letters lie over the badge's place
+        MakeImage(s, panel, "badge", {640, 400}, {40, 40});
+        GameObject& note = MakeWidget(s, panel, "note", {640, 400}, {300, 60});
+        auto& noteText = note.AddComponent<Label>();
+        noteText.text = "Novo!";
+        noteText.alignment = TextAnchor::MiddleCenter;
+    });
+    engine.Render();
+    const DrawList& frame = engine.GetSystem<RenderSystem>()->LastFrame();
+    std::vector<const DrawItem*> bar, panel;
+    for (const DrawItem& item : frame.items) (item.order == 0 ? bar : panel).push_back(&item);
+    ASSERT_EQ(bar.size(), 8u);
+    for (std::size_t i = 0; i < bar.size(); ++i) {
+        const bool caption = bar[i]->texture == font.Atlas().Texture();
+        EXPECT_EQ(caption, i >= 4) << "item " << i << " of the bar";
+    }
+    EXPECT_EQ(HeadlessRenderer::CountBatches(frame), 2u + 4u);  // the bar in two; the stack as painted
+    ASSERT_EQ(panel.size(), 4u);
+    const TextureId text = font.Atlas().Texture();
+    EXPECT_NE(panel[0]->texture, text);  // board
+    EXPECT_EQ(panel[1]->texture, text);  // title
+    EXPECT_NE(panel[2]->texture, text);  // badge
+    EXPECT_EQ(panel[3]->texture, text);  // note
 }
 
 TEST_F(UiTest, SlicedImagesKeepTheirBordersAndAspectImagesFit) {
