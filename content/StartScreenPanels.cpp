@@ -33,13 +33,13 @@ const Vec2 kTop{0.5f, 1};
 const Vec2 kPanelSize{620, 700};
 
 engine::Label& RowLabel(engine::Scene& s, GameObject& panel, const char* name, float y, float height = 60) {
-    return UiKit::Text(s, panel, name, kTop, {-122, y}, {290, height}, "", 34, TextAnchor::MiddleLeft);
+    return UiKit::Text(s, panel, name, kTop, {-105, y}, {330, height}, "", 34, TextAnchor::MiddleLeft);
 }
 
 engine::Slider& Volume(engine::Scene& s, GameObject& panel, const char* name, float y, Handle<engine::Label>& label,
                        void (SoundBoard::*setter)(float)) {
     label = RowLabel(s, panel, (std::string(name) + " Label").c_str(), y);
-    engine::Slider& slider = UiKit::VolumeSlider(s, panel, std::string(name) + " Slider", kTop, {142, y}, {220, 32}, 1);
+    engine::Slider& slider = UiKit::VolumeSlider(s, panel, std::string(name) + " Slider", kTop, {162, y}, {190, 32}, 1);
     slider.onValueChanged.Add([setter](float v) {
         if (SoundBoard* board = SoundBoard::instance.Get()) (board->*setter)(v);
     });
@@ -67,14 +67,14 @@ void StartScreenPanels::BuildOptions(engine::Scene& s, GameObject& menu, StartSc
     options.voiceSlider = Volume(s, panel, "Voice", -270, controls.voiceLabel, &SoundBoard::SetVoiceVolume);
 
     controls.enemyLifeLabel = RowLabel(s, panel, "Enemy Life Label", -355, 90);
-    engine::Toggle& life = UiKit::CheckBox(s, panel, "Enemy Life", kTop, {142, -355}, 60);
+    engine::Toggle& life = UiKit::CheckBox(s, panel, "Enemy Life", kTop, {162, -355}, 60);
     life.onValueChanged.Add([self](bool on) {
         if (self) self->ChangeEnemyLife(on);
     });
     controls.showEnemyLife = life;
 
     controls.languageLabel = RowLabel(s, panel, "Language Label", -440);
-    engine::Dropdown& language = UiKit::Choice(s, panel, "Language", kTop, {142, -440}, {240, 64});
+    engine::Dropdown& language = UiKit::Choice(s, panel, "Language", kTop, {162, -440}, {220, 64});
     language.options = {Texts::Get("menu.languagePortuguese", TextLanguage::Portuguese),
                         Texts::Get("menu.languageEnglish", TextLanguage::English)};
     language.onValueChanged.Add([self](int) {
