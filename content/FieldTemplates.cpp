@@ -115,6 +115,12 @@ engine::Prefab FieldTemplates::StoneEgg() {
         dust.gravityModifier = -0.02f;
         dust.sortingOrder = 3;
         dust.gameObject().SetActive(false);
+        // Chips knocked off by a blow: the rig shows them on each hit, which plays them again.
+        auto& chips = FieldParts::Burst(model, "Chips", {0.1f, 0, 0}, Color::FromBytes(163, 145, 138), 6, 1.4f, 0.45f);
+        chips.playOnAwake = true;
+        chips.gravityModifier = 0.5f;
+        chips.sortingOrder = 3;
+        chips.gameObject().SetActive(false);
         auto& egg = root.AddComponent<kivalor::StoneEgg>();
         egg.animator = animator;
         egg.sortingGroup = group;
