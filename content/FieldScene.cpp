@@ -26,6 +26,7 @@
 #include "field/FieldLayers.h"
 #include "field/GridController.h"
 #include "field/MascotBehavior.h"
+#include "field/MascotRig.h"
 #include "field/PointManager.h"
 #include "field/UIManager.h"
 
@@ -138,7 +139,7 @@ GameObject& FieldScene::BuildMascot(Scene& s) {
     mascot.transform().SetLocalScale({MascotBehavior::kInCaveScale, MascotBehavior::kInCaveScale, 1});
     auto& group = mascot.AddComponent<engine::SortingGroup>();
     group.sortingOrder = MascotBehavior::kOutOrder;
-    auto& animator = mascot.AddComponent<engine::Animator>("mascot");
+    auto& animator = mascot.AddComponent<engine::Animator>(MascotRig::kRig);
     const MascotParts::Built parts = MascotParts::Build(mascot);
     // The Emerald's breath: flames tagged as death for the soldiers under the mascot's way.
     auto& flames = FieldParts::Effect(mascot, "Flames", {-0.3f, -0.3f, 0});
