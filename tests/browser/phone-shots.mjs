@@ -37,24 +37,26 @@ const moments = [
     name: 'placing', query: '?day=2&seed=3',
     run: async (page) => {
       await pause(6000);
-      await tap(page, 3.4, 6.4); // the meat plant's button
+      await tap(page, 3.4, 6.35); // the meat plant's card
       await pause(400);
-      await tap(page, 1, 3); // first touch shows the square, the second sends the mascot
+      await tap(page, 1, 3); // the first touch shows the square, the second sends the mascot
       await pause(300);
       await tap(page, 1, 3);
-      await pause(2700);
-      await tap(page, 4.21, 6.4); // the Ruby's egg
+      await pause(3800);
+      await tap(page, 4.2125, 6.35); // the Ruby's egg, the mascot back home
       await pause(400);
-      await tap(page, 3, 3); // the chosen square shows under the finger
-      await pause(500);
+      await tap(page, 3, 3);
+      await pause(300);
+      await tap(page, 3, 3);
+      await pause(900); // the mascot carries the egg over the square
     },
   },
-  { name: 'fight', query: '?day=2&seed=3&autoplay=1', run: async () => pause(76000) },
+  { name: 'fight', query: '?day=3&seed=3&autoplay=1', run: async () => pause(56000) },
   { name: 'night', query: '?day=3&seed=3&autoplay=1', run: async () => pause(108000) },
-  // The success window opens some 6 s after the win and stays about 4 s before the player goes on.
+  // The success window opens some 6 s after the win and stays 4 s before the player goes on.
   { name: 'victory', query: '?day=1&seed=3&autoplay=1', run: async (page, lines) => {
     await waitForConsole(lines, /day 1 won/, 150000);
-    await pause(7500);
+    await pause(8500);
   } },
   // The screen fades to black and the window grows some 10 s after the defeat.
   { name: 'defeat', query: '?day=2&seed=3', run: async (page, lines) => {
