@@ -34,6 +34,8 @@ void MascotBehavior::OnCreate() {
 
 void MascotBehavior::OnFirstFrame() {
     GameStatus::winGameDelegate.Add(*this, [this] { WinSequence(); });
+    // A delivery the defeat cut short leaves nothing in its paws either: no egg rides home.
+    GameStatus::endGameDelegate.Add(*this, [this] { EmptyPaws(); });
 }
 
 void MascotBehavior::OnDestroy() {
@@ -194,9 +196,13 @@ void MascotBehavior::Scream() {  // NOLINT(readability-make-member-function-cons
     if (SoundBoard* board = SoundBoard::instance.Get()) board->PlayVoice(board->mascotScream, 0, {0, 0}, 1);
 }
 
+void MascotBehavior::EmptyPaws() {  // NOLINT(readability-make-member-function-const): its own parts
+    if (engine::SpriteRenderer* egg = eggSpriteRenderer.Get()) egg->sprite = nullptr;
+}
+
 void MascotBehavior::WinSequence() {  // NOLINT(readability-make-member-function-const): its own rig
     // A delivery the victory cut short leaves nothing in its paws: it cheers with them empty.
-    if (engine::SpriteRenderer* egg = eggSpriteRenderer.Get()) egg->sprite = nullptr;
+    EmptyPaws();
     if (engine::Animator* a = myAnimator.Get()) a->SetTrigger(MascotRig::kWin);
 }
 

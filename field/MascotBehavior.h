@@ -78,6 +78,8 @@ public:
     void CancelDropEgg();
     void Scream();
     void WinSequence();
+    // Drops whatever egg or sprout a cut-short delivery left in its paws (the day ended).
+    void EmptyPaws();
 
     // Called by its animation at marked frames.
     void InstantiateDefender();

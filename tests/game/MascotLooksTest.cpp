@@ -134,18 +134,29 @@ TEST_F(MascotLooksTest, TheEggHangsFromThePawsFallsAsItIsLaidAndIsBackInThePawsN
     }
 }
 
-// The day is won while an egg is on its way: the victory stops the delivery, and the mascot cheers
-// with its paws empty rather than waving an egg that will never be laid.
-TEST_F(MascotLooksTest, AVictoryDuringADeliveryLeavesThePawsEmptyForTheCheer) {
-    LoadField({Egg::Plant, Egg::Ruby});
-    Mascot().SetEggAndGo({5, 3}, Egg::Ruby, true);
-    ASSERT_TRUE(RunUntil([] { return MascotBehavior::isReady; }, 2));
-    ASSERT_NE(Mascot().eggSpriteRenderer->sprite, nullptr);
-    Mascot().StopAllSequences();  // as the victory does
-    GameStatus::winGameDelegate.Invoke();
-    RunSeconds(0.2);
-    EXPECT_EQ(Mascot().eggSpriteRenderer->sprite, nullptr);
-    EXPECT_TRUE(Mascot().myAnimator->IsState("win"));
+// The day ends while an egg is on its way: the ending stops the delivery, and the mascot cheers (a
+// victory) or flies home sad (a defeat) with its paws empty rather than with an egg that will never
+// be laid.
+TEST_F(MascotLooksTest, TheDaysEndDuringADeliveryLeavesThePawsEmpty) {
+    struct Ending {
+        const char* name;
+        engine::CallbackList* delegate;
+    };
+    for (const Ending& ending : {Ending{"victory", &GameStatus::winGameDelegate},
+                                 Ending{"defeat", &GameStatus::endGameDelegate}}) {
+        SCOPED_TRACE(ending.name);
+        LoadField({Egg::Plant, Egg::Ruby});
+        Mascot().SetEggAndGo({5, 3}, Egg::Ruby, true);
+        ASSERT_TRUE(RunUntil([] { return MascotBehavior::isReady; }, 2));
+        ASSERT_NE(Mascot().eggSpriteRenderer->sprite, nullptr);
+        Mascot().StopAllSequences();  // as the ending does
+        ending.delegate->Invoke();
+        RunSeconds(0.2);
+        EXPECT_EQ(Mascot().eggSpriteRenderer->sprite, nullptr);
+        if (ending.delegate == &GameStatus::winGameDelegate) {
+            EXPECT_TRUE(Mascot().myAnimator->IsState("win"));
+        }
+    }
 }
 
 }  // namespace
