@@ -11,23 +11,17 @@
 
 #include "battle/GameStatus.h"
 #include "battle/LevelLoader.h"
-#include "content/GameData.h"
-#include "content/Scenes.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
-#include "engine/RenderSystem.h"
 #include "engine/Scene.h"
-#include "engine/Screen.h"
-#include "engine/backend/glfw/GlRenderer.h"
-#include "engine/backend/glfw/GlfwWindow.h"
-#include "engine/backend/glfw/Screenshot.h"
 #include "menus/PauseButton.h"
 #include "menus/StartScreenControls.h"
 #include "menus/TitleClick.h"
 #include "progression/GameSettings.h"
 #include "story/DialogueLibrary.h"
 #include "story/DialogueSystem.h"
+#include "tests/window/ShotWindow.h"
 
 namespace {
 
@@ -112,26 +106,8 @@ const std::vector<Shot>& Shots() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: campaign_shots OUTPUT_DIR [WIDTHxHEIGHT]\n");
-        return 2;
-    }
-    const std::string dir = argv[1];
-    engine::WindowOptions options;
-    if (argc > 2) {
-        std::string error = options.ParseSize(argv[2]);
-        if (!error.empty()) {
-            std::fprintf(stderr, "campaign_shots: %s\n", error.c_str());
-            return 2;
-        }
-    }
-    options.title = "campaign screenshots";
-    kivalor::GameData::LoadAll();
-    kivalor::RegisterScenes();
-    engine::GlfwWindow window;
-    if (!window.Open(options)) return 1;
-    engine::GlRenderer renderer;
-    if (!renderer.Init()) return 1;
+    ShotWindow window("campaign_shots");
+    if (int code = window.Open(argc, argv); code != 0) return code;
     int failures = 0;
     for (const auto& [code, language] :
          {std::pair{GameSettings::kEnglish, "en"}, std::pair{GameSettings::kPortuguese, "pt"}}) {
@@ -141,29 +117,12 @@ int main(int argc, char** argv) {
             GameSettings::SetGameLanguage(code);
             GameSettings::SetLevelDone(5);
             engine::Engine engine;
-            engine.GetSystem<engine::RenderSystem>()->SetBackend(&renderer);
+            window.Attach(engine);
             if (!engine.LoadSceneNow(shot.scene)) return 1;
-            auto run = [&](int frames) {
-                for (int f = 0; f < frames; ++f) {
-                    window.PollEvents();
-                    int w = window.PixelWidth();
-                    int h = window.PixelHeight();
-                    engine::Screen::SetSize(w, h);
-                    renderer.SetFramebufferSize(w, h);
-                    engine.Step();
-                    engine.Render();
-                    if (f + 1 < frames) window.SwapBuffers();
-                }
-            };
+            auto run = [&](int frames) { window.Run(engine, frames); };
             shot.play(engine, run);
-            const std::string path = dir + "/" + shot.name + "-" + language + ".png";
-            if (engine::Screenshot::SaveBackBuffer(window.PixelWidth(), window.PixelHeight(), path)) {
-                std::printf("campaign_shots: saved %s\n", path.c_str());
-            } else {
-                ++failures;
-            }
-            window.SwapBuffers();
-            engine.GetSystem<engine::RenderSystem>()->SetBackend(nullptr);
+            if (!window.Save(std::string(shot.name) + "-" + language)) ++failures;
+            window.Detach(engine);
         }
     }
     return failures == 0 ? 0 : 1;

@@ -9,24 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "content/GameData.h"
-#include "content/Scenes.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
-#include "engine/RenderSystem.h"
 #include "engine/Scene.h"
-#include "engine/Screen.h"
-#include "engine/backend/glfw/GlRenderer.h"
-#include "engine/backend/glfw/GlfwWindow.h"
-#include "engine/backend/glfw/Screenshot.h"
 #include "field/Egg.h"
 #include "field/FieldAutoplay.h"
 #include "field/GridController.h"
 #include "field/UIManager.h"
 #include "progression/GameSettings.h"
+#include "tests/window/ShotWindow.h"
 
 namespace {
 
@@ -75,26 +69,8 @@ const std::vector<Shot>& Shots() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: field_shots OUTPUT_DIR [WIDTHxHEIGHT]\n");
-        return 2;
-    }
-    const std::string dir = argv[1];
-    engine::WindowOptions options;
-    if (argc > 2) {
-        std::string error = options.ParseSize(argv[2]);
-        if (!error.empty()) {
-            std::fprintf(stderr, "field_shots: %s\n", error.c_str());
-            return 2;
-        }
-    }
-    options.title = "field screenshots";
-    kivalor::GameData::LoadAll();
-    kivalor::RegisterScenes();
-    engine::GlfwWindow window;
-    if (!window.Open(options)) return 1;
-    engine::GlRenderer renderer;
-    if (!renderer.Init()) return 1;
+    ShotWindow window("field_shots");
+    if (int code = window.Open(argc, argv); code != 0) return code;
     int failures = 0;
     for (const Shot& shot : Shots()) {
         engine::Prefs::SetStorage(nullptr);
@@ -103,31 +79,14 @@ int main(int argc, char** argv) {
         engine::Random::Seed(3);
         kivalor::FieldAutoplay::Reset();
         engine::Engine engine;
-        engine.GetSystem<engine::RenderSystem>()->SetBackend(&renderer);
+        window.Attach(engine);
         if (!engine.LoadSceneNow(shot.scene)) return 1;
         Run run = [&](int frames, bool autoplay) {
-            for (int f = 0; f < frames; ++f) {
-                window.PollEvents();
-                int w = window.PixelWidth();
-                int h = window.PixelHeight();
-                engine::Screen::SetSize(w, h);
-                renderer.SetFramebufferSize(w, h);
-                if (autoplay) kivalor::FieldAutoplay::Frame();
-                engine.Step();
-                engine.Render();
-                window.SwapBuffers();
-            }
+            window.Run(engine, frames, autoplay ? std::function<void()>(kivalor::FieldAutoplay::Frame) : nullptr);
         };
         shot.play(run);
-        engine.Render();
-        const std::string path = dir + "/" + shot.name + ".png";
-        if (engine::Screenshot::SaveBackBuffer(window.PixelWidth(), window.PixelHeight(), path)) {
-            std::printf("field_shots: saved %s\n", path.c_str());
-        } else {
-            ++failures;
-        }
-        window.SwapBuffers();
-        engine.GetSystem<engine::RenderSystem>()->SetBackend(nullptr);
+        if (!window.Save(shot.name)) ++failures;
+        window.Detach(engine);
     }
     return failures == 0 ? 0 : 1;
 }
