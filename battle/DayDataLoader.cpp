@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "battle/DataTable.h"
+#include "engine/DataTable.h"
 
 namespace kivalor {
 
@@ -16,7 +16,7 @@ constexpr int kMaxMeat = 100000;
 
 void ReadEnemy(const toml::table& t, DayDataLoader::Result& r, const std::string& src, int index, bool firstOfDay,
                const DayDataLoader::TemplateExists& templateExists, EnemySpawnInfo& e) {
-    DataTable keys(t, src, r.errors);
+    engine::DataTable keys(t, src, r.errors);
     if (keys.Text("prefab", e.prefab, true)) {
         if (e.prefab.empty())
             keys.FailKey("prefab", "'prefab' must name an enemy template");
@@ -42,7 +42,7 @@ void ReadEnemy(const toml::table& t, DayDataLoader::Result& r, const std::string
 
 void ReadWave(const toml::table& t, DayDataLoader::Result& r, const std::string& src, bool firstWave,
               const DayDataLoader::TemplateExists& templateExists, EnemyWaveInfo& w) {
-    DataTable keys(t, src, r.errors);
+    engine::DataTable keys(t, src, r.errors);
     keys.Text("name", w.name);
     keys.Number("waitBeforeStart", w.waitBeforeStart, 0, kMaxSeconds);
     if (const toml::array* enemies = keys.Tables("enemies", true)) {
@@ -80,7 +80,7 @@ DayDataLoader::Result DayDataLoader::Parse(std::string_view text, const std::str
         return r;
     }
     const toml::table& root = parsed.table();
-    DataTable keys(root, sourceName, r.errors);
+    engine::DataTable keys(root, sourceName, r.errors);
     DayData& d = r.day;
     keys.Number("waitBeforeFirstWave", d.waitBeforeFirstWave, 0, kMaxSeconds, true);
     keys.Integer("firstNightWave", d.firstNightWave, 0, DayData::kNoNight);

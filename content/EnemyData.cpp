@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "battle/DataTable.h"
+#include "engine/DataTable.h"
 #include "combat/Enemy_Knight.h"
 #include "content/EnemyTemplates.h"
 
@@ -28,7 +28,7 @@ constexpr const char* kEmpty = "empty";
 
 std::string Line(const toml::source_region& at) { return std::to_string(at.begin.line); }
 
-bool ReadRank(DataTable& keys, FootSoldierNumbers& n) {
+bool ReadRank(engine::DataTable& keys, FootSoldierNumbers& n) {
     keys.Number("health", n.health, 1, 100000, true);
     keys.Number("speed", n.speed, 0.01, 5, true);
     keys.Number("attack_interval", n.attackInterval, 0.1, 60, true);
@@ -64,12 +64,12 @@ std::vector<std::string> EnemyData::Parse(std::string_view text, const std::stri
             if (!root.contains(r.id)) errors.push_back(src + ":1: the table [" + std::string(r.id) + "] is missing");
             continue;
         }
-        DataTable keys(*table, src, errors);
+        engine::DataTable keys(*table, src, errors);
         FootSoldierNumbers numbers;
         if (ReadRank(keys, numbers)) EnemyTemplates::RegisterFootSoldier(r.id, r.rank, numbers);
     }
     if (const toml::table* table = root[kEmpty].as_table()) {
-        DataTable keys(*table, src, errors);
+        engine::DataTable keys(*table, src, errors);
         int lane = 0;
         keys.Integer("lane", lane, 1, 5, true);
         keys.RejectUnknown("the empty enemy");

@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <set>
 #include <sstream>
 #include <utility>
 
+#include "engine/DataTable.h"
 #include "engine/Synth.h"
 
 namespace engine {
@@ -30,100 +30,6 @@ std::string Num(double value) {
     std::snprintf(buf, sizeof buf, "%g", value);
     return buf;
 }
-
-// Reads the keys of one table and afterwards names the ones nobody asked for. Every problem goes
-// to the error list as "file:line: message" and marks the table failed.
-class Keys {
-public:
-    Keys(const toml::table& t, const std::string& src, std::vector<std::string>& errs)
-        : table(t), source(src), errors(errs) {}
-
-    bool Has(std::string_view key) {
-        used.emplace(key);
-        return table.contains(key);
-    }
-    const toml::node* Node(std::string_view key) {
-        used.emplace(key);
-        return table.get(key);
-    }
-    void Fail(const toml::source_region& at, const std::string& message) {
-        errors.push_back(source + ":" + std::to_string(at.begin.line) + ": " + message);
-        failed = true;
-    }
-    void FailKey(std::string_view key, const std::string& message) {
-        const toml::node* node = table.get(key);
-        Fail(node != nullptr ? node->source() : table.source(), message);
-    }
-    // A number in lo..hi; `out` stays as it is when the key is absent. True when present and good.
-    bool Number(std::string_view key, double& out, double lo, double hi) {
-        const toml::node* node = Node(key);
-        if (node == nullptr) return false;
-        std::optional<double> value = node->value<double>();
-        if (!value || !(node->is_integer() || node->is_floating_point())) {
-            Fail(node->source(), "'" + std::string(key) + "' must be a number");
-            return false;
-        }
-        if (!(*value >= lo && *value <= hi)) {
-            Fail(node->source(),
-                 "'" + std::string(key) + "' must be between " + Num(lo) + " and " + Num(hi) + ", not " + Num(*value));
-            return false;
-        }
-        out = *value;
-        return true;
-    }
-    bool Integer(std::string_view key, long long& out, long long lo, long long hi) {
-        const toml::node* node = Node(key);
-        if (node == nullptr) return false;
-        if (!node->is_integer()) {
-            Fail(node->source(), "'" + std::string(key) + "' must be a whole number");
-            return false;
-        }
-        long long value = node->value<long long>().value_or(0);
-        if (value < lo || value > hi) {
-            Fail(node->source(), "'" + std::string(key) + "' must be between " + std::to_string(lo) + " and " +
-                                     std::to_string(hi) + ", not " + std::to_string(value));
-            return false;
-        }
-        out = value;
-        return true;
-    }
-    bool Text(std::string_view key, std::string& out) {
-        const toml::node* node = Node(key);
-        if (node == nullptr) return false;
-        if (!node->is_string()) {
-            Fail(node->source(), "'" + std::string(key) + "' must be a string");
-            return false;
-        }
-        out = node->value<std::string>().value_or("");
-        return true;
-    }
-    bool Flag(std::string_view key, bool& out) {
-        const toml::node* node = Node(key);
-        if (node == nullptr) return false;
-        if (!node->is_boolean()) {
-            Fail(node->source(), "'" + std::string(key) + "' must be true or false");
-            return false;
-        }
-        out = node->value<bool>().value_or(false);
-        return true;
-    }
-    void RejectUnknown(const char* what) {
-        for (auto&& [key, node] : table) {
-            if (used.count(std::string(key.str())) != 0) continue;
-            std::string known;
-            for (const std::string& k : used) known += (known.empty() ? "" : ", ") + k;
-            Fail(key.source(), "unknown key '" + std::string(key.str()) + "' in a " + what + " (known: " + known + ")");
-        }
-    }
-    bool Failed() const { return failed; }
-
-private:
-    const toml::table& table;
-    const std::string& source;
-    std::vector<std::string>& errors;
-    std::set<std::string, std::less<>> used;
-    bool failed = false;
-};
 
 bool ParseBeats(std::string_view text, double& beats) {
     std::string s(text);
@@ -210,7 +116,7 @@ std::string ParseNotes(std::string_view text, const SequenceSettings& s, std::ve
     return {};
 }
 
-bool ReadWave(Keys& k, SynthPreset::Wave& wave) {
+bool ReadWave(DataTable& k, SynthPreset::Wave& wave) {
     static const std::pair<const char*, SynthPreset::Wave> kWaves[] = {
         {"sine", SynthPreset::Wave::Sine},   {"square", SynthPreset::Wave::Square},
         {"saw", SynthPreset::Wave::Saw},     {"triangle", SynthPreset::Wave::Triangle},
@@ -228,7 +134,7 @@ bool ReadWave(Keys& k, SynthPreset::Wave& wave) {
     return false;
 }
 
-void ReadFilters(Keys& k, Voice& v) {
+void ReadFilters(DataTable& k, Voice& v) {
     static const std::pair<const char*, SynthPreset::FilterKind> kKinds[] = {
         {"lowpass", SynthPreset::FilterKind::LowPass},
         {"highpass", SynthPreset::FilterKind::HighPass},
@@ -251,7 +157,7 @@ void ReadFilters(Keys& k, Voice& v) {
 }
 
 // The pitch of a single-note voice: 'note' or 'freq' (a noise voice may have neither).
-void ReadPitch(Keys& k, const Voice& v, double& freq) {
+void ReadPitch(DataTable& k, const Voice& v, double& freq) {
     std::string name;
     bool hasNote = k.Text("note", name);
     bool hasFreq = k.Number("freq", freq, 20.0, Synth::kMaxFrequency);
@@ -272,7 +178,7 @@ struct SoundContext {
 
 bool ReadVoice(const toml::table& t, const std::string& src, SoundContext& ctx, Voice& v,
                std::vector<std::string>& errors) {
-    Keys k(t, src, errors);
+    DataTable k(t, src, errors);
     ReadWave(k, v.wave);
     k.Number("attack", v.attack, 0.0, kMaxEnvelopeSeconds);
     k.Number("decay", v.decay, 0.0, kMaxEnvelopeSeconds);
@@ -344,13 +250,13 @@ bool ReadVoice(const toml::table& t, const std::string& src, SoundContext& ctx, 
         }
         v.notes.push_back(Note{start, hold, freq});
     }
-    k.RejectUnknown("voice");
+    k.RejectUnknown("a voice");
     return !k.Failed();
 }
 
 bool ReadSound(const std::string& name, const toml::table& t, const std::string& src, SynthPreset& p,
                std::vector<std::string>& errors) {
-    Keys k(t, src, errors);
+    DataTable k(t, src, errors);
     p.name = name;
     p.origin = src + ":" + std::to_string(t.source().begin.line);
     SoundContext ctx;
@@ -384,7 +290,7 @@ bool ReadSound(const std::string& name, const toml::table& t, const std::string&
             k.Fail(t.source(), "seamless sound '" + name + "' needs a 'length' or a voice with 'notes'");
         }
     }
-    k.RejectUnknown("sound");
+    k.RejectUnknown("a sound");
     if (!k.Failed() && p.Duration() > Synth::kMaxSeconds) {
         k.Fail(t.source(), "sound '" + name + "' lasts " + Num(p.Duration()) + " s; the longest allowed is " +
                                Num(Synth::kMaxSeconds) + " s");

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "battle/DataTable.h"
+#include "engine/DataTable.h"
 
 namespace kivalor {
 
@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kStoneEggTable = "stone_egg";
 
-void ReadKind(DataTable& keys, int kind, KindTuning& out) {
+void ReadKind(engine::DataTable& keys, int kind, KindTuning& out) {
     keys.Integer("cost", out.cost, 0, 10000, true);
     keys.Number("cooldown", out.cooldown, 0.1, 600, true);
     if (kind == Egg::Emerald || kind == Egg::Tornado)
@@ -47,7 +47,7 @@ DefenderTuningLoader::Result DefenderTuningLoader::Parse(std::string_view text, 
     for (int kind = 0; kind < Egg::kKindCount; ++kind) {
         const toml::table* t = table(Egg::Name(kind));
         if (t == nullptr) continue;
-        DataTable keys(*t, src, r.errors);
+        engine::DataTable keys(*t, src, r.errors);
         ReadKind(keys, kind, tuning.kinds[kind]);
         if (kind == Egg::Ruby) {
             keys.Number("attack_interval", tuning.rubyAttackInterval, 0.1, 60, true);
@@ -59,7 +59,7 @@ DefenderTuningLoader::Result DefenderTuningLoader::Parse(std::string_view text, 
         keys.RejectUnknown((std::string("[") + Egg::Name(kind) + "]").c_str());
     }
     if (const toml::table* t = table(kStoneEggTable)) {
-        DataTable keys(*t, src, r.errors);
+        engine::DataTable keys(*t, src, r.errors);
         keys.Number("health", tuning.stoneEggHealth, 1, 100000, true);
         keys.RejectUnknown("[stone_egg]");
     }

@@ -1,9 +1,9 @@
-#include "battle/DataTable.h"
+#include "engine/DataTable.h"
 
 #include <cstdio>
 #include <utility>
 
-namespace kivalor {
+namespace engine {
 
 namespace {
 std::string Num(double value) {
@@ -40,7 +40,19 @@ int DataTable::LineOf(std::string_view key) const {
 
 int DataTable::Line() const { return static_cast<int>(table.source().begin.line); }
 
+bool DataTable::Has(std::string_view key) {
+    used.emplace(key);
+    return table.contains(key);
+}
+
 bool DataTable::Number(std::string_view key, float& out, double lo, double hi, bool required) {
+    double value = out;
+    if (!Number(key, value, lo, hi, required)) return false;
+    out = static_cast<float>(value);
+    return true;
+}
+
+bool DataTable::Number(std::string_view key, double& out, double lo, double hi, bool required) {
     const toml::node* node = Node(key, required);
     if (node == nullptr) return false;
     if (!node->is_integer() && !node->is_floating_point()) {
@@ -53,11 +65,18 @@ bool DataTable::Number(std::string_view key, float& out, double lo, double hi, b
              "'" + std::string(key) + "' must be between " + Num(lo) + " and " + Num(hi) + ", not " + Num(value));
         return false;
     }
-    out = static_cast<float>(value);
+    out = value;
     return true;
 }
 
 bool DataTable::Integer(std::string_view key, int& out, int lo, int hi, bool required) {
+    long long value = out;
+    if (!Integer(key, value, lo, hi, required)) return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
+bool DataTable::Integer(std::string_view key, long long& out, long long lo, long long hi, bool required) {
     const toml::node* node = Node(key, required);
     if (node == nullptr) return false;
     if (!node->is_integer()) {
@@ -70,7 +89,7 @@ bool DataTable::Integer(std::string_view key, int& out, int lo, int hi, bool req
                                  std::to_string(hi) + ", not " + std::to_string(value));
         return false;
     }
-    out = static_cast<int>(value);
+    out = value;
     return true;
 }
 
@@ -133,4 +152,4 @@ void DataTable::RejectUnknown(const char* what) {
     }
 }
 
-}  // namespace kivalor
+}  // namespace engine
