@@ -165,6 +165,7 @@ GameObject& FieldScene::BuildMascot(Scene& s) {
     behaviour.eggSpriteRenderer = *parts.carried;
     behaviour.mySortingGroup = group;
     behaviour.myShadow = *parts.shadow;
+    behaviour.myShadowPlace = *parts.shadowPlace;
     behaviour.emeraldFirePoint = firePoint;
     behaviour.lavaBallPrefab = TemplateOrNone("lava_ball");
     behaviour.plantMaterial = engine::Material("Sprout");

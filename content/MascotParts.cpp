@@ -1,7 +1,10 @@
 #include "content/MascotParts.h"
 
 #include "content/FieldParts.h"
+#include "field/MascotBehavior.h"
 #include "engine/Scene.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Sprites.h"
 #include "engine/Transform.h"
 
 namespace kivalor {
@@ -32,10 +35,17 @@ constexpr float kCarriedScale = 0.5f;  // an egg or a sprout, hanging from both 
 MascotParts::Built MascotParts::Build(GameObject& mascot) {
     engine::Scene& s = mascot.GetScene();
     Built built;
-    // Below the mascot, where the ground is when it flies one unit over a square.
-    auto& shadow = FieldParts::Picture(mascot, "Shadow", "dragons/mascot_shadow", {0, -1.2f, 0}, -1);
-    shadow.gameObject().SetActive(false);
-    built.shadow = &shadow.gameObject();
+    // The shadow's place on the ground below the mascot, which its clips breathe with the wing
+    // beat; the picture itself is an object of its own that follows it (MascotBehavior), so it sorts
+    // with the ground under the characters rather than with the mascot above them.
+    GameObject& place = s.CreateObject("Shadow", &mascot);
+    place.transform().SetLocalPosition({0, -MascotBehavior::kShadowDrop, 0});
+    GameObject& shadow = s.CreateObject("Mascot Shadow");
+    shadow.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("dragons/mascot_shadow")).sortingOrder =
+        MascotBehavior::kShadowOrder;
+    shadow.SetActive(false);
+    built.shadow = &shadow;
+    built.shadowPlace = &place;
 
     GameObject& body = s.CreateObject("Body", &mascot);
     for (const Part& p : kBodyParts) FieldParts::Picture(body, p.name, p.sprite, p.at, p.order);

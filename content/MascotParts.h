@@ -11,6 +11,7 @@ public:
     struct Built {
         engine::SpriteRenderer* carried = nullptr;  // the egg or sprout in its claws (no picture yet)
         engine::GameObject* shadow = nullptr;       // off until the mascot is out of the cave
+        engine::GameObject* shadowPlace = nullptr;  // where its clips put the shadow
     };
     // Builds the parts under the mascot's object, named as the "mascot" rig's curves name them.
     static Built Build(engine::GameObject& mascot);

@@ -38,6 +38,16 @@ void MascotBehavior::OnFirstFrame() {
     GameStatus::endGameDelegate.Add(*this, [this] { EmptyPaws(); });
 }
 
+void MascotBehavior::OnLateUpdate() {
+    // After the animation: the picture takes the place (and the breathing size) the clips gave.
+    engine::GameObject* shadow = myShadow.Get();
+    engine::GameObject* place = myShadowPlace.Get();
+    if (shadow == nullptr || place == nullptr || !shadow->ActiveSelf()) return;
+    const engine::Affine2D& m = place->transform().WorldMatrix();
+    shadow->transform().SetPosition(place->transform().Position());
+    shadow->transform().SetLocalScale({std::hypot(m.a, m.b), std::hypot(m.c, m.d), 1});
+}
+
 void MascotBehavior::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
     isReady = false;

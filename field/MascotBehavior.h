@@ -30,6 +30,9 @@ public:
     static constexpr float kToDropPoint = 0.3f;  // from wherever it is to the drop point
     static constexpr int kOutOrder = 400;
     static constexpr int kCloseUpOrder = 450;
+    // Its shadow lies this far below it, drawn under every character on the field.
+    static constexpr float kShadowDrop = 1.2f;
+    static constexpr int kShadowOrder = 5;
     static constexpr float kLaneSweepEndX = 12.5f;
     static constexpr float kLavaBallWait = 4;
 
@@ -43,7 +46,8 @@ public:
     engine::Handle<engine::Animator> myAnimator;
     engine::Handle<engine::SpriteRenderer> eggSpriteRenderer;
     engine::Handle<engine::SortingGroup> mySortingGroup;
-    engine::Handle<engine::GameObject> myShadow;
+    engine::Handle<engine::GameObject> myShadow;       // the picture, sorted with the ground
+    engine::Handle<engine::GameObject> myShadowPlace;  // a part of the mascot: where the picture goes
     engine::Prefab lavaBallPrefab;
     engine::Handle<engine::GameObject> emeraldFirePoint;
     engine::Material plantMaterial;
@@ -61,6 +65,7 @@ public:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnAnimationEvent(std::string_view eventName) override;
+    void OnLateUpdate() override;
     void OnDebugOverlay(engine::DebugOverlay& overlay) override;
     void OnDestroy() override;
 
