@@ -27,6 +27,7 @@
 #include "engine/Trace.h"
 #include "progression/GameSettings.h"
 #include "story/DialogueSystem.h"
+#include "tests/game/QuietGame.h"
 
 namespace kivalor::testing {
 
@@ -57,13 +58,7 @@ protected:
     static constexpr const char* kStill = "still";
 
     void SetUp() override {
-        engine::Log::SetQuiet(true);
-        GameData::LoadAll();  // rigs (the herald), sounds, templates
-        // Short silent clips stand in for the board's sounds: nothing to render in every test.
-        for (const std::string& name : SoundBoard::ClipNames())
-            engine::AudioClips::Add(engine::AudioClip::Silent(name, 0.2));
-        engine::Prefs::SetStorage(nullptr);
-        GameSettings::ResetToInitialValues();
+        StartQuietGame(0.2);  // data, silent board clips, first-start settings
         engine::Random::Seed(7);
         TestEnemy::RegisterTemplate(kWalker, 0.5f, 100);
         TestEnemy::RegisterTemplate(kStill, 0.0f, 100);

@@ -28,6 +28,7 @@
 #include "progression/GameSettings.h"
 #include "story/DialogueAutoplay.h"
 #include "story/DialogueSystem.h"
+#include "tests/game/QuietGame.h"
 
 namespace kivalor {
 namespace {
@@ -40,12 +41,7 @@ struct Beep {
 class DialogueSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetQuiet(true);
-        GameData::LoadAll();
-        for (const std::string& name : SoundBoard::ClipNames())
-            engine::AudioClips::Add(engine::AudioClip::Silent(name, 0.05));
-        engine::Prefs::SetStorage(nullptr);
-        GameSettings::ResetToInitialValues();
+        testing::StartQuietGame(0.05);  // data, silent board clips, first-start settings
         GameSettings::SetGameLanguage(GameSettings::kEnglish);
         RegisterScenes();  // the success window's next loads a scene of the campaign
         engine::Trace::SetCapture(true);

@@ -40,6 +40,7 @@
 #include "field/PointManager.h"
 #include "field/UIManager.h"
 #include "progression/GameSettings.h"
+#include "tests/game/QuietGame.h"
 
 namespace kivalor::testing {
 
@@ -48,12 +49,7 @@ protected:
     static constexpr engine::Vec3 kCameraAt{5.5f, 3.375f, 10};
 
     void SetUp() override {
-        engine::Log::SetQuiet(true);
-        GameData::LoadAll();
-        for (const std::string& name : SoundBoard::ClipNames())
-            engine::AudioClips::Add(engine::AudioClip::Silent(name, 0.1));
-        engine::Prefs::SetStorage(nullptr);
-        GameSettings::ResetToInitialValues();
+        StartQuietGame(0.1);  // data, silent board clips, first-start settings
         engine::Random::Seed(7);
         engine::Screen::SetSize(1280, 720);
         SetHandheld(false);

@@ -21,6 +21,7 @@
 #include "engine/Scene.h"
 #include "engine/Trace.h"
 #include "progression/GameSettings.h"
+#include "tests/game/QuietGame.h"
 
 namespace kivalor {
 namespace {
@@ -28,12 +29,7 @@ namespace {
 class NightTransitionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetQuiet(true);
-        GameData::LoadAll();
-        for (const std::string& name : SoundBoard::ClipNames())
-            engine::AudioClips::Add(engine::AudioClip::Silent(name, 0.2));
-        engine::Prefs::SetStorage(nullptr);
-        GameSettings::ResetToInitialValues();
+        testing::StartQuietGame(0.2);  // data, silent board clips, first-start settings
         engine::Trace::SetCapture(true);
         engine::Trace::ClearCaptured();
         engine.LoadSceneNow(2, "night", [](engine::Scene& s) {

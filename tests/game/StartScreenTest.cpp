@@ -29,6 +29,7 @@
 #include "menus/StartScreenControls.h"
 #include "menus/TitleClick.h"
 #include "progression/GameSettings.h"
+#include "tests/game/QuietGame.h"
 
 namespace kivalor {
 namespace {
@@ -36,12 +37,7 @@ namespace {
 class StartScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetQuiet(true);
-        GameData::LoadAll();
-        for (const std::string& name : SoundBoard::ClipNames())
-            engine::AudioClips::Add(engine::AudioClip::Silent(name, 0.05));
-        engine::Prefs::SetStorage(nullptr);
-        GameSettings::ResetToInitialValues();
+        testing::StartQuietGame(0.05);  // data, silent board clips, first-start settings
         GameSettings::SetGameLanguage(GameSettings::kEnglish);
         RegisterScenes();
         engine::Trace::SetCapture(true);
