@@ -9,9 +9,9 @@
 
 #include "battle/DayData.h"
 #include "battle/EnemySpawner.h"
+#include "battle/Templates.h"
 #include "combat/Enemy.h"
 #include "content/BattleScene.h"
-#include "content/Templates.h"
 #include "engine/AudioSystem.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"

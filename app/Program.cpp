@@ -12,6 +12,7 @@
 #include "content/GameData.h"
 #include "content/Scenes.h"
 #include "engine/AudioSystem.h"
+#include "engine/DataFiles.h"
 #include "engine/Engine.h"
 #include "engine/FilePrefsStorage.h"
 #include "engine/Log.h"
@@ -75,7 +76,7 @@ int Program::CheckData() {
                      problems.size() == 1 ? "" : "s");
         return 1;
     }
-    std::printf("kivalor: every data file under %s loads\n", GameData::Root().c_str());
+    std::printf("kivalor: every data file under %s loads\n", engine::DataFiles::Root().c_str());
     return 0;
 }
 
@@ -139,7 +140,8 @@ int Program::RunWindowed(const Options& options) {
         return 1;
     }
     int code = engine::RunWindow(engine, window);
-    if (!options.statePath.empty() && !StateReport::Write(options.statePath) && code == 0) code = HeadlessRun::kBadInput;
+    if (!options.statePath.empty() && !StateReport::Write(options.statePath) && code == 0)
+        code = HeadlessRun::kBadInput;
     engine::Trace::Close();
     return code;
 #else

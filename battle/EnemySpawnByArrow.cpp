@@ -2,8 +2,8 @@
 
 #include "battle/BattleRigs.h"
 #include "battle/EnemySpawner.h"
+#include "battle/Templates.h"
 #include "combat/Enemy.h"
-#include "content/Templates.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"

@@ -1,11 +1,11 @@
 #include "content/ArmyScene.h"
 
 #include "battle/EnemySpawner.h"
+#include "battle/Templates.h"
 #include "combat/Enemy.h"
 #include "combat/HealthControl.h"
 #include "content/Backdrop.h"
 #include "content/PlaceholderArt.h"
-#include "content/Templates.h"
 #include "diagnostics/CameraForceAspectRatio.h"
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"

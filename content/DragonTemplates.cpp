@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "battle/Templates.h"
 #include "combat/HealthControl.h"
 #include "content/FieldParts.h"
-#include "content/Templates.h"
 #include "dragons/Defender_Crystal.h"
 #include "dragons/Defender_Ruby.h"
 #include "dragons/Defender_Topaz.h"

@@ -1,10 +1,10 @@
 #include "content/EnemyTemplates.h"
 
+#include "battle/Templates.h"
 #include "combat/Enemy_Empty.h"
 #include "combat/FootSoldierRig.h"
 #include "combat/HealthControl.h"
 #include "combat/Shredder.h"
-#include "content/Templates.h"
 #include "engine/Animator.h"
 #include "engine/AudioClips.h"
 #include "engine/BoxCollider.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "battle/Templates.h"
 #include "content/FieldParts.h"
 #include "content/FieldTemplates.h"
 #include "content/MascotParts.h"
-#include "content/Templates.h"
 #include "engine/Animator.h"
 #include "engine/BoxCollider.h"
 #include "engine/LineRenderer.h"

@@ -2,11 +2,11 @@
 
 #include <tuple>
 
+#include "battle/Templates.h"
 #include "combat/HealthControl.h"
 #include "content/DragonTemplates.h"
 #include "content/FieldParts.h"
 #include "content/PlantParts.h"
-#include "content/Templates.h"
 #include "engine/Animator.h"
 #include "engine/BoxCollider.h"
 #include "engine/Scene.h"

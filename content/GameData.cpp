@@ -7,13 +7,14 @@
 
 #include "audio/SoundBoard.h"
 #include "battle/DayDataLoader.h"
+#include "battle/Templates.h"
 #include "content/Days.h"
 #include "content/EnemyData.h"
 #include "content/FieldTemplates.h"
 #include "content/RigContracts.h"
-#include "content/Templates.h"
 #include "engine/AnimatorLoader.h"
 #include "engine/AudioClips.h"
+#include "engine/DataFiles.h"
 #include "engine/Log.h"
 #include "engine/RenderBindings.h"
 #include "field/DefenderTuningLoader.h"
@@ -36,7 +37,7 @@ void AppendLogged(std::vector<std::string>& to, const std::vector<std::string>& 
 
 void LoadSounds(std::vector<std::string>& problems) {
     std::error_code ec;
-    std::filesystem::path sounds = GameData::Path("sounds");
+    std::filesystem::path sounds = engine::DataFiles::Path("sounds");
     if (!std::filesystem::is_directory(sounds, ec)) {
         problems.push_back(sounds.string() + ": the sound presets folder is missing");
         return;
@@ -63,34 +64,10 @@ void LoadDays(std::vector<std::string>& problems) {
 }
 }  // namespace
 
-// The browser bundle's /data; else the working folder's data (the project's root, where ./play and
-// the tests run, natively and under node); else the source tree's data of a development build;
-// else a data folder next to the program.
-std::string GameData::Root() {
-    static const std::string root = [] {
-        std::error_code ec;
-#if defined(__EMSCRIPTEN__)
-        if (std::filesystem::is_directory("/data/days", ec)) return std::string("/data");
-#endif
-        if (std::filesystem::is_directory("data", ec)) return std::string("data");
-#if defined(KIVALOR_DEV_DATA_ROOT)
-        if (std::filesystem::is_directory(KIVALOR_DEV_DATA_ROOT, ec)) return std::string(KIVALOR_DEV_DATA_ROOT);
-#endif
-        std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-        if (!ec && std::filesystem::is_directory(exe.parent_path() / "data", ec)) {
-            return (exe.parent_path() / "data").string();
-        }
-        return std::string("data");
-    }();
-    return root;
-}
-
-std::string GameData::Path(std::string_view relative) { return Root() + "/" + std::string(relative); }
-
 std::string GameData::DayFile(int day) {
     char name[32];
     std::snprintf(name, sizeof name, "days/day%02d.toml", day);
-    return Path(name);
+    return engine::DataFiles::Path(name);
 }
 
 std::vector<std::string> GameData::LoadAll() {
@@ -101,21 +78,21 @@ std::vector<std::string> GameData::LoadAll() {
     loaded = true;
     // Rig clips may drive drawing properties, which must be known before the rigs are read.
     engine::RenderBindings::EnsureRegistered();
-    Append(problems, engine::AnimatorLoader::LoadAll(Path("rigs")).errors);
+    Append(problems, engine::AnimatorLoader::LoadAll(engine::DataFiles::Path("rigs")).errors);
     // Every name the code plays, sets or waits for in a rig must be there, of the kind the code uses.
     AppendLogged(problems, RigContracts::CheckLoaded());
     LoadSounds(problems);
     // The enemy templates come before the days, whose waves name them: the foot soldiers and the
     // empty enemy.
-    AppendLogged(problems, EnemyData::LoadFile(Path(EnemyData::kFile)));
+    AppendLogged(problems, EnemyData::LoadFile(engine::DataFiles::Path(EnemyData::kFile)));
     // The player's side of the field: the defenders' numbers and the recipes that read them.
-    AppendLogged(problems, FieldTemplates::Load(Path(DefenderTuningLoader::kFile)));
+    AppendLogged(problems, FieldTemplates::Load(engine::DataFiles::Path(DefenderTuningLoader::kFile)));
     LoadDays(problems);
     // The campaign's words: the interface's texts, the conversations and the link settings.
-    AppendLogged(problems, Texts::Load(Path("text")));
-    AppendLogged(problems, DialogueLibrary::Load(Path("dialogue")));
+    AppendLogged(problems, Texts::Load(engine::DataFiles::Path("text")));
+    AppendLogged(problems, DialogueLibrary::Load(engine::DataFiles::Path("dialogue")));
     std::vector<std::string> linkProblems;
-    LinkSettings::Load(Path("links.toml"), linkProblems);
+    LinkSettings::Load(engine::DataFiles::Path("links.toml"), linkProblems);
     AppendLogged(problems, linkProblems);
     return problems;  // the loaders have logged each one
 }

@@ -12,11 +12,6 @@ class GameData {
 public:
     static constexpr int kDays = 30;
 
-    // The folder the data files are read from: "data" in the working folder natively (the repository,
-    // or a folder laid out like it), "/data" in the browser bundle.
-    static std::string Root();
-    // A data file's path: Root() + "/" + relative.
-    static std::string Path(std::string_view relative);
     // data/days/dayNN.toml.
     static std::string DayFile(int day);
     // Loads everything, once per process; returns every problem found as "file:line: message"

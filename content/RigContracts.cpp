@@ -2,8 +2,8 @@
 
 #include "battle/BattleRigs.h"
 #include "combat/FootSoldierRig.h"
-#include "content/GameData.h"
 #include "engine/Animators.h"
+#include "engine/DataFiles.h"
 #include "field/BarRigs.h"
 #include "field/DragonRigs.h"
 #include "field/FieldPieceRigs.h"
@@ -143,7 +143,7 @@ std::vector<std::string> RigContracts::CheckLoaded(const std::vector<RigContract
     std::vector<std::string> problems;
     for (const RigContract& contract : contracts) {
         if (!engine::Animators::Has(contract.rig)) {
-            problems.push_back(GameData::Path("rigs") + ": no rig with the id '" + contract.rig +
+            problems.push_back(engine::DataFiles::Path("rigs") + ": no rig with the id '" + contract.rig +
                                "' is loaded, though the game's code plays it");
             continue;
         }

@@ -2,9 +2,9 @@
 
 #include "battle/EnemySpawner.h"
 #include "battle/GameStatus.h"
+#include "battle/Templates.h"
 #include "combat/HealthControl.h"
 #include "content/PlaceholderArt.h"
-#include "content/Templates.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"

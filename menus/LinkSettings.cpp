@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "content/GameData.h"
+#include "engine/DataFiles.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 
@@ -94,6 +94,6 @@ const LinkSettings& LinkSettings::Current() {
     return links;
 }
 
-std::string LinkSettings::DefaultPath() { return GameData::Path("links.toml"); }
+std::string LinkSettings::DefaultPath() { return engine::DataFiles::Path("links.toml"); }
 
 }  // namespace kivalor

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "content/GameData.h"
+#include "engine/DataFiles.h"
 #include "engine/Log.h"
 
 namespace kivalor {
@@ -160,6 +160,6 @@ void DialogueLibrary::Clear() {
     Shared().loaded = false;
 }
 
-std::string DialogueLibrary::DefaultFolder() { return GameData::Path("dialogue"); }
+std::string DialogueLibrary::DefaultFolder() { return engine::DataFiles::Path("dialogue"); }
 
 }  // namespace kivalor

@@ -6,7 +6,7 @@
 #include <map>
 #include <sstream>
 
-#include "content/GameData.h"
+#include "engine/DataFiles.h"
 #include "engine/Log.h"
 #include "progression/GameSettings.h"
 
@@ -141,6 +141,6 @@ std::vector<std::string> Texts::LoadText(std::string_view english, const std::st
     return errors;
 }
 
-std::string Texts::DefaultFolder() { return GameData::Path("text"); }
+std::string Texts::DefaultFolder() { return engine::DataFiles::Path("text"); }
 
 }  // namespace kivalor

@@ -7,7 +7,7 @@
 #include "battle/AlarmBlink.h"
 #include "battle/EnemySpawnByArrow.h"
 #include "battle/NightTransition.h"
-#include "content/Templates.h"
+#include "battle/Templates.h"
 #include "engine/SpriteRenderer.h"
 
 namespace kivalor::testing {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "content/GameData.h"
 #include "engine/AnimatorLoader.h"
+#include "engine/DataFiles.h"
 #include "engine/RenderBindings.h"
 
 namespace kivalor {
@@ -34,7 +34,7 @@ TEST(CampaignRigs, EveryNameTheCodeUsesIsInItsRig) {
         {"night_look", {"night"}, {"Night"}, {}},
     };
     for (const Case& c : cases) {
-        const std::string path = GameData::Path(std::string("rigs/") + c.file + ".toml");
+        const std::string path = engine::DataFiles::Path(std::string("rigs/") + c.file + ".toml");
         std::ifstream in(path);
         ASSERT_TRUE(in) << path;
         std::ostringstream text;

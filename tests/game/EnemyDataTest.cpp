@@ -8,6 +8,7 @@
 
 #include "content/EnemyData.h"
 #include "engine/Animators.h"
+#include "engine/DataFiles.h"
 
 namespace kivalor::testing {
 namespace {
@@ -71,13 +72,13 @@ TEST(EnemyData, RefusesABadFileNamingTheLineOfEachProblem) {
                             [](const std::string& e) { return e.find("[knight] is missing") != std::string::npos; }));
     EXPECT_TRUE(EnemyData::Parse(file, "e.toml").empty());
     // A good file registers its templates: put the game's own back for the other tests.
-    EnemyData::LoadFile(GameData::Path(EnemyData::kFile));
+    EnemyData::LoadFile(engine::DataFiles::Path(EnemyData::kFile));
 }
 
 TEST(EnemyData, TheGamesOwnFileLoadsAndRegistersEveryTemplate) {
     engine::Log::SetQuiet(true);
     GameData::LoadAll();
-    EXPECT_TRUE(EnemyData::LoadFile(GameData::Path(EnemyData::kFile)).empty());
+    EXPECT_TRUE(EnemyData::LoadFile(engine::DataFiles::Path(EnemyData::kFile)).empty());
     for (const char* id : {"soldier", "heavy", "knight", "paladin", "empty"}) EXPECT_TRUE(Templates::Has(id)) << id;
     EXPECT_EQ(EnemyData::LoadFile("no/such/file.toml").front(),
               "no/such/file.toml: can't be read (is the file there?)");

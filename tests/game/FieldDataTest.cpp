@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/Animators.h"
+#include "engine/DataFiles.h"
 #include "field/DefenderTuningLoader.h"
 
 namespace kivalor::testing {
@@ -110,7 +111,8 @@ TEST_F(FieldDataTest, TheDefendersFileIsReadStrictlyNamingTheLineOfEachProblem) 
 }
 
 TEST_F(FieldDataTest, TheShippedDefendersFileLoads) {
-    DefenderTuningLoader::Result r = DefenderTuningLoader::LoadFile(GameData::Path(DefenderTuningLoader::kFile));
+    DefenderTuningLoader::Result r =
+        DefenderTuningLoader::LoadFile(engine::DataFiles::Path(DefenderTuningLoader::kFile));
     EXPECT_TRUE(r.Ok()) << (r.errors.empty() ? "" : r.errors.front());
 }
 

@@ -9,16 +9,17 @@
 
 #include "audio/SoundBoard.h"
 #include "battle/EnemySpawner.h"
+#include "battle/Templates.h"
 #include "content/EnemyTemplates.h"
 #include "content/GameData.h"
 #include "content/RigContracts.h"
 #include "content/Scenes.h"
-#include "content/Templates.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorLoader.h"
 #include "engine/Animators.h"
 #include "engine/AudioClips.h"
+#include "engine/DataFiles.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -50,7 +51,7 @@ TEST(RigContracts, EveryRigTheCodePlaysHasTheNamesTheCodeUses) {
         SCOPED_TRACE("rig '" + contract.rig + "'");
         std::shared_ptr<const engine::AnimatorController> rig =
             engine::Animators::Has(contract.rig) ? engine::Animators::Get(contract.rig) : nullptr;
-        ASSERT_NE(rig, nullptr) << "no rig with this id is loaded from " << GameData::Path("rigs");
+        ASSERT_NE(rig, nullptr) << "no rig with this id is loaded from " << engine::DataFiles::Path("rigs");
         for (const std::string& problem : contract.Check(*rig)) ADD_FAILURE() << problem;
     }
     // The data check reports the same, with the rig's file.
@@ -65,7 +66,7 @@ TEST(RigContracts, EveryRigFileIsPlayedByTheCode) {
         EXPECT_FALSE(Has(contracted, contract.rig)) << "two contracts for rig '" << contract.rig << "'";
         contracted.push_back(contract.rig);
     }
-    const std::string folder = GameData::Path("rigs") + "/";
+    const std::string folder = engine::DataFiles::Path("rigs") + "/";
     int files = 0;
     for (const std::string& id : engine::Animators::Ids()) {
         if (engine::Animators::Source(id).rfind(folder, 0) != 0) continue;  // a test's own rig
@@ -156,7 +157,7 @@ TEST(RigContracts, ARigNoFileDefinesIsReportedByItsId) {
     ghost.triggers = {"go"};
     EXPECT_EQ(
         RigContracts::CheckLoaded({ghost}),
-        (std::vector<std::string>{GameData::Path("rigs") +
+        (std::vector<std::string>{engine::DataFiles::Path("rigs") +
                                   ": no rig with the id 'no_such_rig' is loaded, though the game's code plays it"}));
 }
 

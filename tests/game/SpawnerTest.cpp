@@ -6,7 +6,7 @@
 #include "BattleFixture.h"
 #include "battle/EnemySpawnByArrow.h"
 #include "battle/NightTransition.h"
-#include "content/Templates.h"
+#include "battle/Templates.h"
 #include "content/TestEnemy.h"
 #include "engine/Animator.h"
 #include "story/Tutorial.h"

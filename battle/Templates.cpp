@@ -1,4 +1,4 @@
-#include "content/Templates.h"
+#include "battle/Templates.h"
 
 #include <map>
 #include <memory>
