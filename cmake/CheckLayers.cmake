@@ -1,0 +1,53 @@
+# cmake -DROOT=<source tree> -P cmake/CheckLayers.cmake
+# The layers' includes run one way only: app -> content -> the game's folders -> engine. A file of a
+# layer that includes a file of a layer above it is named with its line, and the run fails; the
+# build runs this before it compiles the game (CMakeLists.txt), so such an include never builds.
+cmake_minimum_required(VERSION 3.25)
+if(NOT ROOT)
+  message(FATAL_ERROR "CheckLayers: give the source tree as -DROOT=<folder>")
+endif()
+
+set(GAME_FOLDERS battle combat field dragons enemies progression story audio menus diagnostics)
+# Each layer and the folders above it, which it must not include.
+set(ABOVE_engine ${GAME_FOLDERS} content app)
+set(ABOVE_game content app)
+set(ABOVE_content app)
+
+set(problems "")
+foreach(layer engine game content)
+  if(layer STREQUAL "game")
+    set(folders ${GAME_FOLDERS})
+  else()
+    set(folders ${layer})
+  endif()
+  foreach(folder ${folders})
+    file(GLOB_RECURSE files ${ROOT}/${folder}/*.cpp ${ROOT}/${folder}/*.h)
+    foreach(f ${files})
+      file(STRINGS ${f} lines)
+      set(n 0)
+      foreach(line IN LISTS lines)
+        math(EXPR n "${n} + 1")
+        if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">]")
+          continue()
+        endif()
+        set(included ${CMAKE_MATCH_1})
+        # An include next to the file (or with ../) is read from the file's folder.
+        get_filename_component(dir ${f} DIRECTORY)
+        if(EXISTS ${dir}/${included} OR included MATCHES "^\\.\\./")
+          get_filename_component(target ${dir}/${included} ABSOLUTE)
+          file(RELATIVE_PATH included ${ROOT} ${target})
+        endif()
+        string(REGEX REPLACE "/.*" "" top "${included}")
+        if(top IN_LIST ABOVE_${layer} AND NOT top STREQUAL included)
+          file(RELATIVE_PATH where ${ROOT} ${f})
+          string(APPEND problems "${where}:${n}: ${folder}/ may not include ${included} (${top}/ stands above it)\n")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(problems)
+  message(NOTICE "${problems}")
+  message(FATAL_ERROR "The includes above run up a layer: they run one way, app -> content -> game -> engine.")
+endif()

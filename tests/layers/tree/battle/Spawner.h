@@ -1,0 +1,3 @@
+#pragma once
+#include "content/Templates.h"
+#include "engine/Scene.h"

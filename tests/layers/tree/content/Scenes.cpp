@@ -1,0 +1,3 @@
+#include "battle/Spawner.h"
+#include "engine/Scene.h"
+#include "app/Options.h"

@@ -1,0 +1,3 @@
+#include "story/Texts.h"
+
+#include "../content/GameData.h"
