@@ -1,12 +1,10 @@
 #include "battle/GameStatus.h"
 
-#include <cerrno>
-#include <cstdlib>
-
 #include "audio/SoundBoard.h"
 #include "battle/EnemySpawner.h"
 #include "battle/NightTransition.h"
 #include "diagnostics/DebugWindow.h"
+#include "diagnostics/Trailer.h"
 #include "engine/Animator.h"
 #include "engine/AudioSystem.h"
 #include "engine/Input.h"
@@ -42,17 +40,6 @@ constexpr Color kNightBar = Color::FromBytes(0, 50, 255, 255);
 constexpr engine::Vec2 kMascotPerch{1, 6};
 constexpr engine::Vec2 kMascotCloseUp{1.065f, 1.8f};
 constexpr float kMascotCloseUpScale = 5;
-
-// A whole number from 1 to 5 typed this frame, or 0.
-int TypedLane() {
-    const std::string& typed = engine::Input::InputString();
-    if (typed.empty()) return 0;
-    errno = 0;
-    char* end = nullptr;
-    long v = std::strtol(typed.c_str(), &end, 10);
-    if (errno != 0 || end == nullptr || *end != '\0' || v < 1 || v > 5) return 0;
-    return static_cast<int>(v);
-}
 }  // namespace
 
 void GameStatus::OnCreate() {
@@ -343,7 +330,7 @@ void GameStatus::DebugKeys() {
         if (PointManager* points = PointManager::instance.Get()) points->AddPoints(100);
     }
     if (Input::GetKeyDown(Key::Keypad0)) UIManager::EndAllCooldowns();
-    if (int lane = TypedLane(); lane != 0) {
+    if (int lane = Trailer::TypedLane(); lane != 0) {
         if (EnemySpawner* spawner = EnemySpawner::instance.Get()) spawner->DebugSpawn(lane);
     }
 }

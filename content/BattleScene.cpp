@@ -10,6 +10,7 @@
 #include "battle/NightTransition.h"
 #include "content/Days.h"
 #include "content/FieldScene.h"
+#include "content/DebugPiece.h"
 #include "content/DialoguePiece.h"
 #include "content/LoaderPiece.h"
 #include "content/Backdrop.h"
@@ -19,7 +20,6 @@
 #include "content/EnemyTemplates.h"
 #include "diagnostics/CameraForceAspectRatio.h"
 #include "diagnostics/CameraShake.h"
-#include "diagnostics/DebugWindow.h"
 #include "engine/Animator.h"
 #include "engine/AudioClips.h"
 #include "engine/AudioSource.h"
@@ -148,7 +148,7 @@ void BattleScene::Build(Scene& s, const DayData& day) {
     PausePiece::Build(s);
     Singleton<Notebook>(s, "Notebook");
     EnemyTemplates::BuildShredder(s);  // the cave mouth: an enemy reaching it takes the day's life
-    Singleton<DebugWindow>(s, "Debug Window");
+    DebugPiece::Build(s);
 }
 
 std::string BattleScene::SceneName(int day) { return "Day " + std::to_string(day); }

@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 
+#include "content/AnimationPanelScene.h"
 #include "content/ArmyScene.h"
 #include "content/BackdropScene.h"
 #include "content/BattleScene.h"
@@ -19,6 +20,7 @@ void RegisterScenes() {
     RegisterBackdropScene(kBackdropScene);
     RegisterArmyScene(kArmyScene);
     RegisterShowcaseScene(kShowcaseScene);
+    RegisterAnimationPanelScene(kAnimationPanelScene);
 }
 
 }  // namespace kivalor

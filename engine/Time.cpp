@@ -12,6 +12,7 @@ struct TimeState {
     double gameTime = 0;
     double realTime = 0;
     double sceneLoadTime = 0;
+    float displayStep = 0;
     long frame = 0;
 };
 TimeState gTime;
@@ -29,6 +30,10 @@ double Time::GameTime() { return gTime.gameTime; }
 double Time::RealTime() { return gTime.realTime; }
 double Time::TimeSinceSceneLoad() { return gTime.gameTime - gTime.sceneLoadTime; }
 long Time::FrameCount() { return gTime.frame; }
+float Time::DisplayFrameTime() { return gTime.displayStep > 0 ? gTime.displayStep : gTime.realStep; }
+void Time::SetDisplayFrameTime(float seconds) {
+    if (std::isfinite(seconds) && seconds >= 0) gTime.displayStep = seconds;
+}
 
 void Time::Reset() { gTime = TimeState{}; }
 

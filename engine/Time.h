@@ -19,6 +19,11 @@ public:
     static double RealTime();
     static double TimeSinceSceneLoad();
     static long FrameCount();
+    // The wall-clock time between the last two pictures the window drew, for the developer's
+    // frame-time display (nothing in the game's logic reads it); the real step where nothing is
+    // drawn, as in headless runs.
+    static float DisplayFrameTime();
+    static void SetDisplayFrameTime(float seconds);
 
     // Engine use.
     static void Reset();

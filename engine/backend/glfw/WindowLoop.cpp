@@ -108,6 +108,7 @@ void WindowLoop::Tick() {
     double now = glfwGetTime();
     int frames = counted ? Speed() : pacer.Advance(lastTime < 0 ? 0 : now - lastTime, Speed());
     if (lastTime < 0 && !counted) frames = 1;  // the first display frame shows a simulated scene
+    if (lastTime >= 0) Time::SetDisplayFrameTime(static_cast<float>(now - lastTime));
     lastTime = now;
     Simulate(frames);
     if (Platform::QuitRequested()) {
