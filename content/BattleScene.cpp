@@ -130,6 +130,7 @@ T& Singleton(Scene& s, const char* name) {
 }  // namespace
 
 void BattleScene::Build(Scene& s, const DayData& day) {
+    DebugPiece::Build(s);  // first, so the developer's log hears everything the scene's parts say
     BattlefieldBackdrop backdrop = BuildBattlefieldBackdrop(s);
     BuildCamera(s);
     // The scene's singletons in the order they must be created: the level status first, then the
@@ -148,7 +149,6 @@ void BattleScene::Build(Scene& s, const DayData& day) {
     PausePiece::Build(s);
     Singleton<Notebook>(s, "Notebook");
     EnemyTemplates::BuildShredder(s);  // the cave mouth: an enemy reaching it takes the day's life
-    DebugPiece::Build(s);
 }
 
 std::string BattleScene::SceneName(int day) { return "Day " + std::to_string(day); }

@@ -18,15 +18,18 @@ using engine::GameObject;
 using engine::TextAnchor;
 using engine::Vec2;
 
+// The strip sits at the bottom, clear of the debug counters down the left edge; the log panel on the
+// right, between the pause buttons and the time bar.
 constexpr Vec2 kBottomLeft{0, 0};
-constexpr Vec2 kStripAt{24, 24};
+constexpr Vec2 kTopRight{1, 1};
+constexpr Vec2 kStripAt{310, 24};
 constexpr Vec2 kStripSize{560, 92};
-constexpr Vec2 kPanelAt{24, 128};
-constexpr Vec2 kPanelSize{940, 600};
+constexpr Vec2 kPanelAt{-24, -170};
+constexpr Vec2 kPanelSize{900, 640};
 constexpr float kLogFontSize = 22;
 
 void BuildLogPanel(engine::Scene& s, GameObject& root, DebugWindow& window) {
-    GameObject& p = UiKit::Widget(s, root, "Log Panel", kBottomLeft, kPanelAt, kPanelSize, kBottomLeft);
+    GameObject& p = UiKit::Widget(s, root, "Log Panel", kTopRight, kPanelAt, kPanelSize, kTopRight);
     UiKit::Picture(p, "campaign/panel", engine::Color::White());
     UiKit::Text(s, p, "Log Title", {0, 1}, {236, -46}, {400, 48}, "LOG", 32, TextAnchor::MiddleLeft, UiKit::kTitle);
     GameObject& text = s.CreateObject("Log Text", &p);
@@ -36,6 +39,7 @@ void BuildLogPanel(engine::Scene& s, GameObject& root, DebugWindow& window) {
     label.alignment = TextAnchor::LowerLeft;  // the newest line at the bottom
     label.richText = false;                   // messages show exactly as they were written
     label.color = UiKit::kInk;
+    label.text = DebugWindow::kEmptyLog;
     window.myTextWindow = &label;
 }
 

@@ -25,7 +25,9 @@ public:
     // The oldest entries are dropped past this many, so a long session's log stays light.
     static constexpr std::size_t kMaxEntries = 400;
     // The panel shows the newest lines that fit it.
-    static constexpr int kShownLines = 18;
+    static constexpr int kShownLines = 14;
+    // What the panel says before the first message.
+    static constexpr const char* kEmptyLog = "No messages yet.";
 
     static inline engine::Handle<DebugWindow> instance;
     // The debug switch; off at the first frame of every scene.
