@@ -107,7 +107,7 @@ void BuildAnimationPanelScene(engine::Scene& s) {
     for (const Stand& stand : kStands) {
         if (engine::Animator* animator = PlaceDragon(s, stand)) poses.objects.emplace_back(animator);
     }
-    Confetti& confetti = ConfettiBurst::AddTo(s.CreateObject("Confetti"));
+    Confetti& confetti = ConfettiBurst::AddTo(s.CreateObject("Confetti Maker"));
     BuildPanel(s, poses, confetti);
 }
 
