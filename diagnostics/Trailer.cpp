@@ -10,6 +10,7 @@
 #include "engine/Platform.h"
 #include "field/Egg.h"
 #include "field/MascotBehavior.h"
+#include "field/UIManager.h"
 
 namespace kivalor {
 
@@ -28,7 +29,10 @@ void Trailer::OnUpdate() {
     const int lane = TypedLane();
     if (lane == 0) return;
     if (engine::Input::GetKey(engine::Key::Z)) {
-        if (MascotBehavior* mascot = MascotBehavior::instance.Get())
+        // As for a player's press: the mascot takes one egg at a time (the buttons are off while it is
+        // out), so a second lane typed during its flight waits for nothing and is dropped.
+        MascotBehavior* mascot = MascotBehavior::instance.Get();
+        if (mascot != nullptr && UIManager::buttonsEnabled)
             mascot->SetEggAndGo({static_cast<float>(kEggColumn), static_cast<float>(lane)}, Egg::Ruby, true);
     } else if (EnemySpawner* spawner = EnemySpawner::instance.Get()) {
         spawner->DebugSpawn(lane);

@@ -1,7 +1,8 @@
 #pragma once
 // The recording aid: in the development environment a developer stages a scene for a recording by
 // typing lane numbers. A lane number 1 to 5 sends a debug enemy down that lane; with Z held, the
-// mascot flies a Ruby's egg out of the cave to the second square of that lane and comes back.
+// mascot flies a Ruby's egg out of the cave to the second square of that lane and comes back (when
+// it is free to, as for a player's egg).
 //
 // It stands aside while the debug switch is on, whose keys already send an enemy for a typed lane
 // (one number, one enemy), and it never acts in a player's build or on a phone.

@@ -20,6 +20,8 @@
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "field/Egg.h"
+#include "field/UIManager.h"
 #include "menus/PauseButton.h"
 #include "tests/game/BattleFixture.h"
 
@@ -35,13 +37,16 @@ protected:
         BattleFixture::TearDown();
     }
 
-    // A day of still soldiers far apart, long enough for anything a test does.
+    // A day with the plant's and the Ruby's buttons whose one soldier comes a minute in, long enough
+    // for anything a test does.
     void LoadDay(bool dev, bool handheld = false) {
         engine::PlatformOverrides o;
         o.devEnvironment = dev;
         o.handheld = handheld;
         engine::Platform::SetOverrides(o);
-        Load(Day({Wave({Enemy(0, kStill)}, 60)}, 60));
+        DayData day = Day({Wave({Enemy(0, kStill)}, 60)}, 60);
+        day.defenderButtons = {Egg::Plant, Egg::Ruby};
+        Load(day);
         RunOpening();
         engine::Trace::ClearCaptured();
     }
@@ -255,6 +260,18 @@ TEST_F(DeveloperToolsTest, ATypedLaneSendsAnEnemyDownItAndWithZHeldTheMascotFlie
             EXPECT_EQ(eggs[0].Int("y"), c.eggLane);
         }
     }
+}
+
+TEST_F(DeveloperToolsTest, ASecondEggTypedWhileTheMascotIsOutIsDropped) {
+    LoadDay(true);
+    TypeWithZHeld("3");
+    TypeWithZHeld("4");  // the mascot is still flying the first
+    ASSERT_EQ(Count("egg"), 1u);
+    ASSERT_TRUE(RunUntil([] { return UIManager::buttonsEnabled; }, 10));
+    TypeWithZHeld("4");  // back in the cave: it goes again
+    auto eggs = Events("egg");
+    ASSERT_EQ(eggs.size(), 2u);
+    EXPECT_EQ(eggs[1].Int("y"), 4);
 }
 
 TEST_F(DeveloperToolsTest, WithTheSwitchOnATypedLaneSendsOneEnemyNotTwo) {
