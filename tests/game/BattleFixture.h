@@ -51,6 +51,19 @@ struct TraceEvent {
     int Int(std::string_view key) const { return std::atoi(Field(key).c_str()); }
 };
 
+// The events captured from the trace so far, all of them or those of one name.
+inline std::vector<TraceEvent> CapturedEvents(std::string_view name = {}) {
+    std::vector<TraceEvent> out;
+    for (const std::string& line : engine::Trace::Captured()) {
+        TraceEvent e;
+        e.line = line;
+        e.ev = e.Field("ev");
+        e.frame = std::atol(e.Field("f").c_str());
+        if (name.empty() || e.ev == name) out.push_back(std::move(e));
+    }
+    return out;
+}
+
 class BattleFixture : public ::testing::Test {
 protected:
     // Walkers of the tests: "walker" crosses the field in about 23 s, "still" never moves.
@@ -115,17 +128,7 @@ protected:
     static GameStatus& Status() { return *GameStatus::instance; }
     static EnemySpawner& Spawner() { return *EnemySpawner::instance; }
 
-    static std::vector<TraceEvent> Events(std::string_view name = {}) {
-        std::vector<TraceEvent> out;
-        for (const std::string& line : engine::Trace::Captured()) {
-            TraceEvent e;
-            e.line = line;
-            e.ev = e.Field("ev");
-            e.frame = std::atol(e.Field("f").c_str());
-            if (name.empty() || e.ev == name) out.push_back(std::move(e));
-        }
-        return out;
-    }
+    static std::vector<TraceEvent> Events(std::string_view name = {}) { return CapturedEvents(name); }
     static std::size_t Count(std::string_view name) { return Events(name).size(); }
 
     engine::Engine engine;

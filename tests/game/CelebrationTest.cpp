@@ -80,17 +80,7 @@ protected:
             if (o->Name() == "Confetti Burst" && !o->IsDestroyed()) out.push_back(o);
         return out;
     }
-    static std::vector<TraceEvent> Events(std::string_view name) {
-        std::vector<TraceEvent> out;
-        for (const std::string& line : engine::Trace::Captured()) {
-            TraceEvent e;
-            e.line = line;
-            e.ev = e.Field("ev");
-            e.frame = std::atol(e.Field("f").c_str());
-            if (e.ev == name) out.push_back(std::move(e));
-        }
-        return out;
-    }
+    static std::vector<TraceEvent> Events(std::string_view name) { return CapturedEvents(name); }
 
     engine::Engine engine;
 };
