@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "battle/Templates.h"
 #include "content/Backdrop.h"
 #include "content/ConfettiBurst.h"
 #include "content/DragonTemplates.h"
 #include "content/SoundBoardPiece.h"
-#include "content/Templates.h"
 #include "content/UiKit.h"
 #include "diagnostics/CameraForceAspectRatio.h"
 #include "diagnostics/Confetti.h"
