@@ -33,6 +33,12 @@ void DebugWindow::OnFirstFrame() {
 void DebugWindow::OnDestroy() {
     if (listener != 0) engine::Log::RemoveListener(listener);
     listener = 0;
+    // A scene without a debug window (the start screen) has the switch off as well.
+    if (instance.Get() == this) {
+        debugOpen = false;
+        textWindowOpen = false;
+        ShowOverlay(false);
+    }
 }
 
 void DebugWindow::ToggleDebug() {

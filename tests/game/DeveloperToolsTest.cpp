@@ -156,6 +156,13 @@ TEST_F(DeveloperToolsTest, EveryDayStartsWithTheSwitchOff) {
     EXPECT_FALSE(DebugWindow::textWindowOpen);
     EXPECT_FALSE(Shown(1));
     EXPECT_FALSE(engine.Overlay().Visible());
+    // And a scene with no debug window of its own, such as the start screen.
+    Press(engine::Key::D, "d");
+    ASSERT_TRUE(DebugWindow::debugOpen);
+    engine.LoadSceneNow(0, "no window", [](engine::Scene&) {});
+    engine.Step();
+    EXPECT_FALSE(DebugWindow::debugOpen);
+    EXPECT_FALSE(engine.Overlay().Visible());
 }
 
 TEST_F(DeveloperToolsTest, TheLogKeepsEveryMessageInOrderWithItsKindAndAnExceptionsStackTrace) {
