@@ -19,6 +19,7 @@
 #include "engine/SortingGroup.h"
 #include "engine/Transform.h"
 #include "field/Defender.h"
+#include "field/DragonRigs.h"
 #include "field/Egg.h"
 #include "field/FieldGeometry.h"
 
@@ -33,8 +34,7 @@ struct Stand {
     int kind;
     Vec2 square;
 };
-constexpr Stand kStands[] = {
-    {Egg::Ruby, {2, 2}}, {Egg::Crystal, {4, 2}}, {Egg::Tornado, {6, 2}}, {Egg::Topaz, {9, 2}}};
+constexpr Stand kStands[] = {{Egg::Ruby, {2, 2}}, {Egg::Crystal, {4, 2}}, {Egg::Tornado, {6, 2}}, {Egg::Topaz, {9, 2}}};
 
 constexpr Vec2 kBarSize{1480, 130};
 constexpr Vec2 kButtonSize{210, 84};
@@ -101,9 +101,9 @@ void BuildAnimationPanelScene(engine::Scene& s) {
     GameObject& panel = s.CreateObject("Dragon Animation Manager");
     auto& poses = panel.AddComponent<DragonAnimationManager>();
     // Our rigs name the attack "attack" and have one flinch, "hit".
-    poses.triggers.attack = "attack";
-    poses.triggers.hurt1 = "hit";
-    poses.triggers.hurt2 = "hit";
+    poses.triggers.attack = RubyRig::kAttack;
+    poses.triggers.hurt1 = DefenderRig::kHit;
+    poses.triggers.hurt2 = DefenderRig::kHit;
     for (const Stand& stand : kStands) {
         if (engine::Animator* animator = PlaceDragon(s, stand)) poses.objects.emplace_back(animator);
     }

@@ -22,8 +22,8 @@ struct Paper {
     Color color;
 };
 const Paper kPapers[] = {
-    {"Ruby", Color::FromBytes(224, 69, 58)},    {"Topaz", Color::FromBytes(242, 178, 51)},
-    {"Emerald", Color::FromBytes(61, 187, 110)}, {"Crystal", Color::FromBytes(127, 211, 240)},
+    {"Ruby", Color::FromBytes(224, 69, 58)},      {"Topaz", Color::FromBytes(242, 178, 51)},
+    {"Emerald", Color::FromBytes(61, 187, 110)},  {"Crystal", Color::FromBytes(127, 211, 240)},
     {"Tornado", Color::FromBytes(157, 127, 224)}, {"Pink", Color::FromBytes(245, 154, 192)},
 };
 constexpr int kScrapsPerColour = 12;

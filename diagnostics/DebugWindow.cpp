@@ -65,11 +65,16 @@ void DebugWindow::ShowChildren(bool logPanel, bool controls) {
 
 const char* DebugWindow::KindName(engine::LogKind kind) {
     switch (kind) {
-        case engine::LogKind::Error: return "Error";
-        case engine::LogKind::Assert: return "Assert";
-        case engine::LogKind::Warning: return "Warning";
-        case engine::LogKind::Log: return "Log";
-        case engine::LogKind::Exception: return "Exception";
+        case engine::LogKind::Error:
+            return "Error";
+        case engine::LogKind::Assert:
+            return "Assert";
+        case engine::LogKind::Warning:
+            return "Warning";
+        case engine::LogKind::Log:
+            return "Log";
+        case engine::LogKind::Exception:
+            return "Exception";
     }
     return "Log";
 }

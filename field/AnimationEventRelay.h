@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "field/DragonRigs.h"
 
 namespace kivalor {
 
@@ -18,8 +19,9 @@ class AnimationEventRelay : public engine::Copyable<AnimationEventRelay> {
 public:
     // The events a dragon's clips call, in order.
     static constexpr std::array<std::string_view, 7> kEvents = {
-        "AnimationPlayAttackVoice", "AnimationAttackEvent_1", "AnimationAttackEvent_2", "AnimationAttackEvent_3",
-        "EndOfBirthAnimation",      "ExtraEvent1",            "ExtraEvent2"};
+        DefenderRig::kPlayAttackVoice, DefenderRig::kAttackEvent1,        DefenderRig::kAttackEvent2,
+        DefenderRig::kAttackEvent3,    DefenderRig::kEndOfBirthAnimation, DefenderRig::kExtraEvent1,
+        DefenderRig::kExtraEvent2};
 
     // Where the events go; none: the parent.
     engine::Handle<engine::GameObject> target;

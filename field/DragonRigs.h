@@ -22,6 +22,9 @@ struct DefenderRig {
     static constexpr const char* kPlayAttackVoice = "AnimationPlayAttackVoice";
     static constexpr const char* kAttackEvent1 = "AnimationAttackEvent_1";
     static constexpr const char* kAttackEvent2 = "AnimationAttackEvent_2";
+    static constexpr const char* kAttackEvent3 = "AnimationAttackEvent_3";
+    static constexpr const char* kExtraEvent1 = "ExtraEvent1";
+    static constexpr const char* kExtraEvent2 = "ExtraEvent2";
 };
 
 // The ruby dragon, which spits fireballs.

@@ -2,6 +2,7 @@
 // animation panel scene where developers look at the dragons' motions and the confetti.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,7 +74,7 @@ protected:
         });
         return *made;
     }
-    void RunSeconds(double seconds) { engine.Run(static_cast<int>(seconds * 60 + 0.5)); }
+    void RunSeconds(double seconds) { engine.Run(static_cast<int>(std::lround(seconds * 60))); }
     std::vector<engine::GameObject*> Bursts() const {
         std::vector<engine::GameObject*> out;
         for (engine::GameObject* o : engine.ActiveScene()->AllObjects())
@@ -106,7 +107,7 @@ TEST_F(CelebrationTest, ConfettiPopsBurstAfterBurstOverTheFieldEachWithItsPoof) 
             << x << ", " << y;
         if (i == 0) continue;
         const long gap = bursts[i].frame - bursts[i - 1].frame;
-        EXPECT_GE(gap, 18);  // 0.3 s
+        EXPECT_GE(gap, 18);   // 0.3 s
         EXPECT_LE(gap, 121);  // 2 s and the frame it lands in
     }
     // A burst stays 2.3 s, so never more than eight are in the air.

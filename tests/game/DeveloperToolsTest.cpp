@@ -72,9 +72,7 @@ protected:
     }
 
     static DebugWindow& Window() { return *DebugWindow::instance; }
-    static bool Shown(int child) {
-        return Window().transform().GetChild(child)->gameObject().ActiveSelf();
-    }
+    static bool Shown(int child) { return Window().transform().GetChild(child)->gameObject().ActiveSelf(); }
     static std::string ShownLog() { return Window().myTextWindow->text; }
 };
 
@@ -239,12 +237,11 @@ TEST_F(DeveloperToolsTest, ATypedLaneSendsAnEnemyDownItAndWithZHeldTheMascotFlie
     const struct {
         const char* typed;
         bool zHeld;
-        int spawnLane;     // 0: none
-        int eggLane;       // 0: none
+        int spawnLane;  // 0: none
+        int eggLane;    // 0: none
     } cases[] = {
-        {"3", false, 3, 0}, {"1", false, 1, 0}, {"5", false, 5, 0}, {"7", false, 0, 0},
-        {"0", false, 0, 0}, {"35", false, 0, 0}, {"x", false, 0, 0}, {"3", true, 0, 3},
-        {"7", true, 0, 0},
+        {"3", false, 3, 0},  {"1", false, 1, 0}, {"5", false, 5, 0}, {"7", false, 0, 0}, {"0", false, 0, 0},
+        {"35", false, 0, 0}, {"x", false, 0, 0}, {"3", true, 0, 3},  {"7", true, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + (c.zHeld ? " with Z" : ""));
@@ -321,7 +318,7 @@ TEST_F(DeveloperToolsTest, TheFrameTimeLineFollowsTheDrawnFramesAndShowsOnlyWith
     FrameTimeDisplay* display = engine.ActiveScene()->FindObjectOfType<FrameTimeDisplay>(true);
     ASSERT_NE(display, nullptr);
     EXPECT_NEAR(display->deltaTime, 1.0f / 60, 1e-4f);  // headless, the real step
-    engine::Time::SetDisplayFrameTime(1.0f / 30);      // the window now draws at 30 a second
+    engine::Time::SetDisplayFrameTime(1.0f / 30);       // the window now draws at 30 a second
     RunSeconds(1);
     EXPECT_NEAR(display->deltaTime, 1.0f / 30, 1e-4f);
     engine::Time::SetDisplayFrameTime(0);
