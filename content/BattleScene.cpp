@@ -16,6 +16,7 @@
 #include "content/Backdrop.h"
 #include "content/BattleHud.h"
 #include "content/NightPiece.h"
+#include "content/NotebookPiece.h"
 #include "content/PausePiece.h"
 #include "content/EnemyTemplates.h"
 #include "diagnostics/CameraForceAspectRatio.h"
@@ -37,7 +38,6 @@
 #include "field/UIManager.h"
 #include "menus/PauseButton.h"
 #include "progression/CrystalManagerUI.h"
-#include "progression/Notebook.h"
 #include "story/DialogueSystem.h"
 #include "story/Tutorial.h"
 
@@ -147,7 +147,7 @@ void BattleScene::Build(Scene& s, const DayData& day) {
 
     FieldScene::BuildBar(s, day.defenderButtons, day.startingMeat);  // the mascot, the meat counter, the egg buttons
     PausePiece::Build(s);
-    Singleton<Notebook>(s, "Notebook");
+    NotebookPiece::Build(s);  // the notebook's button and book
     EnemyTemplates::BuildShredder(s);  // the cave mouth: an enemy reaching it takes the day's life
 }
 

@@ -97,7 +97,9 @@ engine::GameObject& Tagged(engine::SpriteRenderer& r) {
 // on the ground, the Body above them bobs, squashes and carries the tail, the wings and the head,
 // and the head carries the jaw, the eye (whose sprite the rig swaps to blink) and the puff of flame
 // at its lips as it shoots. The back wing and leg are the front ones shaded darker.
-void RubyModel(GameObject& model) {
+}  // namespace
+
+void DragonTemplates::BuildRubyFigure(GameObject& model) {
     auto part = [](GameObject& parent, const char* name, const char* sprite, Vec3 at,
                    int order) -> engine::SpriteRenderer& {
         engine::SpriteRenderer& r = FieldParts::Picture(parent, name, sprite, at, order);
@@ -121,6 +123,8 @@ void RubyModel(GameObject& model) {
     puff.gameObject().SetActive(false);
     FieldParts::Picture(model, "Flash", "dragons/ruby_hit", {0.02f, 0.42f, 0}, 12).gameObject().SetActive(false);
 }
+
+namespace {
 
 // The colour of an egg's shell, which its broken halves and flying chips take.
 Color ShellColour(int kind) {
@@ -261,7 +265,7 @@ const char* DragonTemplates::EggId(int kind) {
 engine::Prefab DragonTemplates::Ruby() {
     return engine::Prefab("ruby", [](GameObject& root) {
         DragonParts parts = DragonBase(root, Egg::Ruby, RubyRig::kRig, 1);
-        RubyModel(*parts.model);
+        DragonTemplates::BuildRubyFigure(*parts.model);
         // In hierarchy order the blue crystal's aura is the second effect, after the freeze.
         auto& aura = FieldParts::Effect(root, "Blue Aura", {0, 0.2f, 0});
         aura.looping = true;

@@ -5,11 +5,18 @@
 // "crystal_dragon", "crystal_egg", "tornado", "tornado_egg", "topaz", "topaz_egg", "lava_ball".
 #include "engine/Prefab.h"
 
+namespace engine {
+class GameObject;
+}  // namespace engine
+
 namespace kivalor {
 
 class DragonTemplates {
 public:
     static engine::Prefab Ruby();
+    // The Ruby's cut-out parts under its animated model (origin between its feet), named as the
+    // "ruby" rig's curves name them.
+    static void BuildRubyFigure(engine::GameObject& model);
     // A stand-in dragon of a kind (Crystal, Tornado, Topaz).
     static engine::Prefab StandIn(int kind);
     // The egg of a kind, hatching into the dragon template registered under dragonId.

@@ -90,6 +90,23 @@ void MagicBuff(GameObject& root) {
     fx.sortingOrder = 20;
 }
 
+}  // namespace
+
+void EnemyTemplates::BuildFootSoldierFigure(GameObject& root, const std::string& id, Enemy_Knight::KnightType rank) {
+    // The body: its first part is the torso, where a lightning's shock clings.
+    GameObject& body = root.GetScene().CreateObject("Body", &root);
+    body.transform().SetLocalPosition({0, kFeet, 0});
+    const std::string art = "enemies/" + id + "/";
+    Part(body, "Torso", {0, kHips}, art + "body", 5);
+    Part(body, "LegBack", {-0.07f, kHips + 0.03f}, "enemies/leg", 2).GetComponent<engine::SpriteRenderer>()->color =
+        kBackLegShade;
+    Part(body, "LegFront", {0.07f, kHips + 0.03f}, "enemies/leg", 8);
+    Part(body, "Arm", LookOf(rank).shoulder, art + "arm", 9);
+    // The contact shadow stays on the ground while the body bobs.
+    Part(root, "Shadow", {0, kFeet}, "enemies/shadow", 0);
+}
+
+namespace {
 void BuildFootSoldier(GameObject& root, const std::string& id, Enemy_Knight::KnightType rank,
                       const FootSoldierNumbers& numbers) {
     const Look look = LookOf(rank);
@@ -109,18 +126,7 @@ void BuildFootSoldier(GameObject& root, const std::string& id, Enemy_Knight::Kni
     knight.sortingGroup = root.AddComponent<engine::SortingGroup>();
     knight.animator = root.AddComponent<engine::Animator>(id);
 
-    // The body: its first part is the torso, where a lightning's shock clings.
-    GameObject& body = root.GetScene().CreateObject("Body", &root);
-    body.transform().SetLocalPosition({0, kFeet, 0});
-    const std::string art = "enemies/" + id + "/";
-    Part(body, "Torso", {0, kHips}, art + "body", 5);
-    Part(body, "LegBack", {-0.07f, kHips + 0.03f}, "enemies/leg", 2).GetComponent<engine::SpriteRenderer>()->color =
-        kBackLegShade;
-    Part(body, "LegFront", {0.07f, kHips + 0.03f}, "enemies/leg", 8);
-    Part(body, "Arm", look.shoulder, art + "arm", 9);
-    // The contact shadow stays on the ground while the body bobs.
-    Part(root, "Shadow", {0, kFeet}, "enemies/shadow", 0);
-
+    EnemyTemplates::BuildFootSoldierFigure(root, id, rank);
     knight.myLifeBar = LifeBar(root, health);
     MagicBuff(root);
     knight.shockFX = EnemyTemplates::ShockEffect();

@@ -35,6 +35,10 @@ public:
     // The template of a rank: the id names its rig and its art ("enemies/<id>/body").
     static engine::Prefab FootSoldier(const std::string& id, Enemy_Knight::KnightType rank,
                                       const FootSoldierNumbers& numbers);
+    // A rank's figure under root (which plays its rig): the body with its parts, named as the rig's
+    // curves name them, and the contact shadow.
+    static void BuildFootSoldierFigure(engine::GameObject& root, const std::string& id,
+                                       Enemy_Knight::KnightType rank);
     static engine::Prefab Empty(int lane);
     static engine::Prefab PaladinShockWave();
     static engine::Prefab ShockEffect();

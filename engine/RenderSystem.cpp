@@ -57,7 +57,7 @@ void RenderSystem::BuildFrame(Scene& scene, DrawList& list) {
     bool grouping = SortingGroup::Count() > 0;
     if (grouping) groups.Begin();
     for (Renderer* r : Renderer::All()) {
-        if (&r->gameObject().GetScene() != &scene || !r->IsActiveAndEnabled()) continue;
+        if (&r->gameObject().GetScene() != &scene || r->drawnByInterface || !r->IsActiveAndEnabled()) continue;
         auto first = static_cast<std::uint32_t>(list.items.size());
         r->AppendDraw(list, context);
         if (grouping) groups.Note(*r, first, static_cast<std::uint32_t>(list.items.size()));

@@ -21,6 +21,8 @@ class Renderer : public Component {
 public:
     int sortingLayer = 0;
     int sortingOrder = 0;
+    // Drawn by an interface widget that shows it (a model on a canvas), not on the battlefield.
+    bool drawnByInterface = false;
 
     Renderer() = default;
     Renderer(const Renderer&) = default;  // settings; the copy registers when it is attached

@@ -29,6 +29,12 @@ public:
     void Quad(const Affine2D& widgetToCanvas, const Rect& local, TextureId texture, float u0, float v0, float u1,
               float v1, std::uint32_t rgba);
 
+    // For widgets that write their own items (a model's sprites): the list, the canvas's keys (with
+    // the clipping set now) and the matrix from canvas units to screen pixels.
+    DrawList& List() { return list; }
+    const DrawItem& Keys() const { return keys; }
+    const Affine2D& Output() const { return output; }
+
 private:
     DrawList& list;
     Affine2D output;
