@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "field/FieldAutoplay.h"
+#include "progression/NotebookAutoplay.h"
 #include "story/DialogueAutoplay.h"
 
 namespace kivalor {
@@ -15,6 +16,7 @@ struct NamedStep {
 
 std::vector<NamedStep>& Steps() {
     static std::vector<NamedStep> steps = {{"between battles", [] { DialogueAutoplay::Frame(); }},
+                                           {"notebook", [] { NotebookAutoplay::Frame(); }},
                                            {"battle", [] { FieldAutoplay::Frame(); }}};
     return steps;
 }

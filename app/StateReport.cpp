@@ -15,6 +15,7 @@
 #include "field/GridController.h"
 #include "field/PointManager.h"
 #include "progression/GameSettings.h"
+#include "progression/Notebook.h"
 
 namespace kivalor {
 
@@ -68,6 +69,18 @@ std::string Settings() {
         .Num("sfxVolume", GameSettings::SfxVolume())
         .Bool("showEnemyLife", GameSettings::ShowEnemyLife())
         .Int("gameLanguage", GameSettings::GameLanguage())
+        .Close();
+}
+
+// The scene's notebook: the highest slot unlocked, whether the book is open, the entry whose page is
+// shown (-1 none), and whether its button blinks with news.
+std::string NotebookState() {
+    const Notebook* notebook = Notebook::instance.Get();
+    return JsonObject()
+        .Int("unlocked", notebook != nullptr ? notebook->maxButtonIndex : GameSettings::NotebookIndex())
+        .Bool("open", notebook != nullptr && notebook->isOpen)
+        .Int("page", notebook != nullptr ? notebook->lastSelected : -1)
+        .Bool("newInfo", Notebook::newInfo)
         .Close();
 }
 }  // namespace
@@ -125,6 +138,7 @@ std::string StateReport::Json() {
     o.Add("reservations", "[" + reservations + "]");
     PointManager* meat = PointManager::instance.Get();
     o.Int("meat", meat != nullptr ? meat->currentPoints : 0);
+    o.Add("notebook", NotebookState());
     o.Add("settings", Settings());
     return o.Close();
 }

@@ -103,6 +103,8 @@ GameObject& NotebookModels::Build(GameObject& parent, int entry, bool animated) 
             const MascotParts::Built parts = MascotParts::Build(model);
             // Its shadow is drawn on the battlefield's ground, which a page hasn't.
             if (parts.shadow != nullptr) s.Destroy(*parts.shadow);
+            // Its clips switch the Emerald's breath, which a page has no use for.
+            s.CreateObject("Flames", &model).SetActive(false);
             break;
         }
         case Figure::DragonShadow:

@@ -127,8 +127,14 @@ Notebook& NotebookPiece::Build(engine::Scene& s) {
 
     GameObject& corner = UiKit::Widget(s, root, "Notebook Button", kBottomLeft, {95, 95}, {kButtonSide, kButtonSide});
     notebook.myButton = UiKit::Picture(corner, "notebook/button", engine::Color::White());
+    // The button opens the book, and closes it again where the book leaves it in sight (a phone's side bar).
     corner.AddComponent<engine::Button>().onClick.Add([self] {
-        if (self) self->Open();
+        if (!self) return;
+        if (self->isOpen) {
+            self->Close();
+        } else {
+            self->Open();
+        }
     });
     GameObject& mark = UiKit::Widget(s, corner, "Notebook New", {1, 1}, {-14, -14}, {60, 60});
     auto& markImage = UiKit::Picture(mark, "notebook/new", engine::Color::White());

@@ -10,6 +10,7 @@
 #include "field/MascotRig.h"
 #include "menus/PauseRigs.h"
 #include "menus/StartScreenRigs.h"
+#include "progression/Notebook.h"
 #include "story/DialogueWindowRig.h"
 
 namespace kivalor {
@@ -23,6 +24,14 @@ namespace {
 
 using engine::RigContract;
 
+// A kind whose model the notebook shows on its page: the page starts it in its show state and puts
+// it back with the reset trigger when the page is left.
+RigContract& OnNotebookPage(RigContract& c) {
+    c.states.push_back(Notebook::kShowState);
+    c.triggers.push_back(Notebook::kResetTrigger);
+    return c;
+}
+
 RigContract FootSoldier(const char* rig) {
     using R = FootSoldierRig;
     RigContract c;
@@ -34,7 +43,7 @@ RigContract FootSoldier(const char* rig) {
     c.events = {R::kAttackDamage, R::kPlayAttackSound};
     c.answered = {R::kPaladinAttack};
     if (std::string(rig) == R::kPaladin) c.events.push_back(R::kPaladinAttack);
-    return c;
+    return OnNotebookPage(c);
 }
 
 RigContract Dragon(const char* rig) {
@@ -55,7 +64,7 @@ RigContract Ruby() {
     c.triggers.push_back(RubyRig::kRunFast);
     c.events.push_back(RubyRig::kPlayAttackVoice);
     c.events.push_back(RubyRig::kAttackEvent1);
-    return c;
+    return OnNotebookPage(c);
 }
 
 RigContract Mascot() {
@@ -66,7 +75,7 @@ RigContract Mascot() {
     c.triggers = {R::kDropEgg, R::kScream, R::kWin, R::kEmeraldLavaBall};
     c.bools = {R::kLookPlayer, R::kLookSad, R::kEmeraldAttack};
     c.events = {R::kInstantiateDefender, R::kAnimationEnd, R::kShootLavaBall};
-    return c;
+    return OnNotebookPage(c);
 }
 
 RigContract EggButton() {
@@ -87,7 +96,7 @@ RigContract MeatPlant() {
     c.triggers = {R::kGrow, R::kCollect, R::kHit, R::kDeath};
     c.bools = {R::kHasMeat};
     c.events = {R::kPlayPop, R::kPlayPluck};
-    return c;
+    return OnNotebookPage(c);
 }
 
 RigContract StartMenu() {

@@ -1,6 +1,7 @@
 #include "progression/GameSettings.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/Log.h"
@@ -64,9 +65,18 @@ void Refuse(const char* key, const std::string& stored, const std::string& used)
     engine::Log::Warning(std::string("stored setting ") + key + " = " + stored + " is out of range; using " + used);
 }
 
-// A stored whole number clamped into lo..hi; a key holding a float leaves the field as it is.
+// A stored whole number clamped into lo..hi; a key holding a float leaves the field as it is, and
+// says so.
 void LoadClamped(const char* key, int& field, int lo, int hi) {
     if (!engine::Prefs::HasKey(key)) return;
+    constexpr int kLow = std::numeric_limits<int>::min();
+    constexpr int kHigh = std::numeric_limits<int>::max();
+    if (engine::Prefs::GetInt(key, kLow) == kLow && engine::Prefs::GetInt(key, kHigh) == kHigh) {
+        engine::Log::Warning(std::string("stored setting ") + key + " = " +
+                             std::to_string(engine::Prefs::GetFloat(key, 0)) + " is not a whole number; using " +
+                             std::to_string(field));
+        return;
+    }
     int v = engine::Prefs::GetInt(key, field);
     if (v < lo || v > hi) {
         int clamped = v < lo ? lo : hi;

@@ -87,8 +87,9 @@ TEST(EnemyData, TheGamesOwnFileLoadsAndRegistersEveryTemplate) {
 TEST(EnemyRigs, EachRankPlaysExactlyWhatTheCodeDrives) {
     engine::Log::SetQuiet(true);
     GameData::LoadAll();
-    const std::set<std::string> parameters = {"Run", "Charge",  "WalkSpeed", "attack",
-                                              "hit", "DieBack", "Victory",   "flee"};
+    // The notebook's page puts the model back with "reset".
+    const std::set<std::string> parameters = {"Run", "Charge",  "WalkSpeed", "attack", "hit",
+                                              "DieBack", "Victory",   "flee",      "reset"};
     for (const char* id : {"soldier", "heavy", "knight", "paladin"}) {
         SCOPED_TRACE(id);
         auto rig = engine::Animators::Get(id);
