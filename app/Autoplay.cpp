@@ -17,7 +17,10 @@ struct NamedStep {
 std::vector<NamedStep>& Steps() {
     static std::vector<NamedStep> steps = {{"between battles", [] { DialogueAutoplay::Frame(); }},
                                            {"notebook", [] { NotebookAutoplay::Frame(); }},
-                                           {"battle", [] { FieldAutoplay::Frame(); }}};
+                                           {"battle", [] {
+                                               // The book hides the field: nothing to click at until it is closed.
+                                               if (!NotebookAutoplay::Reading()) FieldAutoplay::Frame();
+                                           }}};
     return steps;
 }
 }  // namespace

@@ -11,6 +11,11 @@ int gOpenFrames = 0;
 
 void NotebookAutoplay::Reset() { gOpenFrames = 0; }
 
+bool NotebookAutoplay::Reading() {
+    const Notebook* notebook = Notebook::instance.Get();
+    return notebook != nullptr && notebook->isOpen;
+}
+
 void NotebookAutoplay::Frame() {
     Notebook* notebook = Notebook::instance.Get();
     if (notebook == nullptr || !notebook->isOpen) {

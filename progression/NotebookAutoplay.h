@@ -7,11 +7,13 @@ namespace kivalor {
 class NotebookAutoplay {
 public:
     // Real frames the book stays open before it is closed (it can be photographed meanwhile).
-    static constexpr int kFramesToRead = 300;
+    static constexpr int kFramesToRead = 90;
 
     // Once a frame, before it runs.
     static void Frame();
     static void Reset();
+    // The book is open over the field (the rest of the player waits).
+    static bool Reading();
 };
 
 }  // namespace kivalor
