@@ -110,7 +110,7 @@ void BuildSlot(engine::Scene& s, GameObject& index, Notebook& notebook, Handle<N
 void BuildRightPage(engine::Scene& s, GameObject& book, Notebook& notebook, Handle<Notebook> self) {
     GameObject& page = Page(s, book, "Right Page", kPageX);
     engine::Label& text =
-        UiKit::Text(s, page, "Notebook Description", kTop, {-30, -36}, {660, 280}, "", 38, TextAnchor::UpperLeft);
+        UiKit::Text(s, page, "Notebook Description", kTop, {-30, -36}, {660, 266}, "", 34, TextAnchor::UpperLeft);
     text.gameObject().GetComponent<engine::RectTransform>()->pivot = {0.5f, 1};
     text.wrap = true;
     notebook.description = text;

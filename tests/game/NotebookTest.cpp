@@ -259,12 +259,18 @@ TEST_F(NotebookTest, NamesAndTextsFollowTheLanguageAndAThirdOneReadsEnglish) {
         EXPECT_EQ(Shown(), c.name);
         EXPECT_EQ(Book().description->text, Texts::Get("notebook.champion.text", c.texts));
     }
-    // Every page has its own name and text in both languages.
+    // Every page has its own name and text in both languages, and they fit their places on the page.
+    engine::Label& name = *Book().nameText;
+    engine::Label& text = *Book().description;
     for (int entry = 0; entry < Notebook::kEntries; ++entry) {
-        for (const char* part : {".name", ".text"}) {
-            const std::string key = std::string("notebook.") + NotebookModels::Id(entry) + part;
-            EXPECT_TRUE(Texts::Has(key)) << key;
-            EXPECT_NE(Texts::Get(key, TextLanguage::English), key);
+        for (TextLanguage language : {TextLanguage::English, TextLanguage::Portuguese}) {
+            SCOPED_TRACE(std::string(NotebookModels::Id(entry)) + (language == TextLanguage::English ? " en" : " pt"));
+            const std::string key = std::string("notebook.") + NotebookModels::Id(entry);
+            ASSERT_TRUE(Texts::Has(key + ".name") && Texts::Has(key + ".text"));
+            name.text = Texts::Get(key + ".name", language);
+            text.text = Texts::Get(key + ".text", language);
+            EXPECT_LE(name.Layout().lines.size(), 1u) << name.text;
+            EXPECT_LE(text.Layout().size.y, text.GetComponent<engine::RectTransform>()->Size().y) << text.text;
         }
     }
 }
