@@ -18,9 +18,9 @@ std::vector<NamedStep>& Steps() {
     static std::vector<NamedStep> steps = {{"between battles", [] { DialogueAutoplay::Frame(); }},
                                            {"notebook", [] { NotebookAutoplay::Frame(); }},
                                            {"battle", [] {
-                                               // The book hides the field: nothing to click at until it is closed.
-                                               if (!NotebookAutoplay::Reading()) FieldAutoplay::Frame();
-                                           }}};
+                                                // The book hides the field: nothing to click at until it is closed.
+                                                if (!NotebookAutoplay::Reading()) FieldAutoplay::Frame();
+                                            }}};
     return steps;
 }
 }  // namespace

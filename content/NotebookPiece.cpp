@@ -31,7 +31,10 @@ constexpr Vec2 kBookOpen{0, -70};
 constexpr Vec2 kBookClosed{0, -1300};  // below the screen, however tall the screen is
 constexpr Vec2 kPageSize{840, 720};
 constexpr float kPageX = 440;
-constexpr Vec2 kPicture{700, 500};
+constexpr Vec2 kPicture{672, 480};  // the meadow picture's own shape
+// The name between the page arrows, high enough that the arrows clear the book's button in the
+// corner below (which the open book covers on a wide screen).
+constexpr float kNameY = 118;
 constexpr float kPitch = 126;  // between the index's slots
 constexpr int kColumns = 6;
 const Vec2 kBottomLeft{0, 0};
@@ -46,7 +49,8 @@ GameObject& Page(engine::Scene& s, GameObject& book, const char* name, float x) 
 
 engine::Button& RoundButton(engine::Scene& s, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 at,
                             const char* sprite, std::function<void()> press) {
-    GameObject& o = UiKit::Widget(s, parent, name, anchor, at, {NotebookPiece::kControlSide, NotebookPiece::kControlSide});
+    GameObject& o =
+        UiKit::Widget(s, parent, name, anchor, at, {NotebookPiece::kControlSide, NotebookPiece::kControlSide});
     UiKit::Picture(o, sprite, engine::Color::White());
     auto& button = o.AddComponent<engine::Button>();
     button.onClick.Add(std::move(press));
@@ -65,7 +69,7 @@ void ModelIn(GameObject& picture, float height, float feet, Notebook::Entry* ent
 
 void BuildLeftPage(engine::Scene& s, GameObject& book, Notebook& notebook, Handle<Notebook> self) {
     GameObject& page = Page(s, book, "Left Page", -kPageX);
-    GameObject& picture = UiKit::Widget(s, page, "Picture", kTop, {0, -40}, kPicture, {0.5f, 1});
+    GameObject& picture = UiKit::Widget(s, page, "Picture", kTop, {0, -36}, kPicture, {0.5f, 1});
     UiKit::Picture(picture, "notebook/stage", engine::Color::White());
     GameObject& stage = UiKit::Cover(s, picture, "Models");
     for (int entry = 0; entry < Notebook::kEntries; ++entry) {
@@ -74,12 +78,15 @@ void BuildLeftPage(engine::Scene& s, GameObject& book, Notebook& notebook, Handl
         notebook.model[entry].nameKey = std::string("notebook.") + NotebookModels::Id(entry) + ".name";
         notebook.model[entry].descriptionKey = std::string("notebook.") + NotebookModels::Id(entry) + ".text";
     }
-    notebook.nameText =
-        UiKit::Text(s, page, "Notebook Name", kBottom, {0, 95}, {500, 100}, "", 58, TextAnchor::MiddleCenter, UiKit::kTitle);
-    RoundButton(s, page, "Notebook Previous", kBottomLeft, {110, 95}, "notebook/arrow", [self] {
-        if (self) self->PreviousPage();
-    }).transform().SetLocalScale({-1, 1, 1});
-    RoundButton(s, page, "Notebook Next", {1, 0}, {-110, 95}, "notebook/arrow", [self] {
+    notebook.nameText = UiKit::Text(s, page, "Notebook Name", kBottom, {0, kNameY}, {500, 100}, "", 58,
+                                    TextAnchor::MiddleCenter, UiKit::kTitle);
+    RoundButton(s, page, "Notebook Previous", kBottomLeft, {110, kNameY}, "notebook/arrow",
+                [self] {
+                    if (self) self->PreviousPage();
+                })
+        .transform()
+        .SetLocalScale({-1, 1, 1});
+    RoundButton(s, page, "Notebook Next", {1, 0}, {-110, kNameY}, "notebook/arrow", [self] {
         if (self) self->NextPage();
     });
 }
@@ -115,7 +122,8 @@ void BuildRightPage(engine::Scene& s, GameObject& book, Notebook& notebook, Hand
     text.wrap = true;
     notebook.description = text;
     const float rows = (Notebook::kEntries + kColumns - 1) / kColumns;
-    GameObject& index = UiKit::Widget(s, page, "Index", kBottom, {0, 30}, {kColumns * kPitch, rows * kPitch}, {0.5f, 0});
+    GameObject& index =
+        UiKit::Widget(s, page, "Index", kBottom, {0, 30}, {kColumns * kPitch, rows * kPitch}, {0.5f, 0});
     for (int slot = 0; slot < Notebook::kEntries; ++slot) BuildSlot(s, index, notebook, self, slot);
 }
 }  // namespace

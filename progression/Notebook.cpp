@@ -169,8 +169,7 @@ void Notebook::SelectModel(int entry) {
     change = StartSequence(ChangeModel(entry));
     ShowTexts(entry);
     MarkChosen(entry);
-    if (IsEntry(entry))
-        engine::Trace::Event("notebook", {{"do", "page"}, {"entry", entry}, {"slot", SlotOf(entry)}});
+    if (IsEntry(entry)) engine::Trace::Event("notebook", {{"do", "page"}, {"entry", entry}, {"slot", SlotOf(entry)}});
 }
 
 engine::Sequence Notebook::ChangeModel(int entry) {

@@ -69,7 +69,8 @@ void ModelView::Paint(UiPainter& painter, const WidgetFrame& frame) const {
     place.d = scale;
     place.tx = frame.rect.x + origin.x * frame.rect.width;
     place.ty = frame.rect.y + origin.y * frame.rect.height;
-    const Affine2D toScreen = painter.Output().Then(frame.toCanvas).Then(place).Then(transform().WorldMatrix().Inverse());
+    const Affine2D toScreen =
+        painter.Output().Then(frame.toCanvas).Then(place).Then(transform().WorldMatrix().Inverse());
     for (const Part& part : parts) {
         const SpriteRenderer& r = *part.renderer;
         const Color c = r.color * r.material.color * tint;

@@ -11,6 +11,7 @@
 #include "engine/Animator.h"
 #include "engine/Input.h"
 #include "engine/MemoryPrefsStorage.h"
+#include "engine/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -80,7 +81,7 @@ TEST_F(NotebookTest, ASceneStartsWithTheStoredSlotsAndEachUnlockOpensAllSlotsUpT
     struct Case {
         const char* what;
         int stored;
-        int unlock;        // -1: nothing unlocks
+        int unlock;  // -1: nothing unlocks
         int storedAfter;
         bool buttonAtStart;
         bool news;  // the unlock is new: the button shows and blinks, the trace tells of it
@@ -154,7 +155,7 @@ TEST_F(NotebookTest, TheButtonBlinksFromAnUnlockUntilTheBookIsOpenedAndAgainAtTh
 
 TEST_F(NotebookTest, TheBookSlidesInAndOutOnRealTimeAndOpensOnItsNewestPage) {
     LoadDay(5);
-    Book().SetMaxIndex(6);  // a knight came: the book opens on its page
+    Book().SetMaxIndex(6);              // a knight came: the book opens on its page
     GameStatus::instance->PauseGame();  // real time: the book moves while the game stands still
     engine::Trace::ClearCaptured();
     Press("Notebook Button");
@@ -241,6 +242,40 @@ TEST_F(NotebookTest, ThePageArrowsGoRoundTheUnlockedSlotsInTheirOrder) {
     EXPECT_EQ(engine.GetSystem<engine::UiSystem>()->FindButton("Notebook Slot 8"), nullptr) << "locked";
 }
 
+TEST_F(NotebookTest, EveryControlIsAFingerWideOnAPhoneAndNoneOverlapsAnother) {
+    for (const engine::Vec2 screen :
+         {engine::Vec2{844, 390}, engine::Vec2{1280, 720}}) {  // a phone held sideways, a desktop
+        SCOPED_TRACE(screen.x);
+        engine::Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        LoadDay(17);
+        OpenFully();
+        std::vector<std::pair<std::string, engine::Rect>> controls;
+        for (const char* name : {"Notebook Button", "Notebook Close", "Notebook Previous", "Notebook Next"})
+            controls.push_back(
+                {name, engine::Scene::Current()->Find(name)->GetComponent<engine::RectTransform>()->ScreenBounds()});
+        for (int slot = 0; slot < Notebook::kEntries; ++slot)
+            controls.push_back({"slot " + std::to_string(slot),
+                                Book().button[slot].button->GetComponent<engine::RectTransform>()->ScreenBounds()});
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const engine::Rect& a = controls[i].second;
+            EXPECT_GE(std::min(a.width, a.height), 48) << controls[i].first;
+            for (std::size_t j = i + 1; j < controls.size(); ++j) {
+                const engine::Rect& b = controls[j].second;
+                const bool apart = a.XMax() <= b.x || b.XMax() <= a.x || a.YMax() <= b.y || b.YMax() <= a.y;
+                EXPECT_TRUE(apart) << controls[i].first << " and " << controls[j].first;
+            }
+        }
+        // The pause and speed buttons stay clear of the book's controls.
+        const engine::Rect close = controls[1].second;
+        for (const char* corner : {"Pause Button", "Speed Button"}) {
+            const engine::Rect c =
+                engine::Scene::Current()->Find(corner)->GetComponent<engine::RectTransform>()->ScreenBounds();
+            EXPECT_TRUE(c.y >= close.YMax() || c.XMax() <= close.x || close.XMax() <= c.x) << corner;
+        }
+    }
+    engine::Screen::SetSize(1280, 720);
+}
+
 TEST_F(NotebookTest, NamesAndTextsFollowTheLanguageAndAThirdOneReadsEnglish) {
     struct Case {
         int language;
@@ -289,9 +324,10 @@ TEST_F(NotebookTest, AStoredSlotOutOfRangeOrOfTheWrongKindIsReportedAndLosesNoth
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<std::string> warnings;
-        const int listener = engine::Log::AddListener([&](engine::LogKind kind, std::string_view message, std::string_view) {
-            if (kind == engine::LogKind::Warning || kind == engine::LogKind::Error) warnings.emplace_back(message);
-        });
+        const int listener =
+            engine::Log::AddListener([&](engine::LogKind kind, std::string_view message, std::string_view) {
+                if (kind == engine::LogKind::Warning || kind == engine::LogKind::Error) warnings.emplace_back(message);
+            });
         Stored(c.stored);
         LoadDay(kKeepStored);
         engine::Log::RemoveListener(listener);
