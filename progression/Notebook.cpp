@@ -82,6 +82,12 @@ void Notebook::ShowSlots() {
     }
 }
 
+engine::Vec3 Notebook::ButtonPosition() const {
+    const engine::Image* b = myButton.Get();
+    const engine::RectTransform* rect = b != nullptr ? b->GetComponent<engine::RectTransform>() : nullptr;
+    return rect != nullptr ? rect->WorldPosition() : engine::Vec3{};
+}
+
 int Notebook::SlotOf(int entry) const {
     for (int slot = 0; slot < kEntries; ++slot) {
         if (slotEntry[slot] == entry) return slot;

@@ -11,6 +11,7 @@
 #include "engine/Handle.h"
 #include "engine/Sequence.h"
 #include "engine/Vec2.h"
+#include "engine/Vec3.h"
 
 namespace engine {
 class Button;
@@ -88,6 +89,8 @@ public:
     void PreviousPage() { TurnPage(-1); }
     void NextPage() { TurnPage(1); }
 
+    // Where the book's button is on the battlefield (a lesson points at it).
+    engine::Vec3 ButtonPosition() const;
     // The slot holding an entry (-1 when none does).
     int SlotOf(int entry) const;
     bool SlotUnlocked(int slot) const { return slot >= 0 && slot <= maxButtonIndex; }
