@@ -1,6 +1,6 @@
 // The game on a phone held sideways (844 x 390, by touch) in Chromium, photographed at the moments
-// the docs show: the start screen, an egg being placed, a fight, the night, a won day and a lost
-// day, in Portuguese. A tool, not a test: run it through tools/screenshots/take (which serves the web build).
+// the docs show: the start screen, an egg being placed, a fight, the night, a won day, a lost day
+// and the notebook open on an enemy's page and on a dragon's, in Portuguese. A tool, not a test: run it through tools/screenshots/take (which serves the web build).
 //
 // usage: node tests/browser/phone-shots.mjs OUTPUT_DIR
 import { join } from 'node:path';
@@ -28,6 +28,31 @@ function pageAt(wx, wy) {
 async function tap(page, wx, wy) {
   const p = pageAt(wx, wy);
   await page.touchscreen.tap(p.x, p.y);
+}
+
+// The interface is laid out on a 1920 x 1080 canvas scaled by the geometric mean of the two ratios:
+// a point of it on the page (from the canvas's lower-left corner).
+function canvasAt(cx, cy) {
+  const scale = Math.sqrt((size.width / 1920) * (size.height / 1080));
+  return { x: cx * scale, y: size.height - cy * scale };
+}
+
+const notebookPrefs = '# kivalor preferences 1\n"levelDone" = 4\n"tutorialDone" = 4\n"notebookIndex" = 8\n' +
+  '"gameLanguage" = 28\n# end: values=4 crc32=00000000\n';
+
+// The book's button (bottom-left corner) and a slot of its index (six to a row, 126 apart, on the
+// right page of a 1760 x 800 book that stands 70 below the middle).
+async function openNotebookOn(page, slot) {
+  await pause(2000);
+  const button = canvasAt(95, 95);
+  await page.touchscreen.tap(button.x, button.y);
+  await pause(2000);
+  const w = size.width / Math.sqrt((size.width / 1920) * (size.height / 1080));
+  const h = size.height / Math.sqrt((size.width / 1920) * (size.height / 1080));
+  const indexTop = h / 2 - 70 - 360 + 30 + 3 * 126;
+  const at = canvasAt(w / 2 + 440 + ((slot % 6) - 2.5) * 126, indexTop - Math.floor(slot / 6) * 126 - 62);
+  await page.touchscreen.tap(at.x, at.y);
+  await pause(2500);
 }
 
 // Each moment: the page's query, then what to do (seconds count from the scene's start).
@@ -58,6 +83,14 @@ const moments = [
     await waitForConsole(lines, /day 1 won/, 150000);
     await pause(8500);
   } },
+  // The notebook on day 5 of a player who has met the knight (the prefs laid in the page's storage
+  // before the game starts): its button in the corner, then a slot of the index, by touch.
+  { name: 'notebook_enemy', query: '?day=5&seed=3', prefs: notebookPrefs, run: async (page) => {
+    await openNotebookOn(page, 6); // the knight
+  } },
+  { name: 'notebook_dragon', query: '?day=5&seed=3', prefs: notebookPrefs, run: async (page) => {
+    await openNotebookOn(page, 1); // the Ruby
+  } },
   // The screen fades to black and the window grows some 10 s after the defeat.
   { name: 'defeat', query: '?day=2&seed=3', run: async (page, lines) => {
     await waitForConsole(lines, /day 2 lost/, 150000);
@@ -73,6 +106,14 @@ await Promise.all(moments.filter((m) => !only || only.includes(m.name)).map(asyn
       Object.defineProperty(navigator, 'language', { get: () => 'pt-BR' });
       Object.defineProperty(navigator, 'languages', { get: () => ['pt-BR'] });
     });
+    if (m.prefs) {
+      await b.context.addInitScript((text) => {
+        if (!sessionStorage.getItem('kivalor.shot')) {
+          localStorage.setItem('kivalor.prefs', text);
+          sessionStorage.setItem('kivalor.shot', '1');
+        }
+      }, m.prefs);
+    }
     const lines = collectConsole(b.page);
     await b.page.goto(siteUrl('index.html' + m.query));
     await waitForConsole(lines, /scene \d+ '/, 60000);
