@@ -78,6 +78,9 @@ void SoundBoard::OnCreate() {
     }
     MakePool(voicePlayer, "Voice Player", voices.data(), kVoicePool);
     MakePool(sfxPlayer, "SFX Player", sfx.data(), kSfxPool);
+    // The scene's own theme starts by itself with its player: the trace hears it like any music.
+    const engine::AudioSource* music = myMusicPlayer.Get();
+    if (music != nullptr && music->playOnAwake && music->clip) TraceSound("music", music->clip, 0);
 }
 
 // ---- effects ----
@@ -175,6 +178,7 @@ void SoundBoard::StopVoice(int id) {
 
 void SoundBoard::PlayMusic(const engine::AudioClipRef& clip, float delay, bool loop) {
     if (!Usable(clip, "music")) return;
+    TraceSound("music", clip, delay);  // like an effect: when it is asked for, with its delay
     if (delay > 0)
         StartSequence(PlayMusicDelayed(clip, delay, loop));
     else
@@ -192,7 +196,6 @@ void SoundBoard::StartMusic(const engine::AudioClipRef& clip, bool loop) const {
     player->loop = loop;
     player->volume = musicVolume;
     player->clip = clip;
-    TraceSound("music", clip, 0);
     player->Play();
 }
 
@@ -206,7 +209,10 @@ void SoundBoard::PlayMusicOneShot(const engine::AudioClipRef& clip) {
     player->PlayOneShot(clip);
 }
 
-void SoundBoard::MusicFadeOut(float duration) { StartSequence(FadeOutMusic(duration)); }
+void SoundBoard::MusicFadeOut(float duration) {
+    engine::Trace::Event("music_stop", {{"fade", duration}});
+    StartSequence(FadeOutMusic(duration));
+}
 
 engine::Sequence SoundBoard::FadeOutMusic(float duration) const {
     engine::Handle<engine::AudioSource> player = myMusicPlayer;
@@ -224,6 +230,7 @@ engine::Sequence SoundBoard::FadeOutMusic(float duration) const {
 
 // NOLINTNEXTLINE(readability-make-member-function-const): it changes what the board plays
 void SoundBoard::StopMusic() {
+    engine::Trace::Event("music_stop");
     if (engine::AudioSource* player = myMusicPlayer.Get()) player->Stop();
 }
 

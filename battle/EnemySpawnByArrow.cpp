@@ -3,6 +3,7 @@
 #include "battle/BattleRigs.h"
 #include "battle/EnemySpawner.h"
 #include "battle/Templates.h"
+#include "combat/CombatantIds.h"
 #include "combat/Enemy.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -27,7 +28,9 @@ void EnemySpawnByArrow::SpawnEnemy() {
         engine::GameObject& enemy =
             scene.Instantiate(info->prefab, engine::Vec3{EnemySpawner::kEntryX, static_cast<float>(myLane), 0});
         if (auto* e = enemy.GetComponent<Enemy>()) e->templateId = myPrefab;
-        engine::Trace::Event("spawn", {{"template", myPrefab}, {"name", enemy.Name()}, {"lane", myLane}});
+        engine::Trace::Event(
+            "spawn",
+            {{"template", myPrefab}, {"name", enemy.Name()}, {"lane", myLane}, {"id", CombatantIds::Of(enemy)}});
     } else {
         engine::Log::WarningOnce("template:" + myPrefab, "there is no enemy template '" + myPrefab + "'");
     }

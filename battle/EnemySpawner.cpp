@@ -12,6 +12,7 @@
 #include "battle/NightTransition.h"
 #include "battle/Templates.h"
 #include "combat/Boss.h"
+#include "combat/CombatantIds.h"
 #include "combat/Enemy.h"
 #include "diagnostics/DebugWindow.h"
 #include "engine/DebugOverlay.h"
@@ -326,7 +327,9 @@ Sequence EnemySpawner::SpawnEnemy(int index, std::string templateId, int lane, f
             enemy.SetName(info->prefab.name + " " + std::to_string(index));
             if (auto* e = enemy.GetComponent<Enemy>()) e->templateId = templateId;
             --enemiesLeftToSpawnWave;
-            engine::Trace::Event("spawn", {{"template", templateId}, {"name", enemy.Name()}, {"lane", lane}});
+            engine::Trace::Event(
+                "spawn",
+                {{"template", templateId}, {"name", enemy.Name()}, {"lane", lane}, {"id", CombatantIds::Of(enemy)}});
         } else {
             engine::Log::WarningOnce("template:" + templateId, "there is no enemy template '" + templateId + "'");
         }

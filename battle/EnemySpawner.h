@@ -102,6 +102,8 @@ public:
     void PlayWaveSound();
     // Stops the spawner (pending alarms and spawns) and removes every alarm arrow.
     void StopAndClearAll();
+    // Every alarm arrow made (gone ones read as none).
+    const std::vector<engine::Handle<engine::GameObject>>& Arrows() const { return arrows; }
 
     // Counts towards open time: no dialogue is open and no scripted stage holds the spawns.
     static bool IsOpenTime();

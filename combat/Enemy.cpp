@@ -3,6 +3,7 @@
 #include "battle/EnemySpawner.h"
 #include "battle/GameStatus.h"
 #include "combat/Boss.h"
+#include "combat/CombatantIds.h"
 #include "combat/FootSoldierRig.h"
 #include "combat/HealthControl.h"
 #include "diagnostics/DebugWindow.h"
@@ -364,7 +365,8 @@ void Enemy::OnDestroy() {
 void Enemy::ReportGone(const char* how) {
     if (gone) return;
     gone = true;
-    engine::Trace::Event("enemy_gone", {{"name", gameObject().Name()}, {"how", how}});
+    engine::Trace::Event("enemy_gone",
+                         {{"name", gameObject().Name()}, {"how", how}, {"id", CombatantIds::Of(gameObject())}});
 }
 
 void Enemy::WireHealth(HealthControl& health) {

@@ -4,12 +4,16 @@
 #include <string>
 
 #include "combat/Boss.h"
+#include "combat/CombatantIds.h"
 #include "enemies/MagicShield.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/Trace.h"
 #include "engine/Transform.h"
 
 namespace kivalor {
+
+void HealthControl::OnCreate() { CombatantIds::Of(gameObject()); }
 
 void HealthControl::OnFirstFrame() {
     currentHealth = maxHealth;
@@ -42,16 +46,25 @@ void HealthControl::TakeDamage(float damage) {
 
 void HealthControl::LowerHealth(float damage) {
     if (hasBuff) damage *= kBuffedDamageFactor;
+    const float before = currentHealth;
     currentHealth -= damage;
+    if (currentHealth <= 0) currentHealth = 0;
+    ReportHit(before - currentHealth);
     if (currentHealth <= 0) {
         isAlive = false;
-        currentHealth = 0;
         if (CallDeathSequence) CallDeathSequence(gameObject());
     } else if (engine::Time::GameTime() - animateHitTimer >= kHitReactionInterval) {
         animateHitTimer = engine::Time::GameTime();
         if (AnimateHit) AnimateHit(gameObject());
     }
     ShowHealth();
+}
+
+void HealthControl::ReportHit(float lost) const {
+    // A blow larger than what was left counts what was left, so a combatant's hits add up to the
+    // health it lost.
+    if (lost <= 0 || !engine::Trace::Enabled()) return;
+    engine::Trace::Event("hit", {{"id", CombatantIds::Of(gameObject())}, {"amount", lost}, {"health", currentHealth}});
 }
 
 void HealthControl::SetMax(float value) {

@@ -42,6 +42,8 @@ public:
     // The boss's health, mirrored on the boss's bar.
     bool bossLife = false;
 
+    // The combatant is numbered for the run's reports as it comes into the scene (CombatantIds).
+    void OnCreate() override;
     void OnFirstFrame() override;
 
     // The only way to hurt a combatant. Damage over time comes as a rate times the frame step.
@@ -56,6 +58,8 @@ public:
 
 private:
     void LowerHealth(float damage);
+    // The trace's "hit": the health lost and what is left.
+    void ReportHit(float lost) const;
     void ShowHealth();
 
     engine::Handle<MagicShield> magicShield;

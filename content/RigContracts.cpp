@@ -82,7 +82,7 @@ RigContract EggButton() {
     using R = EggButtonRig;
     RigContract c;
     c.rig = R::kRig;
-    c.states = {R::kIdleState, R::kCooldownState};
+    c.states = {R::kHiddenState, R::kIdleState, R::kCooldownState};
     c.triggers = {R::kStart, R::kReady};
     c.floats = {R::kCooldownSpeed};
     c.events = {R::kEndCooldown};

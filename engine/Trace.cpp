@@ -46,11 +46,21 @@ std::string Trace::Quote(std::string_view text) {
     for (char ch : text) {
         auto c = static_cast<unsigned char>(ch);
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char buf[8];
@@ -78,13 +88,17 @@ std::string Trace::Number(double value) {
 void Trace::Event(std::string_view name, std::initializer_list<Field> fields) {
     if (!Enabled()) return;
     std::string line = "{\"f\":" + std::to_string(Time::FrameCount()) + ",\"t\":" + Number(Time::RealTime()) +
-                       ",\"ev\":" + Quote(name);
+                       ",\"gt\":" + Number(Time::TimeSinceSceneLoad()) + ",\"ev\":" + Quote(name);
     for (const Field& f : fields) {
         line += "," + Quote(f.key) + ":";
-        if (auto* i = std::get_if<long long>(&f.value)) line += std::to_string(*i);
-        else if (auto* d = std::get_if<double>(&f.value)) line += Number(*d);
-        else if (auto* b = std::get_if<bool>(&f.value)) line += *b ? "true" : "false";
-        else line += Quote(std::get<std::string>(f.value));
+        if (auto* i = std::get_if<long long>(&f.value))
+            line += std::to_string(*i);
+        else if (auto* d = std::get_if<double>(&f.value))
+            line += Number(*d);
+        else if (auto* b = std::get_if<bool>(&f.value))
+            line += *b ? "true" : "false";
+        else
+            line += Quote(std::get<std::string>(f.value));
     }
     line += "}";
     if (File() != nullptr) {

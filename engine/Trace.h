@@ -2,7 +2,8 @@
 // The game's event trace: one JSON object per line for each thing that happens in a day (a scene
 // loaded, a wave announced, an enemy spawned, meat changed, ...). Headless runs write it to a file
 // with --trace; tests and tools read it. Every line carries "f" (frames since the run started),
-// "t" (real seconds since the run started) and "ev" (the event's name).
+// "t" (real seconds since the run started), "gt" (game seconds since the scene started) and "ev"
+// (the event's name).
 #include <cstdio>
 #include <initializer_list>
 #include <string>

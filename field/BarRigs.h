@@ -13,6 +13,7 @@ struct EggButtonRig : BarPieceRig {
     static constexpr const char* kRig = "egg_button";
     static constexpr const char* kCooldownSpeed = "CDmod";  // float: 1 / the cooldown's seconds
     static constexpr const char* kReady = "ready";
+    static constexpr const char* kHiddenState = "hidden";  // off the bar until the day starts
     static constexpr const char* kIdleState = "idle";
     static constexpr const char* kCooldownState = "cooldown";
     static constexpr const char* kEndCooldown = "EndCooldown";

@@ -4,6 +4,7 @@
 
 #include "audio/SoundBoard.h"
 #include "battle/GameStatus.h"
+#include "combat/CombatantIds.h"
 #include "combat/HealthControl.h"
 #include "engine/Animator.h"
 #include "engine/Input.h"
@@ -145,7 +146,8 @@ void Defender::EndOfBirthAnimation() {
     engine::Trace::Event("hatch", {{"kind", Egg::Name(myDefenderType)},
                                    {"x", engine::Mathf::RoundToEvenInt(myPosition.x)},
                                    {"y", myLane},
-                                   {"lane", myLane}});
+                                   {"lane", myLane},
+                                   {"id", CombatantIds::Of(gameObject())}});
 }
 
 // ---- dragging to move ----
@@ -349,7 +351,8 @@ void Defender::DeathSequence() {
     Vec3 at = transform().Position();
     engine::Trace::Event("defender_gone", {{"kind", Egg::Name(myDefenderType)},
                                            {"x", engine::Mathf::RoundToEvenInt(at.x)},
-                                           {"y", FieldGeometry::Lane(at.y)}});
+                                           {"y", FieldGeometry::Lane(at.y)},
+                                           {"id", CombatantIds::Of(gameObject())}});
     gameObject().GetScene().Destroy(gameObject(), kBodyRemovalDelay);
 }
 

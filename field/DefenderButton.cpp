@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "engine/Trace.h"
 #include "engine/Transform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "field/BarRigs.h"
+#include "field/Egg.h"
 #include "field/GridController.h"
 #include "field/PointManager.h"
 #include "field/UIManager.h"
@@ -24,6 +26,13 @@ void DefenderButton::OnFirstFrame() {
 void DefenderButton::OnUpdate() {
     PointManager* points = PointManager::instance.Get();
     ShowShortOfMeat(points != nullptr && points->currentPoints < myCurrentCost);
+}
+
+void DefenderButton::OnLateUpdate() {
+    const char* state = State();
+    if (state == reportedState) return;
+    reportedState = state;
+    engine::Trace::Event("button", {{"kind", Egg::Name(myDefenderType)}, {"state", state}});
 }
 
 void DefenderButton::ShowShortOfMeat(bool shortOfMeat) {
@@ -99,6 +108,19 @@ void DefenderButton::SetUsable(bool usable) {  // NOLINT(readability-make-member
 bool DefenderButton::IsPressable() const {
     engine::Button* b = myButton.Get();
     return b != nullptr && b->IsInteractable();
+}
+
+bool DefenderButton::IsShown() const {
+    if (!gameObject().ActiveInHierarchy()) return false;
+    engine::Animator* a = myAnimator.Get();
+    return a == nullptr || !a->IsState(EggButtonRig::kHiddenState);
+}
+
+const char* DefenderButton::State() const {
+    if (!IsShown()) return "hidden";
+    if (isOnCoolDown) return "cooldown";
+    if (IsSelected()) return "selected";
+    return IsPressable() ? "ready" : "greyed";
 }
 
 }  // namespace kivalor

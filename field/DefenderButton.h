@@ -42,6 +42,8 @@ public:
     void OnFirstFrame() override;
     // The cost's look follows the meat every frame, whether or not the bar is on.
     void OnUpdate() override;
+    // After the frame's animations: a change of State() goes into the trace ("button").
+    void OnLateUpdate() override;
     void OnAnimationEvent(std::string_view eventName) override;
 
     // Bound to the button's press.
@@ -60,9 +62,15 @@ public:
     void SetUsable(bool usable);
     bool IsSelected() const;
     bool IsPressable() const;
+    // On the bar: its object is on and it has come in.
+    bool IsShown() const;
+    // In one word, for the trace and the state: "hidden" (not shown), "cooldown", "selected",
+    // "ready" (it can be pressed) or "greyed" (shown but it can't: short of meat, the mascot out).
+    const char* State() const;
 
 private:
     float BarX() const;
+    const char* reportedState = nullptr;
     void ShowShortOfMeat(bool shortOfMeat);
 };
 

@@ -107,6 +107,7 @@ Sequence MascotBehavior::LerpToDropPointAndDropEgg(bool outAndBackToCave) {
     SetLook(false, false);
     if (outAndBackToCave) StartSequence(AnimateOutOfCave());
     while (!isReady) co_await NextFrame();
+    phase = Phase::Flying;
     mascotPos = transform().Position().XY();
     const float z = transform().Position().z;
     for (float t = 0; t < 1;) {
@@ -115,9 +116,11 @@ Sequence MascotBehavior::LerpToDropPointAndDropEgg(bool outAndBackToCave) {
         co_await NextFrame();
     }
     co_await NextFrame();
+    phase = Phase::Dropping;
     if (engine::Animator* a = myAnimator.Get()) a->SetTrigger(MascotRig::kDropEgg);
     while (!endOfAnimation) co_await NextFrame();
     endOfAnimation = false;
+    phase = Phase::Out;
     dropPoint = outsideCavePos;
     if (outAndBackToCave) StartSequence(AnimateIntoCave(false));
 }
@@ -144,6 +147,7 @@ void MascotBehavior::OnAnimationEvent(std::string_view eventName) {
 // ---- the cave ----
 
 Sequence MascotBehavior::AnimateOutOfCave() {
+    phase = Phase::Leaving;
     const float z = transform().Position().z;
     for (float t = 0; t < 1;) {
         t += Time::DeltaTime() / kCaveLeg;
@@ -154,9 +158,11 @@ Sequence MascotBehavior::AnimateOutOfCave() {
     if (engine::GameObject* shadow = myShadow.Get()) shadow->SetActive(true);
     SetOrder(kOutOrder);
     isReady = true;
+    phase = Phase::Out;
 }
 
 Sequence MascotBehavior::AnimateIntoCave(bool tutorial) {
+    phase = Phase::Returning;
     SetLook(false, false);
     const Vec3 start = transform().Position();
     const Vec3 startScale{std::fabs(transform().LocalScale().x), transform().LocalScale().y, 1};
@@ -174,6 +180,7 @@ Sequence MascotBehavior::AnimateIntoCave(bool tutorial) {
         co_await NextFrame();
     }
     isReady = false;
+    phase = Phase::Cave;
     if (!tutorial) UIManager::EnableButtons();
 }
 
@@ -191,6 +198,8 @@ Sequence MascotBehavior::LerpToPoint(Vec2 finalPos, float scale, float facingAtE
     t.SetLocalScale(turned);
     const float duration = 0.5f / (speed > 0 ? speed : 1.0f);
     const Vec3 end{finalPos.x, finalPos.y, start.z};
+    const bool attacking = phase == Phase::Attacking;
+    if (!attacking) phase = Phase::Flying;
     for (float p = 0; p < 1;) {
         p += Time::DeltaTime() / duration;
         t.SetPosition(Lerp(start, end, p));
@@ -199,6 +208,7 @@ Sequence MascotBehavior::LerpToPoint(Vec2 finalPos, float scale, float facingAtE
     }
     t.SetLocalScale({scale * facingAtEnd, scale, 1});
     isReady = true;
+    if (!attacking) phase = Phase::Out;
 }
 
 void MascotBehavior::Scream() {  // NOLINT(readability-make-member-function-const): it poses its own rig
@@ -208,6 +218,31 @@ void MascotBehavior::Scream() {  // NOLINT(readability-make-member-function-cons
 
 void MascotBehavior::EmptyPaws() {  // NOLINT(readability-make-member-function-const): its own parts
     if (engine::SpriteRenderer* egg = eggSpriteRenderer.Get()) egg->sprite = nullptr;
+}
+
+int MascotBehavior::CarriedKind() const {
+    engine::SpriteRenderer* egg = eggSpriteRenderer.Get();
+    return egg != nullptr && egg->sprite != nullptr && Egg::IsKind(eggType) ? eggType : -1;
+}
+
+const char* MascotBehavior::PhaseName(Phase phase) {
+    switch (phase) {
+        case Phase::Cave:
+            return "cave";
+        case Phase::Leaving:
+            return "leaving";
+        case Phase::Flying:
+            return "flying";
+        case Phase::Dropping:
+            return "dropping";
+        case Phase::Out:
+            return "out";
+        case Phase::Returning:
+            return "returning";
+        case Phase::Attacking:
+            return "attacking";
+    }
+    return "cave";
 }
 
 void MascotBehavior::WinSequence() {  // NOLINT(readability-make-member-function-const): its own rig
@@ -221,6 +256,7 @@ void MascotBehavior::WinSequence() {  // NOLINT(readability-make-member-function
 Sequence MascotBehavior::EmeraldAttack(Vec2 target) {
     UIManager::DisableButtons();
     co_await AnimateOutOfCave();
+    phase = Phase::Attacking;
     engine::Animator* a = myAnimator.Get();
     if (Defender_Emerald::crystalUpgd == 0) {
         if (a != nullptr) a->SetTrigger(MascotRig::kEmeraldLavaBall);

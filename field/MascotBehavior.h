@@ -56,7 +56,11 @@ public:
     std::array<const engine::Sprite*, Egg::kKindCount> carriedSprites{};
     std::array<engine::Prefab, Egg::kKindCount> laidTemplates;
 
+    // Where it is in its round, for the state report.
+    enum class Phase { Cave, Leaving, Flying, Dropping, Out, Returning, Attacking };
+
     // ---- state ----
+    Phase phase = Phase::Cave;
     int eggType = Egg::Ruby;
     engine::Vec2 mascotPos;
     engine::Vec2 dropPoint{1, 6};
@@ -85,6 +89,10 @@ public:
     void WinSequence();
     // Drops whatever egg or sprout a cut-short delivery left in its paws (the day ended).
     void EmptyPaws();
+    // The kind of the egg or sprout in its paws, or -1 when they are empty.
+    int CarriedKind() const;
+    // "cave", "leaving", "flying", "dropping", "out", "returning" or "attacking" (the Emerald's).
+    static const char* PhaseName(Phase phase);
 
     // Called by its animation at marked frames.
     void InstantiateDefender();

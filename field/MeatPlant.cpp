@@ -2,6 +2,7 @@
 
 #include "audio/SoundBoard.h"
 #include "battle/GameStatus.h"
+#include "combat/CombatantIds.h"
 #include "combat/HealthControl.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
@@ -41,7 +42,8 @@ void MeatPlant::OnFirstFrame() {
     engine::Trace::Event("hatch", {{"kind", Egg::Name(myDefenderType)},
                                    {"x", engine::Mathf::RoundToEvenInt(at.x)},
                                    {"y", FieldGeometry::Lane(at.y)},
-                                   {"lane", FieldGeometry::Lane(at.y)}});
+                                   {"lane", FieldGeometry::Lane(at.y)},
+                                   {"id", CombatantIds::Of(gameObject())}});
 }
 
 void MeatPlant::ApplyCrystalUpgrade(int colourIndex) {
@@ -140,7 +142,8 @@ void MeatPlant::DeathSequence() {
     GridController::FreeSpaceOnGrid(at);
     engine::Trace::Event("defender_gone", {{"kind", Egg::Name(myDefenderType)},
                                            {"x", engine::Mathf::RoundToEvenInt(at.x)},
-                                           {"y", FieldGeometry::Lane(at.y)}});
+                                           {"y", FieldGeometry::Lane(at.y)},
+                                           {"id", CombatantIds::Of(gameObject())}});
     gameObject().GetScene().Destroy(gameObject(), kBodyRemovalDelay);
 }
 

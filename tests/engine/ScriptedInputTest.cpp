@@ -70,6 +70,7 @@ TEST(TraceTest, EventsAreOneJsonObjectPerLine) {
     Trace::SetCapture(false);
     ASSERT_EQ(Trace::Captured().size(), 1u);
     EXPECT_EQ(Trace::Captured()[0],
-              "{\"f\":1,\"t\":0.0166667,\"ev\":\"spawn\",\"template\":\"soldier\",\"name\":\"soldier \\\"1\\\"\","
+              "{\"f\":1,\"t\":0.0166667,\"gt\":0.0166667,\"ev\":\"spawn\",\"template\":\"soldier\",\"name\":\"soldier "
+              "\\\"1\\\"\","
               "\"lane\":3,\"ok\":true}");
 }

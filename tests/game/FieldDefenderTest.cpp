@@ -81,7 +81,7 @@ TEST_F(FieldDefenderTest, DeathTakesTheDragonOffItsLaneAndTheCountAndReportsIt) 
     EXPECT_EQ(Grid().LaneListingsOf(d), 0);
     EXPECT_EQ(GridController::defenderCount, 0);
     ASSERT_EQ(Events("defender_gone").size(), 1u);
-    EXPECT_NE(Events("defender_gone")[0].find("\"kind\":\"ruby\",\"x\":5,\"y\":3}"), std::string::npos);
+    EXPECT_NE(Events("defender_gone")[0].find("\"kind\":\"ruby\",\"x\":5,\"y\":3,\"id\":"), std::string::npos);
     RunSeconds(1.7);
     EXPECT_EQ(All<Defender>().size(), 1u);
     RunSeconds(0.2);

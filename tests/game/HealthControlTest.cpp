@@ -1,16 +1,21 @@
 // Health and damage: where a hit goes (shield, buff, health), one death however many killing blows,
-// the hit reaction at most once a second, the life bar, and SetMax.
+// the hit reaction at most once a second, the life bar, SetMax, and the trace's "hit" with the
+// combatant's run number.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
+#include "combat/CombatantIds.h"
 #include "combat/HealthControl.h"
 #include "enemies/MagicShield.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
+#include "engine/Trace.h"
 
 namespace kivalor {
 namespace {
@@ -138,6 +143,62 @@ TEST_F(HealthControlTest, RefusesHitsAndFullHealthsThatAreNotNumbersOrBelowZero)
     EXPECT_FLOAT_EQ(health->GetMax(), 500);
     health->TakeDamage(500);
     EXPECT_EQ(deaths, 1);
+}
+
+// What a run of hits leaves in the trace: one "hit" per blow that took health, with what it took (a
+// blow larger than what was left counts what was left) and what is left, so the amounts add up to the
+// health lost. A shield's blow, a blow on the dead and a refused one take nothing and say nothing.
+TEST_F(HealthControlTest, EachBlowThatTakesHealthIsTracedWithWhatItTook) {
+    struct Case {
+        const char* what;
+        float shieldHealth;
+        bool buffed;
+        std::vector<float> blows;
+        std::vector<std::string> hits;  // "amount health" of each traced hit
+    };
+    const Case cases[] = {
+        {"plain blows", 0, false, {100, 250}, {"100.0 900.0", "250.0 650.0"}},
+        {"a bard's buff: 70 % taken", 0, true, {100}, {"70.0 930.0"}},
+        {"a killing blow counts what was left; the dead take no more",
+         0,
+         false,
+         {900, 500, 50},
+         {"900.0 100.0", "100.0 0.0"}},
+        {"the shield takes the first blow, the health the next", 100, false, {150, 40}, {"40.0 960.0"}},
+        {"refused and empty blows", 0, false, {-5, 0}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Build(1000, c.shieldHealth);
+        health->hasBuff = c.buffed;
+        engine::Trace::ClearCaptured();
+        engine::Trace::SetCapture(true);
+        for (float blow : c.blows) health->TakeDamage(blow);
+        engine::Trace::SetCapture(false);
+        const std::string id = "\"id\":" + std::to_string(CombatantIds::Of(health->gameObject())) + ",";
+        std::vector<std::string> seen;
+        for (const std::string& line : engine::Trace::Captured()) {
+            if (line.find("\"ev\":\"hit\"") == std::string::npos) continue;
+            EXPECT_NE(line.find(id), std::string::npos) << line;
+            auto field = [&line](const char* key) {
+                std::size_t at = line.find(std::string("\"") + key + "\":") + std::string(key).size() + 3;
+                return line.substr(at, line.find_first_of(",}", at) - at);
+            };
+            seen.push_back(field("amount") + " " + field("health"));
+        }
+        EXPECT_EQ(seen, c.hits);
+    }
+}
+
+TEST_F(HealthControlTest, EveryCombatantAndEveryCopyHasARunNumberOfItsOwn) {
+    Build(100);
+    const int first = CombatantIds::Of(health->gameObject());
+    EXPECT_EQ(CombatantIds::Of(health->gameObject()), first) << "the same number at every ask";
+    engine::GameObject& copy = engine.ActiveScene()->Instantiate(health->gameObject());
+    const int second = CombatantIds::Of(copy);
+    EXPECT_GT(second, first);
+    Build(100);  // a new scene: numbers go on, never given twice
+    EXPECT_GT(CombatantIds::Of(health->gameObject()), second);
 }
 
 }  // namespace

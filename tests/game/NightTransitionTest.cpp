@@ -46,15 +46,18 @@ protected:
 
     static NightTransition& Night() { return *NightTransition::instance; }
     static engine::AudioSource& Crickets() { return *Night().crickets; }
-    // Seconds from the first event named `from` to the first line after it that holds `what`.
+    // Seconds from the first event named `from` to the first line after it that holds `what` (to when
+    // it sounds, for a sound asked for with a delay).
     static double SecondsBetween(const std::string& from, const std::string& what) {
         long start = -1;
         for (const std::string& line : engine::Trace::Captured()) {
             long f = std::atol(line.substr(line.find("\"f\":") + 4).c_str());
-            if (start < 0 && line.find("\"ev\":\"" + from + "\"") != std::string::npos)
+            if (start < 0 && line.find("\"ev\":\"" + from + "\"") != std::string::npos) {
                 start = f;
-            else if (start >= 0 && line.find(what) != std::string::npos)
-                return (f - start) / 60.0;
+            } else if (start >= 0 && line.find(what) != std::string::npos) {
+                std::size_t delay = line.find("\"delay\":");
+                return (f - start) / 60.0 + (delay != std::string::npos ? std::atof(line.c_str() + delay + 8) : 0.0);
+            }
         }
         return -1;
     }

@@ -14,6 +14,7 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/Trace.h"
 #include "engine/backend/headless/HeadlessAudioDevice.h"
 #include "progression/GameSettings.h"
 
@@ -166,6 +167,30 @@ TEST_F(SoundBoardTest, AnIntroThenItsMainPartAfterADelay) {
     engine.Run(60);
     EXPECT_EQ(board->myMusicPlayer->clip, board->Theme_VictoryOut);
     EXPECT_TRUE(board->myMusicPlayer->loop);
+}
+
+// The trace hears music as it does effects: when it is asked for, with its delay, and once; and it
+// hears the music told to stop, at once or with a fade.
+TEST_F(SoundBoardTest, TheTraceHearsTheMusicAskedForWithItsDelayAndItsStops) {
+    engine::Trace::ClearCaptured();
+    engine::Trace::SetCapture(true);
+    board->PlayMusic(board->Theme_VictoryIn, 0, true);
+    board->PlayMusic(board->Theme_VictoryOut, 3.95f, true);
+    engine.Run(60 * 5);  // the delayed part starts meanwhile
+    board->StopMusic();
+    board->MusicFadeOut(1.5f);
+    engine::Trace::SetCapture(false);
+    std::vector<std::string> music;
+    for (const std::string& line : engine::Trace::Captured()) {
+        if (line.find("\"ev\":\"music") == std::string::npos) continue;
+        music.push_back(line.substr(line.find("\"ev\":")));
+    }
+    EXPECT_EQ(music, (std::vector<std::string>{
+                         "\"ev\":\"music\",\"clip\":\"Theme_VictoryIn\"}",
+                         "\"ev\":\"music\",\"clip\":\"Theme_VictoryOut\",\"delay\":3.95}",
+                         "\"ev\":\"music_stop\"}",
+                         "\"ev\":\"music_stop\",\"fade\":1.5}",
+                     }));
 }
 
 TEST_F(SoundBoardTest, AVoiceVolumeChangeReachesTheNextVoiceOnly) {
