@@ -9,9 +9,9 @@ if(rc EQUAL 0)
 endif()
 set(expected
   "battle/Spawner.h:2: battle/ may not include content/Templates.h"
-  "story/Texts.cpp:3: story/ may not include content/GameData.h"
+  "story/Lines.h:2: story/ may not include content/GameData.h"
   "engine/Scene.h:3: engine/ may not include field/Grid.h"
-  "content/Scenes.cpp:3: content/ may not include app/Options.h")
+  "content/Scenes.h:2: content/ may not include app/Options.h")
 foreach(line ${expected})
   string(FIND "${out}" "${line}" at)
   if(at EQUAL -1)

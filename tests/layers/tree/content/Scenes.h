@@ -1,3 +1,4 @@
+#pragma once
+#include "app/Options.h"
 #include "battle/Spawner.h"
 #include "engine/Scene.h"
-#include "app/Options.h"

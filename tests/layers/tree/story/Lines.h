@@ -1,0 +1,3 @@
+#pragma once
+#include "../content/GameData.h"
+#include "story/Texts.h"

@@ -1,3 +1,0 @@
-#include "story/Texts.h"
-
-#include "../content/GameData.h"
