@@ -1,0 +1,199 @@
+#include "app/FieldState.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/EnemySpawnByArrow.h"
+#include "battle/EnemySpawner.h"
+#include "combat/CombatantIds.h"
+#include "combat/Enemy.h"
+#include "combat/HealthControl.h"
+#include "engine/Transform.h"
+#include "field/Defender.h"
+#include "field/DefenderButton.h"
+#include "field/Egg.h"
+#include "field/EggBehavior.h"
+#include "field/FieldGeometry.h"
+#include "field/MascotBehavior.h"
+#include "field/MeatDrop.h"
+#include "field/MeatPlant.h"
+#include "field/UIManager.h"
+
+namespace kivalor {
+
+namespace {
+const char* EnemyState(const Enemy& e) {
+    if (e.isDead) return "dead";
+    if (e.flee) return "fleeing";
+    if (e.hasCrossedGrid) return "cave";  // past the field, climbing into the cave
+    if (e.isAttacking) return "fighting";
+    return "walking";
+}
+
+// Every enemy on the scene, whatever it is doing, by id.
+std::string AllEnemies(const engine::Scene& scene) {
+    std::vector<std::pair<int, std::string>> items;
+    for (const Enemy* e : scene.FindObjectsOfType<Enemy>(true)) {
+        const engine::GameObject& o = e->gameObject();
+        engine::Vec3 p = o.transform().Position();
+        int id = CombatantIds::Of(o);
+        items.emplace_back(id, JsonObject()
+                                   .Int("id", id)
+                                   .Text("name", o.Name())
+                                   .Text("template", e->templateId)
+                                   .Int("lane", e->myLane)
+                                   .Num("x", p.x)
+                                   .Num("y", p.y)
+                                   .Num("health", FieldState::HealthOf(o))
+                                   .Text("state", EnemyState(*e))
+                                   .Close());
+    }
+    std::sort(items.begin(), items.end());
+    std::vector<std::string> out;
+    for (auto& item : items) out.push_back(std::move(item.second));
+    return JsonList(out);
+}
+
+const char* DragonState(const Defender& d) {
+    const HealthControl* health = d.GetComponent<HealthControl>();
+    if (health != nullptr && !health->isAlive) return "dead";
+    if (!d.activated) return "hatching";
+    if (d.isMoving) return "moving";
+    if (d.isFrozen) return "frozen";
+    if (d.isAttacking) return "fighting";
+    if (d.isDead) return "posing";  // the day is over
+    return "standing";
+}
+
+// Every dragon and meat plant on the scene, hatching, standing, on the move or dying, by id.
+std::string AllDefenders(const engine::Scene& scene) {
+    std::vector<std::pair<int, std::string>> items;
+    auto add = [&items](const engine::GameObject& o, int kind, int lane, const char* state) {
+        engine::Vec3 p = o.transform().Position();
+        int id = CombatantIds::Of(o);
+        items.emplace_back(id, JsonObject()
+                                   .Int("id", id)
+                                   .Text("kind", Egg::Name(kind))
+                                   .Int("lane", lane)
+                                   .Num("x", p.x)
+                                   .Num("y", p.y)
+                                   .Num("health", FieldState::HealthOf(o))
+                                   .Text("state", state)
+                                   .Close());
+    };
+    for (const Defender* d : scene.FindObjectsOfType<Defender>(true))
+        add(d->gameObject(), d->myDefenderType, d->myLane, DragonState(*d));
+    for (const MeatPlant* m : scene.FindObjectsOfType<MeatPlant>(true)) {
+        const char* state = m->isDead ? "dead" : (m->hasMeat ? "ripe" : "growing");
+        add(m->gameObject(), MeatPlant::myDefenderType, FieldGeometry::Lane(m->transform().Position().y), state);
+    }
+    std::sort(items.begin(), items.end());
+    std::vector<std::string> out;
+    for (auto& item : items) out.push_back(std::move(item.second));
+    return JsonList(out);
+}
+
+// Meat lying on the field, and meat on its way to the counter (picked).
+std::string MeatDrops(const engine::Scene& scene) {
+    std::vector<std::string> out;
+    for (const MeatDrop* drop : scene.FindObjectsOfType<MeatDrop>(true)) {
+        if (drop->IsFree() || !drop->gameObject().ActiveInHierarchy()) continue;
+        engine::Vec3 p = drop->GetWorldPos();
+        out.push_back(JsonObject().Num("x", p.x).Num("y", p.y).Bool("picked", drop->picked).Close());
+    }
+    return JsonList(out);
+}
+
+// Eggs between the button press and the hatching: in the mascot's paws, then laid on their square.
+std::string Eggs(const engine::Scene& scene, const MascotBehavior* mascot) {
+    std::vector<std::string> out;
+    if (mascot != nullptr && mascot->CarriedKind() >= 0) {
+        out.push_back(JsonObject()
+                          .Text("kind", Egg::Name(mascot->CarriedKind()))
+                          .Num("x", MascotBehavior::eggPos.x)
+                          .Num("y", MascotBehavior::eggPos.y)
+                          .Text("stage", "carried")
+                          .Close());
+    }
+    for (const EggBehavior* egg : scene.FindObjectsOfType<EggBehavior>(true)) {
+        if (egg->Hatched()) continue;
+        engine::Vec3 at = egg->LaidAt();
+        out.push_back(JsonObject()
+                          .Text("kind", Egg::Name(egg->Kind()))
+                          .Num("x", at.x)
+                          .Num("y", at.y)
+                          .Text("stage", "laid")
+                          .Close());
+    }
+    return JsonList(out);
+}
+
+std::string Mascot(const MascotBehavior* mascot) {
+    if (mascot == nullptr) return "null";
+    engine::Vec3 p = mascot->transform().Position();
+    int carried = mascot->CarriedKind();
+    return JsonObject()
+        .Text("phase", MascotBehavior::PhaseName(mascot->phase))
+        .Num("x", p.x)
+        .Num("y", p.y)
+        .Text("carrying", carried >= 0 ? Egg::Name(carried) : "none")
+        .Close();
+}
+
+// The alarm arrows on the field: the lane's, and those that run in and bring their enemy.
+std::string Alarms(const EnemySpawner* spawner) {
+    std::vector<std::string> out;
+    if (spawner == nullptr) return JsonList(out);
+    for (const auto& handle : spawner->Arrows()) {
+        const engine::GameObject* arrow = handle.Get();
+        if (arrow == nullptr || arrow->IsDestroyed()) continue;
+        engine::Vec3 p = arrow->transform().Position();
+        JsonObject item;
+        item.Int("lane", FieldGeometry::Lane(p.y)).Num("x", p.x);
+        const EnemySpawnByArrow* byArrow = arrow->GetComponent<EnemySpawnByArrow>();
+        if (byArrow != nullptr && byArrow->myLane >= 1) item.Text("brings", byArrow->myPrefab);
+        out.push_back(item.Close());
+    }
+    return JsonList(out);
+}
+
+// The egg buttons in bar order.
+std::string Buttons() {
+    std::vector<std::string> out;
+    for (const auto& handle : UIManager::DefenderButtonList) {
+        const DefenderButton* b = handle.Get();
+        if (b == nullptr) continue;
+        out.push_back(JsonObject()
+                          .Text("kind", Egg::Name(b->myDefenderType))
+                          .Int("cost", b->myCurrentCost)
+                          .Bool("shown", b->IsShown())
+                          .Bool("interactable", b->IsPressable())
+                          .Bool("cooldown", b->isOnCoolDown)
+                          .Bool("selected", b->IsSelected())
+                          .Text("state", b->State())
+                          .Close());
+    }
+    return JsonList(out);
+}
+
+}  // namespace
+
+float FieldState::HealthOf(const engine::GameObject& combatant) {
+    const HealthControl* health = combatant.GetComponent<HealthControl>();
+    return health != nullptr ? health->GetCurrent() : 0.0f;
+}
+
+void FieldState::AddTo(JsonObject& report, const engine::Scene& scene) {
+    MascotBehavior* mascot = MascotBehavior::instance.Get();
+    report.Add("allEnemies", AllEnemies(scene))
+        .Add("allDefenders", AllDefenders(scene))
+        .Add("meatDrops", MeatDrops(scene))
+        .Add("eggs", Eggs(scene, mascot))
+        .Add("mascot", Mascot(mascot))
+        .Add("alarms", Alarms(EnemySpawner::instance.Get()))
+        .Add("buttons", Buttons());
+}
+
+}  // namespace kivalor
