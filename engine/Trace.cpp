@@ -46,21 +46,11 @@ std::string Trace::Quote(std::string_view text) {
     for (char ch : text) {
         auto c = static_cast<unsigned char>(ch);
         switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
             default:
                 if (c < 0x20) {
                     char buf[8];
@@ -91,14 +81,10 @@ void Trace::Event(std::string_view name, std::initializer_list<Field> fields) {
                        ",\"gt\":" + Number(Time::TimeSinceSceneLoad()) + ",\"ev\":" + Quote(name);
     for (const Field& f : fields) {
         line += "," + Quote(f.key) + ":";
-        if (auto* i = std::get_if<long long>(&f.value))
-            line += std::to_string(*i);
-        else if (auto* d = std::get_if<double>(&f.value))
-            line += Number(*d);
-        else if (auto* b = std::get_if<bool>(&f.value))
-            line += *b ? "true" : "false";
-        else
-            line += Quote(std::get<std::string>(f.value));
+        if (auto* i = std::get_if<long long>(&f.value)) line += std::to_string(*i);
+        else if (auto* d = std::get_if<double>(&f.value)) line += Number(*d);
+        else if (auto* b = std::get_if<bool>(&f.value)) line += *b ? "true" : "false";
+        else line += Quote(std::get<std::string>(f.value));
     }
     line += "}";
     if (File() != nullptr) {
