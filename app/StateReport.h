@@ -1,7 +1,7 @@
 #pragma once
 // The game's state as one JSON object, written when a headless run ends (--state FILE): the day,
 // its clock and waves, the enemies and dragons of every lane, the reserved squares, the meat, the
-// whole field (FieldState) and the nine stored settings. docs/headless.md lists the fields.
+// notebook, the whole field (FieldState) and the nine stored settings. docs/headless.md lists the fields.
 #include <string>
 
 namespace kivalor {
