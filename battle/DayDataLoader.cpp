@@ -73,13 +73,9 @@ DayDataLoader::Result DayDataLoader::Parse(std::string_view text, const std::str
     Result r;
     r.day.day = dayNumber;
     r.day.source = sourceName;
-    toml::parse_result parsed = toml::parse(text, sourceName);
-    if (!parsed) {
-        r.errors.push_back(sourceName + ":" + std::to_string(parsed.error().source().begin.line) + ": " +
-                           std::string(parsed.error().description()));
-        return r;
-    }
-    const toml::table& root = parsed.table();
+    std::optional<toml::table> parsed = engine::DataTable::Parse(text, sourceName, r.errors);
+    if (!parsed) return r;
+    const toml::table& root = *parsed;
     engine::DataTable keys(root, sourceName, r.errors);
     DayData& d = r.day;
     keys.Number("waitBeforeFirstWave", d.waitBeforeFirstWave, 0, kMaxSeconds, true);

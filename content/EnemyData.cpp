@@ -40,12 +40,9 @@ bool ReadRank(engine::DataTable& keys, FootSoldierNumbers& n) {
 
 std::vector<std::string> EnemyData::Parse(std::string_view text, const std::string& src) {
     std::vector<std::string> errors;
-    toml::parse_result parsed = toml::parse(text, src);
-    if (!parsed) {
-        errors.push_back(src + ":" + Line(parsed.error().source()) + ": " + std::string(parsed.error().description()));
-        return errors;
-    }
-    const toml::table& root = parsed.table();
+    std::optional<toml::table> parsed = engine::DataTable::Parse(text, src, errors);
+    if (!parsed) return errors;
+    const toml::table& root = *parsed;
     for (auto&& [key, node] : root) {
         std::string_view id = key.str();
         bool known = id == kEmpty;

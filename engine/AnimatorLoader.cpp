@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "engine/AnimationBindings.h"
+#include "engine/DataTable.h"
 #include "engine/Animators.h"
 #include "engine/Log.h"
 
@@ -573,14 +574,10 @@ private:
 
 AnimatorLoader::Result AnimatorLoader::Parse(std::string_view text, const std::string& sourceName) {
     Result result;
-    toml::parse_result parsed = toml::parse(text, sourceName);
-    if (!parsed) {
-        result.errors.push_back(sourceName + ":" + std::to_string(parsed.error().source().begin.line) + ": " +
-                                std::string(parsed.error().description()));
-        return result;
-    }
+    std::optional<toml::table> parsed = DataTable::Parse(text, sourceName, result.errors);
+    if (!parsed) return result;
     RigReader reader(sourceName, result.errors);
-    std::shared_ptr<AnimatorController> controller = reader.ReadRig(parsed.table());
+    std::shared_ptr<AnimatorController> controller = reader.ReadRig(*parsed);
     if (result.errors.empty()) result.controllers.push_back(std::move(controller));
     return result;
 }

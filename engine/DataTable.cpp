@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/TomlTextCheck.h"
+
 namespace engine {
 
 namespace {
@@ -12,6 +14,21 @@ std::string Num(double value) {
     return buf;
 }
 }  // namespace
+
+std::optional<toml::table> DataTable::Parse(std::string_view text, const std::string& sourceName,
+                                            std::vector<std::string>& errorList) {
+    if (TomlTextCheck::Problem problem = TomlTextCheck::First(text)) {
+        errorList.push_back(sourceName + ":" + std::to_string(problem.line) + ": " + problem.message);
+        return std::nullopt;
+    }
+    toml::parse_result parsed = toml::parse(text, sourceName);
+    if (!parsed) {
+        errorList.push_back(sourceName + ":" + std::to_string(parsed.error().source().begin.line) + ": " +
+                            std::string(parsed.error().description()));
+        return std::nullopt;
+    }
+    return std::move(parsed).table();
+}
 
 DataTable::DataTable(const toml::table& tableIn, std::string sourceName, std::vector<std::string>& errorList)
     : table(tableIn), source(std::move(sourceName)), errors(errorList) {}

@@ -4,6 +4,7 @@
 // "file:line: message" so the designer lands on the line to fix.
 #include <toml++/toml.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -14,6 +15,12 @@ namespace engine {
 class DataTable {
 public:
     DataTable(const toml::table& tableIn, std::string sourceName, std::vector<std::string>& errorList);
+
+    // A data file's text as a table. Every data file comes through here: the text is looked over
+    // first (TomlTextCheck: the parser must never see what stops it), then parsed. On a problem,
+    // nothing, and "file:line: message" in `errorList`.
+    static std::optional<toml::table> Parse(std::string_view text, const std::string& sourceName,
+                                            std::vector<std::string>& errorList);
 
     // Each reader leaves `out` as it is when the key is absent (required: reports it missing) and
     // returns true only when the key is present and good.

@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <toml++/toml.h>
 
+#include "engine/DataTable.h"
 #include "engine/TextureRegistry.h"
 
 namespace engine {
@@ -61,13 +64,12 @@ bool SpriteAtlas::Load(const std::string& indexPath, std::vector<std::string>& e
         in.Error(nullptr, "the atlas index does not exist (build the kivalor_assets target)");
         return false;
     }
-    toml::parse_result parsed = toml::parse_file(indexPath);
-    if (!parsed) {
-        errors.push_back(indexPath + ":" + std::to_string(parsed.error().source().begin.line) + ": " +
-                         std::string(parsed.error().description()));
-        return false;
-    }
-    const toml::table& root = parsed.table();
+    std::ifstream indexFile(indexPath, std::ios::binary);
+    std::ostringstream text;
+    text << indexFile.rdbuf();
+    std::optional<toml::table> parsed = DataTable::Parse(text.str(), indexPath, errors);
+    if (!parsed) return false;
+    const toml::table& root = *parsed;
     for (auto&& [key, value] : root) {
         if (key.str() != "pages" && key.str() != "sprites") in.Error(&value, "unknown key '" + std::string(key.str()) + "'");
     }

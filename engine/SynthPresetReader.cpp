@@ -321,14 +321,9 @@ bool SynthPresetReader::NoteFrequency(std::string_view name, double& hz) {
 
 SynthPresetReader::Result SynthPresetReader::ReadText(std::string_view text, const std::string& sourceName) {
     Result result;
-    toml::parse_result parsed = toml::parse(text, sourceName);
-    if (!parsed) {
-        const toml::parse_error& e = parsed.error();
-        result.errors.push_back(sourceName + ":" + std::to_string(e.source().begin.line) + ": " +
-                                std::string(e.description()));
-        return result;
-    }
-    const toml::table& root = parsed.table();
+    std::optional<toml::table> parsed = DataTable::Parse(text, sourceName, result.errors);
+    if (!parsed) return result;
+    const toml::table& root = *parsed;
     for (auto&& [key, node] : root) {
         std::string name(key.str());
         const toml::table* table = node.as_table();

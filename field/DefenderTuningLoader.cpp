@@ -25,13 +25,9 @@ void ReadKind(engine::DataTable& keys, int kind, KindTuning& out) {
 
 DefenderTuningLoader::Result DefenderTuningLoader::Parse(std::string_view text, const std::string& src) {
     Result r;
-    toml::parse_result parsed = toml::parse(text, src);
-    if (!parsed) {
-        r.errors.push_back(src + ":" + std::to_string(parsed.error().source().begin.line) + ": " +
-                           std::string(parsed.error().description()));
-        return r;
-    }
-    const toml::table& root = parsed.table();
+    std::optional<toml::table> parsed = engine::DataTable::Parse(text, src, r.errors);
+    if (!parsed) return r;
+    const toml::table& root = *parsed;
     auto fail = [&](const toml::source_region& at, const std::string& message) {
         r.errors.push_back(src + ":" + std::to_string(at.begin.line) + ": " + message);
     };

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/DataFiles.h"
+#include "engine/DataTable.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 
@@ -46,13 +47,9 @@ std::string LinkSettings::RateLink(bool mobilePlatform) const {
 LinkSettings LinkSettings::FromText(std::string_view text, const std::string& fileName,
                                     std::vector<std::string>& errors) {
     LinkSettings links;
-    toml::parse_result parsed = toml::parse(text, fileName);
-    if (!parsed) {
-        errors.push_back(fileName + ":" + std::to_string(parsed.error().source().begin.line) + ": " +
-                         std::string(parsed.error().description()));
-        return links;
-    }
-    const toml::table& table = parsed.table();
+    std::optional<toml::table> parsed = engine::DataTable::Parse(text, fileName, errors);
+    if (!parsed) return links;
+    const toml::table& table = *parsed;
     for (auto&& [key, value] : table) {
         const std::string_view k = key.str();
         if (k != "makerPage" && k != "artistPage" && k != "storePage" && k != "storeApp") {

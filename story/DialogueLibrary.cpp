@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/DataFiles.h"
+#include "engine/DataTable.h"
 #include "engine/Log.h"
 
 namespace kivalor {
@@ -120,13 +121,9 @@ std::vector<std::string> DialogueLibrary::LoadText(std::string_view text, const 
                                                    const std::string& prefix) {
     Shared().loaded = true;
     std::vector<std::string> errors;
-    toml::parse_result parsed = toml::parse(text, fileName);
-    if (!parsed) {
-        errors.push_back(fileName + ":" + std::to_string(parsed.error().source().begin.line) + ": " +
-                         std::string(parsed.error().description()));
-        return errors;
-    }
-    for (auto&& [key, value] : parsed.table()) {
+    std::optional<toml::table> parsed = engine::DataTable::Parse(text, fileName, errors);
+    if (!parsed) return errors;
+    for (auto&& [key, value] : *parsed) {
         std::string id = prefix + "." + std::string(key.str());
         std::string what = "conversation '" + std::string(key.str()) + "'";
         const toml::table* record = value.as_table();

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/DataFiles.h"
+#include "engine/DataTable.h"
 #include "engine/Log.h"
 #include "progression/GameSettings.h"
 
@@ -52,13 +53,9 @@ void ReadTable(const toml::table& table, const std::string& prefix, const std::s
 
 Table ReadFile(std::string_view text, const std::string& file, std::vector<std::string>& errors) {
     Table table;
-    toml::parse_result parsed = toml::parse(text, file);
-    if (!parsed) {
-        errors.push_back(file + ":" + std::to_string(parsed.error().source().begin.line) + ": " +
-                         std::string(parsed.error().description()));
-        return table;
-    }
-    ReadTable(parsed.table(), "", file, table, errors);
+    std::optional<toml::table> parsed = engine::DataTable::Parse(text, file, errors);
+    if (!parsed) return table;
+    ReadTable(*parsed, "", file, table, errors);
     return table;
 }
 
