@@ -15,13 +15,17 @@ namespace engine {
 
 namespace {
 
-bool ReadNumber(std::istringstream& in, double& out) {
-    std::string word;
-    if (!(in >> word)) return false;
+// The whole word is one finite number (a NUL byte inside it is not the word's end).
+bool IsNumber(const std::string& word, double& out) {
     errno = 0;
     char* end = nullptr;
     out = std::strtod(word.c_str(), &end);
-    return errno == 0 && end != nullptr && *end == '\0' && std::isfinite(out);
+    return errno == 0 && end == word.c_str() + word.size() && !word.empty() && std::isfinite(out);
+}
+
+bool ReadNumber(std::istringstream& in, double& out) {
+    std::string word;
+    return (in >> word) && IsNumber(word, out);
 }
 
 bool ReadPoint(std::istringstream& in, Vec2& out) {
@@ -72,14 +76,8 @@ bool ScriptedInput::Parse(std::string_view text, std::string& error) {
             error = std::to_string(lineNo) + ": " + message;
             return false;
         };
-        {
-            errno = 0;
-            char* end = nullptr;
-            e.time = std::strtod(first.c_str(), &end);
-            if (errno != 0 || end == nullptr || *end != '\0' || !std::isfinite(e.time) || e.time < 0) {
-                return fail("'" + first + "' is not a time in seconds");
-            }
-        }
+        if (raw.find('\0') != std::string::npos) return fail("a NUL byte: a script is plain text");
+        if (!IsNumber(first, e.time) || e.time < 0) return fail("'" + first + "' is not a time in seconds");
         std::string action;
         if (!(in >> action)) return fail("an action must follow the time");
         auto it = std::find_if(std::begin(kActions), std::end(kActions),
@@ -94,6 +92,10 @@ bool ScriptedInput::Parse(std::string_view text, std::string& error) {
             case Action::Drag:
                 if (!ReadPoint(in, e.a) || !ReadPoint(in, e.b) || !ReadNumber(in, e.duration) || e.duration < 0) {
                     return fail("drag needs X1 Y1 X2 Y2 SECONDS");
+                }
+                if (e.duration > kMaxDragSeconds) {
+                    return fail("a drag of " + std::to_string(static_cast<long long>(e.duration)) +
+                                " seconds outlasts any run (30 minutes at most)");
                 }
                 break;
             case Action::Key: {
@@ -150,10 +152,22 @@ void ScriptedInput::Feed(double realTime) {
     pending.erase(std::remove_if(pending.begin(), pending.end(), [](const Pending& p) { return p.framesLeft <= 0; }),
                   pending.end());
     for (auto& p : due) p.call();
+    StepDrags();
     while (next < events.size() && events[next].time <= realTime + 1e-9) Start(events[next++]);
 }
 
-bool ScriptedInput::Finished() const { return next >= events.size() && pending.empty(); }
+void ScriptedInput::StepDrags() {
+    for (DragUnderWay& d : drags) {
+        if (++d.done <= d.frames)
+            Input::FeedPointerPosition(d.from + (d.to - d.from) * (static_cast<float>(d.done) / static_cast<float>(d.frames)));
+        else
+            Input::FeedMouseButton(Input::kLeft, false);
+    }
+    drags.erase(std::remove_if(drags.begin(), drags.end(), [](const DragUnderWay& d) { return d.done > d.frames; }),
+                drags.end());
+}
+
+bool ScriptedInput::Finished() const { return next >= events.size() && pending.empty() && drags.empty(); }
 
 void ScriptedInput::Start(const Event& e) {
     switch (e.action) {
@@ -185,16 +199,11 @@ void ScriptedInput::Start(const Event& e) {
             break;
         }
         case Action::Drag: {
-            Vec2 from = ToScreen(e.a);
-            Vec2 to = ToScreen(e.b);
-            int frames = std::max(kDragSteps, static_cast<int>(std::lround(e.duration * 60.0)));
-            Input::FeedPointerPosition(from);
+            DragUnderWay d{ToScreen(e.a), ToScreen(e.b)};
+            d.frames = std::max(kDragSteps, static_cast<int>(std::lround(e.duration * 60.0)));
+            Input::FeedPointerPosition(d.from);
             Input::FeedMouseButton(Input::kLeft, true);
-            for (int i = 1; i <= frames; ++i) {
-                Vec2 at = from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames));
-                pending.push_back({i, [at] { Input::FeedPointerPosition(at); }});
-            }
-            pending.push_back({frames + 1, [] { Input::FeedMouseButton(Input::kLeft, false); }});
+            drags.push_back(d);
             break;
         }
         case Action::Key: {

@@ -27,6 +27,9 @@ public:
     // Finds a visible, interactable button by its label or object name; its centre in screen pixels.
     using ButtonFinder = std::function<std::optional<Vec2>(std::string_view text)>;
 
+    // No run lasts longer than this (real seconds): a drag that would is malformed.
+    static constexpr double kMaxDragSeconds = 30 * 60;
+
     // Reads a script; on a malformed line, returns false with "LINE: message" in error.
     bool Parse(std::string_view text, std::string& error);
     bool Load(const std::string& path, std::string& error);
@@ -44,12 +47,21 @@ private:
         int framesLeft;
         std::function<void()> call;
     };
+    // A drag under way: one step along its line each frame, then the release.
+    struct DragUnderWay {
+        Vec2 from;
+        Vec2 to;
+        int frames = 1;
+        int done = 0;
+    };
     void Start(const Event& e);
+    void StepDrags();
     static Vec2 ToScreen(Vec2 world);
 
     std::vector<Event> events;
     std::size_t next = 0;
-    std::vector<Pending> pending;  // the second half of clicks and the steps of drags
+    std::vector<Pending> pending;  // the second halves of clicks, taps, key presses and buttons
+    std::vector<DragUnderWay> drags;
     ButtonFinder buttonFinder;
     bool usedTouch = false;
 };
