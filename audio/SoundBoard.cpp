@@ -14,8 +14,6 @@
 namespace kivalor {
 
 namespace {
-constexpr int kStartScreen = 0;
-
 bool Usable(const engine::AudioClipRef& clip, const char* what) {
     if (clip) return true;
     engine::Log::WarningOnce(std::string("soundboard:") + what,
@@ -70,12 +68,7 @@ void SoundBoard::OnCreate() {
     engine::AudioSource& sfxPlayer = EnsurePlayer(mySFXPlayer, "SFX Player");
     engine::AudioSource& voicePlayer = EnsurePlayer(myVoicePlayer, "Voice Player");
     EnsurePlayer(myMusicPlayer, "Music Player");
-    if (gameObject().GetScene().BuildIndex() == kStartScreen) {
-        // -1: never stored, the designed volume stays.
-        if (GameSettings::MusicVolume() > -1) SetMusicVolume(GameSettings::MusicVolume());
-        if (GameSettings::SfxVolume() > -1) SetSFXVolume(GameSettings::SfxVolume());
-        if (GameSettings::VoiceVolume() > -1) SetVoiceVolume(GameSettings::VoiceVolume());
-    }
+    ApplyStoredVolumes();
     MakePool(voicePlayer, "Voice Player", voices.data(), kVoicePool);
     MakePool(sfxPlayer, "SFX Player", sfx.data(), kSfxPool);
     // The scene's own theme starts by itself with its player: the trace hears it like any music.
@@ -235,6 +228,20 @@ void SoundBoard::StopMusic() {
 }
 
 // ---- volumes ----
+
+void SoundBoard::ApplyStoredVolumes() {
+    // Every scene sounds at the player's volumes from its first frame; -1 (never stored) keeps the
+    // designed one. They are the stored values already, so nothing is written back.
+    if (GameSettings::MusicVolume() > -1) {
+        musicVolume = GameSettings::MusicVolume();
+        if (engine::AudioSource* player = myMusicPlayer.Get()) player->volume = musicVolume;
+    }
+    if (GameSettings::SfxVolume() > -1) {
+        sfxVolume = GameSettings::SfxVolume();
+        if (engine::AudioSource* player = mySFXPlayer.Get()) player->volume = sfxVolume;
+    }
+    if (GameSettings::VoiceVolume() > -1) voiceVolume = GameSettings::VoiceVolume();
+}
 
 void SoundBoard::SetMusicVolume(float v) {
     musicVolume = v;

@@ -75,6 +75,7 @@ private:
     engine::Sequence FadeOutMusic(float duration) const;
     void StartMusic(const engine::AudioClipRef& clip, bool loop) const;
     void TakeNamedClips();
+    void ApplyStoredVolumes();
     engine::AudioSource& EnsurePlayer(engine::Handle<engine::AudioSource>& player, const char* name);
     void MakePool(engine::AudioSource& original, const char* name, engine::Handle<engine::AudioSource>* pool,
                   int count);

@@ -137,8 +137,8 @@ void BattleScene::Build(Scene& s, const DayData& day) {
     // parts it and the spawner read, the spawner last of them (it reads the day and the night).
     BuildGameStatus(s);
     NightPiece::Build(s, backdrop.nightLook);  // drives the backdrop's night look
+    LoaderPiece::Build(s);                     // loads the stored settings: the sound board's volumes
     BuildSoundBoard(s);
-    LoaderPiece::Build(s);
     DialoguePiece::Build(s);
     Singleton<Tutorial>(s, "Tutorial");
     Singleton<CrystalManagerUI>(s, "Crystal Screen");

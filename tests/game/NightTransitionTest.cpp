@@ -21,6 +21,7 @@
 #include "engine/Scene.h"
 #include "engine/Trace.h"
 #include "progression/GameSettings.h"
+#include "tests/game/BattleFixture.h"
 #include "tests/game/QuietGame.h"
 
 namespace kivalor {
@@ -135,6 +136,34 @@ TEST_F(NightTransitionTest, DawnFadesTheCricketsOverAbout4sThenBirdsThenTheRoost
     EXPECT_NEAR(SecondsBetween("day", "\"rooster\""), 6, 2.5 / 60);
     EXPECT_FALSE(Crickets().IsPlaying());
     EXPECT_TRUE(Night().animator->IsState("Day"));
+}
+
+// A player who muted the music in an earlier run starts a day that begins at night: the stored
+// volume reaches the day's sound board, so the crickets start and stop rising at once and the
+// night theme plays at volume 0.
+class StoredVolumeNightTest : public testing::BattleFixture {};
+
+TEST_F(StoredVolumeNightTest, AMutedMusicStoredBeforeTheDayKeepsItsNightSilent) {
+    engine::Prefs::SetFloat("musicVolume", 0);
+    engine::Prefs::SetFloat("sfxVolume", 0.4f);
+    Load(Day({Wave({Enemy(1)})}, 20, 0));  // the first wave comes by night: night falls at once
+    SoundBoard& board = *SoundBoard::instance;
+    EXPECT_FLOAT_EQ(board.musicVolume, 0);
+    EXPECT_FLOAT_EQ(board.sfxVolume, 0.4f);
+    engine::AudioSource& crickets = *NightTransition::instance->crickets;
+    ASSERT_TRUE(RunUntil([&] { return crickets.IsPlaying(); }, 1));
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(crickets.volume, 0);
+    std::vector<testing::TraceEvent> night = Events("night");
+    std::vector<testing::TraceEvent> theme;
+    for (const testing::TraceEvent& e : Events("music"))
+        if (e.Field("clip") == "Theme_Night") theme.push_back(e);
+    ASSERT_EQ(night.size(), 1u);
+    ASSERT_EQ(theme.size(), 1u);
+    // Half the fall (0.05 s), no rise at all, then the theme's 0.2 s.
+    EXPECT_NEAR((theme[0].frame - night[0].frame) / 60.0, 0.25, 1.5 / 60);
+    EXPECT_FLOAT_EQ(board.myMusicPlayer->volume, 0);
+    EXPECT_EQ(board.myMusicPlayer->clip->Name(), "Theme_Night");
 }
 
 }  // namespace

@@ -74,21 +74,25 @@ TEST_F(SoundBoardTest, PoolsAreCopiesOfTheMainPlayersNamedInOrder) {
     EXPECT_TRUE(board->cheer && board->Theme_Fail) << "every named clip is found by its name";
 }
 
-TEST_F(SoundBoardTest, TheStartScreensBoardTakesTheStoredVolumesOthersKeepTheirOwn) {
+// Every scene sounds at the stored volumes from its start (a day, the ending as well as the start
+// screen); a volume never stored leaves the designed one.
+TEST_F(SoundBoardTest, EveryScenesBoardTakesTheStoredVolumes) {
     struct Case {
         int scene;
         float storedMusic;  // -1: never stored
         float music;
-        float effects;
     };
-    const Case cases[] = {{0, 0.3f, 0.3f, 0.6f}, {0, -1, 1, 0.6f}, {4, 0.3f, 1, 1}};
+    const Case cases[] = {{0, 0.3f, 0.3f}, {0, -1, 1}, {4, 0.3f, 0.3f}, {4, 0, 0}, {31, 0.5f, 0.5f}};
     for (const Case& c : cases) {
+        SCOPED_TRACE("scene " + std::to_string(c.scene) + " stored music " + std::to_string(c.storedMusic));
         GameSettings::ResetToInitialValues();
         if (c.storedMusic > -1) GameSettings::SetMusicVolume(c.storedMusic);
         GameSettings::SetSfxVolume(0.6f);
         Build(c.scene);
-        EXPECT_FLOAT_EQ(board->musicVolume, c.music) << "scene " << c.scene << " stored " << c.storedMusic;
-        EXPECT_FLOAT_EQ(board->sfxVolume, c.effects) << "scene " << c.scene;
+        EXPECT_FLOAT_EQ(board->musicVolume, c.music);
+        EXPECT_FLOAT_EQ(board->myMusicPlayer->volume, c.music);
+        EXPECT_FLOAT_EQ(board->sfxVolume, 0.6f);
+        EXPECT_FLOAT_EQ(board->mySFXPlayer->volume, 0.6f);
         EXPECT_FLOAT_EQ(board->voiceVolume, 1) << "never stored";
     }
     GameSettings::ResetToInitialValues();
