@@ -18,7 +18,9 @@ constexpr float kLargeReservationZ = -5.0f;
 
 // The lane (row) of a height: round(y), halves to even.
 int Lane(float y);
-// The square under a world point: (round(x), round(y), -1).
+// The square under a world point: (round(x), round(y), -1), kept on the field. The grid's collider
+// reaches to the outer edges of the outer squares, where rounding would give column 0 or 10 or row
+// 0 or 6: the square there is the field's nearest.
 engine::Vec3 SquareAt(engine::Vec2 world);
 // Whether a lane number names one of the five rows.
 bool IsLane(int lane);

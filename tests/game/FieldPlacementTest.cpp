@@ -35,6 +35,45 @@ TEST_F(FieldPlacementTest, AClickOnAMarkedSquareSpendsReservesAndSendsTheMascot)
     EXPECT_NE(Events("egg")[0].find("\"kind\":\"ruby\",\"x\":3,\"y\":2}"), std::string::npos) << Events("egg")[0];
 }
 
+// The grid's collider reaches to the outer edges of the outer squares: a pointer right on that edge
+// chooses the outer square, never one off the field (column 0 or 10, row 0 or 6), for an egg and
+// for a dragged dragon alike. The Ruby laid there hatches into its row's lane.
+TEST_F(FieldPlacementTest, APointerOnTheGridsEdgeChoosesTheFieldsOuterSquare) {
+    struct Case {
+        Vec2 pointer;
+        Vec3 square;
+    };
+    const Case cases[] = {
+        {{0.5f, 3}, {1, 3, -1}}, {{9.5f, 3}, {9, 3, -1}}, {{5, 0.5f}, {5, 1, -1}}, {{0.5f, 0.5f}, {1, 1, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(("pointer at " + Vec3{c.pointer, 0}.ToString()));
+        LoadField({Egg::Plant, Egg::Ruby}, 300);
+        PressButton(Egg::Ruby);
+        Click(c.pointer);
+        ASSERT_EQ(GridController::occupiedGridSpace.size(), 1u);
+        EXPECT_EQ(GridController::occupiedGridSpace[0], c.square);
+        ASSERT_TRUE(RunUntil([] { return !Events("hatch").empty(); }, 8));
+        std::vector<Defender*> rubies = All<Defender>();
+        ASSERT_EQ(rubies.size(), 1u);
+        EXPECT_EQ(rubies[0]->transform().Position(), c.square);
+        EXPECT_TRUE(Grid().InLane(*rubies[0], static_cast<int>(c.square.y)));
+    }
+    for (Vec2 to : {Vec2{9.5f, 4}, Vec2{0.5f, 4}, Vec2{6, 0.5f}}) {
+        SCOPED_TRACE(("dragged to " + Vec3{to, 0}.ToString()));
+        LoadField();
+        Defender& d = Hatch(Egg::Ruby, {4, 3, -1});
+        Drag({4, 3}, to);
+        ASSERT_TRUE(RunUntil([&] { return !d.isMoving; }, 5));
+        const Vec3 square = FieldGeometry::SquareAt(to);
+        EXPECT_GE(square.x, 1);
+        EXPECT_LE(square.x, FieldGeometry::kColumns);
+        EXPECT_LE(square.y, FieldGeometry::kRows);
+        EXPECT_EQ(d.transform().Position(), square);
+        EXPECT_TRUE(Grid().InLane(d, static_cast<int>(square.y)));
+    }
+}
+
 // A finger has no hover: the tap itself marks the square it lands on before it places there. A mouse
 // that moves and clicks in the same frame is taken the same way.
 TEST_F(FieldPlacementTest, ATapOrAClickWithoutAHoverFirstStillPlacesOnItsSquare) {
