@@ -19,6 +19,7 @@ struct DayData {
     int firstNightWave = kNoNight;
     bool dawnAtEnd = false;       // day breaks again when the day is won
     std::string successDialogue;  // key of the success window's text
+    int successDialogueLine = 0;  // its line in the file, for messages
     int startingMeat = 0;
     std::vector<int> defenderButtons;  // the dragon kinds the bar offers, in kind order (0 Plant ... 5 Topaz)
 };

@@ -83,6 +83,7 @@ DayDataLoader::Result DayDataLoader::Parse(std::string_view text, const std::str
     keys.Flag("dawnAtEnd", d.dawnAtEnd);
     if (keys.Text("successDialogue", d.successDialogue, true) && d.successDialogue.empty())
         keys.FailKey("successDialogue", "'successDialogue' must name the success window's text");
+    d.successDialogueLine = keys.LineOf("successDialogue");
     keys.Integer("startingMeat", d.startingMeat, 0, kMaxMeat, true);
     std::vector<std::string> buttons;
     if (keys.Texts("defenderButtons", buttons, true)) {

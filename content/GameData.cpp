@@ -20,6 +20,7 @@
 #include "field/DefenderTuningLoader.h"
 #include "menus/LinkSettings.h"
 #include "story/DialogueLibrary.h"
+#include "story/DialogueSystem.h"
 #include "story/Texts.h"
 
 namespace kivalor {
@@ -52,6 +53,20 @@ void LoadSounds(std::vector<std::string>& problems) {
     for (const std::string& name : SoundBoard::ClipNames()) {
         if (!engine::AudioClips::Has(name))
             AppendLogged(problems, {sounds.string() + ": no sound file defines the sound board's clip '" + name + "'"});
+    }
+}
+
+// Every day's success window has its line, and so does the window of a day without one.
+void CheckSuccessLines(std::vector<std::string>& problems) {
+    for (int day = 1; day <= GameData::kDays; ++day) {
+        const DayData* d = Days::Get(day);
+        if (d == nullptr || DialogueLibrary::Find(d->successDialogue) != nullptr) continue;
+        AppendLogged(problems, {d->source + ":" + std::to_string(d->successDialogueLine) + ": 'successDialogue' names '" +
+                                d->successDialogue + "', which no file of " + engine::DataFiles::Path("dialogue") + " holds"});
+    }
+    if (DialogueLibrary::Find(DialogueSystem::kAnyDaySuccess) == nullptr) {
+        AppendLogged(problems, {engine::DataFiles::Path("dialogue") + ": no conversation '" +
+                                std::string(DialogueSystem::kAnyDaySuccess) + "' (the success line of any day)"});
     }
 }
 
@@ -91,6 +106,7 @@ std::vector<std::string> GameData::LoadAll() {
     // The campaign's words: the interface's texts, the conversations and the link settings.
     AppendLogged(problems, Texts::Load(engine::DataFiles::Path("text")));
     AppendLogged(problems, DialogueLibrary::Load(engine::DataFiles::Path("dialogue")));
+    CheckSuccessLines(problems);
     std::vector<std::string> linkProblems;
     LinkSettings::Load(engine::DataFiles::Path("links.toml"), linkProblems);
     AppendLogged(problems, linkProblems);

@@ -106,7 +106,15 @@ void DialogueSystem::SuccessDialogue(const DialogueObject& dialogue) {
     if (engine::Animator* animator = myAnimator.Get()) animator->Play(DialogueWindowRig::kSuccessState, 0);
 }
 
-void DialogueSystem::SuccessDialogue(const std::string& key) { SuccessDialogue(DialogueLibrary::Get(key)); }
+void DialogueSystem::SuccessDialogue(const std::string& key) {
+    if (DialogueLibrary::Find(key) == nullptr && DialogueLibrary::Find(kAnyDaySuccess) != nullptr) {
+        engine::Log::WarningOnce("dialogue:" + key, "dialogue: no conversation '" + key + "'; the success window says " +
+                                                        kAnyDaySuccess + "'s line");
+        SuccessDialogue(*DialogueLibrary::Find(kAnyDaySuccess));
+        return;
+    }
+    SuccessDialogue(DialogueLibrary::Get(key));
+}
 
 void DialogueSystem::CompleteSentence() {
     StopTyping();

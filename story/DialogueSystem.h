@@ -67,8 +67,10 @@ public:
     engine::Sequence StartDialogue(DialogueObject dialogue);
     // The success window with this conversation; its next control moves on to the next scene.
     void SuccessDialogue(const DialogueObject& dialogue);
-    // The same, with a conversation of data/dialogue named by its id ("success.day1").
+    // The same, with a conversation of data/dialogue named by its id ("success.day1"); a day whose
+    // line is missing gets the line of any day (kAnyDaySuccess), never an empty window.
     void SuccessDialogue(const std::string& key);
+    static constexpr const char* kAnyDaySuccess = "success.anyDay";
     // The continue control: completes the sentence being typed, or types the next, or closes.
     void DisplayNextSentence();
     // The success window's next control: completes the sentence being typed, or (once) asks for

@@ -9,6 +9,7 @@
 #include "audio/SoundBoard.h"
 #include "battle/LevelLoader.h"
 #include "content/DialoguePiece.h"
+#include "content/Days.h"
 #include "content/GameData.h"
 #include "content/LoaderPiece.h"
 #include "content/Scenes.h"
@@ -257,6 +258,29 @@ TEST_F(DialogueSystemTest, TheSuccessWindowTypesItsLineAndItsNextAsksForTheNextS
     for (const std::string& line : engine::Trace::Captured())
         loads += line.find("\"ev\":\"scene_load\"") != std::string::npos;
     EXPECT_EQ(loads, 1);
+}
+
+// Every day's success window says a line, in both languages; a day whose line is missing says the
+// line of any day rather than nothing.
+TEST_F(DialogueSystemTest, EveryDaysSuccessWindowSaysALine) {
+    auto said = [&](const std::string& key) {
+        Load();
+        Box().SuccessDialogue(key);
+        for (int f = 0; f < 60 && !Box().isTyping; ++f) engine.Step();
+        Box().SuccessWindowNext();  // completes the line
+        return Box().successText->text;
+    };
+    for (int language : {GameSettings::kEnglish, GameSettings::kPortuguese}) {
+        GameSettings::SetGameLanguage(language);
+        for (int day = 1; day <= GameData::kDays; ++day) {
+            SCOPED_TRACE("day " + std::to_string(day) + (language == GameSettings::kEnglish ? " in English" : ""));
+            const DayData* data = Days::Get(day);
+            ASSERT_NE(data, nullptr);
+            EXPECT_NE(said(data->successDialogue), "");
+        }
+    }
+    GameSettings::SetGameLanguage(GameSettings::kEnglish);
+    EXPECT_EQ(said("success.day31"), "We did it! The queen's cave is safe for another day.");
 }
 
 TEST_F(DialogueSystemTest, AnAutoplayedRunPressesContinueThroughAConversationAndNextOnTheSuccessWindow) {
