@@ -12,6 +12,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "progression/GameSettings.h"
@@ -23,6 +24,7 @@ namespace {
 // The days a new dragon kind hatches before, and the days whose win leads there.
 constexpr int kDaysThroughNewDefender[] = {4, 7, 10, 15, 19};
 constexpr float kClosingFadeSeconds = 1;
+constexpr float kClosingGroundSeconds = 0.3f;
 constexpr float kClosingHoldSeconds = 3;
 constexpr float kClosingToStartSeconds = 4;
 constexpr float kClosingMusicFadeSeconds = 4;
@@ -132,12 +134,22 @@ engine::Sequence LevelLoader::LerpTransition(bool end) {
         const engine::Color shown = engine::Color::White();
         engine::Color hidden = shown;
         hidden.a = 0;
+        engine::Color groundShown = engine::Color::Black();
+        if (engine::Image* ground = closingGround.Get()) {
+            groundShown = ground->color;
+            groundShown.a = 1;
+            ground->gameObject().SetActive(true);
+        }
+        engine::Color groundHidden = groundShown;
+        groundHidden.a = 0;
         float t = 0;
         do {
             t += engine::Time::DeltaTime();
-            if (engine::Label* l = thankYouText.Get()) {
-                l->color = engine::Mathf::Lerp(hidden, shown, engine::Mathf::SmootherStep(std::min(t, 1.0f)));
-            }
+            const float p = engine::Mathf::SmootherStep(std::min(t, 1.0f));
+            if (engine::Label* l = thankYouText.Get()) l->color = engine::Mathf::Lerp(hidden, shown, p);
+            // The ground is whole before the message shows much: the scene's last words are gone first.
+            if (engine::Image* g = closingGround.Get())
+                g->color = engine::Mathf::Lerp(groundHidden, groundShown, std::min(t / kClosingGroundSeconds, 1.0f));
             co_await engine::NextFrame();
         } while (t < kClosingFadeSeconds);
     }

@@ -10,6 +10,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class Label;
 }  // namespace engine
 
@@ -33,6 +34,9 @@ public:
     engine::Handle<engine::GameObject> transitionScreen;
     // The closing message, hidden until the end; its own text is shown in languages other than English.
     engine::Handle<engine::Label> thankYouText;
+    // The plain ground the closing message fades in on, over whatever the scene still shows (its own
+    // captions), so the message is the one line on the screen.
+    engine::Handle<engine::Image> closingGround;
 
     void OnCreate() override;
 

@@ -14,6 +14,8 @@ namespace kivalor {
 namespace {
 constexpr int kCurtainOrder = 1000;
 constexpr int kClosingOrder = 1001;
+// The closing message's ground, the ending's night sky; it fades in from clear.
+constexpr engine::Color kClosingGround = engine::Color::FromBytes(20, 16, 34, 0);
 // The curtain is wider and taller than any screen, so it covers the view wherever it comes to rest.
 constexpr float kCurtainMargin = -260;
 // The cloud bank along its lower edge (in the part below the screen once it rests): puffs side by
@@ -74,6 +76,9 @@ LevelLoader& LoaderPiece::Build(engine::Scene& s) {
 
     // In other languages than English the closing screen shows the label's own words.
     engine::GameObject& closingCanvas = UiKit::ScreenCanvas(s, "Closing Canvas", kClosingOrder);
+    engine::GameObject& ground = UiKit::Cover(s, closingCanvas, "Closing Ground", kCurtainMargin);
+    loader.closingGround = UiKit::Picture(ground, "", kClosingGround);
+    ground.SetActive(false);
     engine::Label& closing = UiKit::Text(s, closingCanvas, "Thank You Text", UiKit::kCentre, {0, 0}, {1600, 300},
                                          Texts::Get("ending.closing", TextLanguage::Portuguese), 110,
                                          engine::TextAnchor::MiddleCenter, engine::Color(1, 1, 1, 0));

@@ -17,6 +17,9 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Trace.h"
+#include "engine/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "progression/GameSettings.h"
@@ -62,6 +65,11 @@ protected:
     }
 
     static LevelLoader& Loader() { return *LevelLoader::instance; }
+    template <class Condition>
+    bool RunUntil(Condition condition, double maxSeconds) {
+        for (long f = 0; f < static_cast<long>(maxSeconds * 60) && !condition(); ++f) engine.Step();
+        return condition();
+    }
     static int Active() { return engine::SceneManager::ActiveSceneIndex(); }
     // Runs until the active scene is another one; false if that took longer than the time given.
     bool RunUntilSceneChanges(double maxSeconds) {
@@ -209,6 +217,38 @@ TEST_F(LevelLoaderTest, AfterTheLastSceneTheClosingTextShowsAndTheStartScreenFol
         ASSERT_EQ(LoadLines().size(), 1u);
         EXPECT_NE(LoadLines()[0].find("\"to\":0,\"curtain\":false"), std::string::npos) << LoadLines()[0];
     }
+}
+
+// The closing screen of the game's own ending scene: its message is the one line to read. The
+// message fades in on a plain ground that covers the whole screen, and every other words the scene
+// shows (the ending's own caption) lie under that ground.
+TEST_F(LevelLoaderTest, TheClosingMessageIsTheOneCaptionOnTheScreen) {
+    RegisterScenes();
+    GameSettings::SetGameLanguage(GameSettings::kEnglish);
+    engine.LoadSceneNow(kEnding);
+    engine::Label& closing = *Loader().thankYouText;
+    ASSERT_TRUE(RunUntil([&] { return closing.gameObject().ActiveInHierarchy() && closing.color.a > 0.999f; }, 10));
+    ASSERT_TRUE(Loader().closingGround) << "the closing screen has no ground of its own";
+    engine::Image& ground = *Loader().closingGround;
+    EXPECT_TRUE(ground.gameObject().ActiveInHierarchy());
+    EXPECT_NEAR(ground.color.a, 1, 1e-3);
+    const engine::Rect screen{0, 0, static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
+    const engine::Rect covered = ground.GetComponent<engine::RectTransform>()->ScreenBounds();
+    EXPECT_LE(covered.x, screen.x);
+    EXPECT_LE(covered.y, screen.y);
+    EXPECT_GE(covered.x + covered.width, screen.x + screen.width);
+    EXPECT_GE(covered.y + covered.height, screen.y + screen.height);
+    const int closingOrder = closing.GetComponentInParent<engine::Canvas>()->sortingOrder;
+    EXPECT_EQ(ground.GetComponentInParent<engine::Canvas>()->sortingOrder, closingOrder);
+    int others = 0;
+    for (engine::Label* label : engine.ActiveScene()->FindObjectsOfType<engine::Label>()) {
+        if (label == &closing || !label->gameObject().ActiveInHierarchy() || label->text.empty() || label->color.a <= 0)
+            continue;
+        ++others;
+        SCOPED_TRACE("'" + label->text + "'");
+        EXPECT_LT(label->GetComponentInParent<engine::Canvas>()->sortingOrder, closingOrder);
+    }
+    EXPECT_GT(others, 0) << "the ending's own caption is still there, under the ground";
 }
 
 TEST_F(LevelLoaderTest, ScenesOutsideTheCampaignAreRefusedAndTheGameStaysWhereItIs) {
