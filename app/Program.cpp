@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@
 #include "engine/backend/glfw/WindowLoop.h"
 #endif
 #if defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
+
 #include "engine/WebPrefsStorage.h"
 #endif
 
@@ -36,9 +39,17 @@ namespace kivalor {
 const char* GameVersion();
 
 namespace {
+// A developer scene keeps what it stores apart from the player's progress and options: in a file
+// beside theirs, or under another item of the browser's storage.
+#if defined(__EMSCRIPTEN__)
+constexpr const char* kDeveloperStorageKey = "kivalor.developer-prefs";
+#else
+constexpr const char* kDeveloperPrefsFile = "developer-prefs.toml";
+#endif
+
 // Headless runs keep their progress in memory unless a file is named; the window keeps it in the
 // player's preferences file (the browser's storage on the web).
-void InstallPreferences(const Options& options) {
+void InstallPreferences(const Options& options, bool developerScene) {
     std::unique_ptr<engine::PrefsStorage> storage;
     if (!options.prefsPath.empty()) {
         storage = std::make_unique<engine::FilePrefsStorage>(options.prefsPath);
@@ -46,15 +57,35 @@ void InstallPreferences(const Options& options) {
         storage = std::make_unique<engine::MemoryPrefsStorage>();
     } else {
 #if defined(__EMSCRIPTEN__)
-        storage = std::make_unique<engine::WebPrefsStorage>();
+        storage = std::make_unique<engine::WebPrefsStorage>(developerScene ? kDeveloperStorageKey
+                                                                           : engine::WebPrefsStorage::kStorageKey);
 #else
-        storage = std::make_unique<engine::FilePrefsStorage>(engine::FilePrefsStorage::DefaultPath());
+        std::string path = engine::FilePrefsStorage::DefaultPath();
+        if (developerScene && !path.empty())
+            path = std::filesystem::path(path).replace_filename(kDeveloperPrefsFile).string();
+        storage = std::make_unique<engine::FilePrefsStorage>(path);
 #endif
     }
     engine::Prefs::SetStorage(std::move(storage));
 }
 
+#if defined(__EMSCRIPTEN__)
+// clang-format off
+EM_JS(void, KivalorReportStartProblem, (const char* text), {
+    if (typeof Module.onStartProblem === 'function') Module.onStartProblem(UTF8ToString(text));
+});
+// clang-format on
+#endif
+
 }  // namespace
+
+int Program::Refuse(const std::string& message, int code) {
+    std::fprintf(stderr, "kivalor: %s\n", message.c_str());
+#if defined(__EMSCRIPTEN__)
+    KivalorReportStartProblem(message.c_str());
+#endif
+    return code;
+}
 
 void Program::InstallPlatform(const Options& options, bool handheld) {
     engine::PlatformOverrides overrides;
@@ -82,18 +113,28 @@ int Program::CheckData() {
 
 int Program::Run(const Options& options) {
     if (options.checkData) return CheckData();
-    InstallPreferences(options);
+    RegisterScenes();
+    const bool developerScene = engine::SceneManager::IsDeveloperScene(options.scene);
+    if (!options.bench) {
+        if (!engine::SceneManager::IsRegistered(options.scene)) {
+            return Refuse("scene " + std::to_string(options.scene) + " is not in the build (scenes 0 to " +
+                              std::to_string(engine::SceneManager::SceneCount() - 1) + ")",
+                          HeadlessRun::kBadInput);
+        }
+        // Showcases and test benches are for the game's developers, not its players.
+        if (developerScene && !options.dev) {
+            return Refuse("scene " + std::to_string(options.scene) + " ('" +
+                              engine::SceneManager::SceneName(options.scene) +
+                              "') is a developer scene: it opens only with --dev",
+                          HeadlessRun::kBadInput);
+        }
+    }
+    InstallPreferences(options, developerScene);
     InstallPlatform(options, false);
     std::uint64_t seed = options.seedGiven ? options.seed : std::random_device{}();
     engine::Random::Seed(seed);
     GameData::LoadAll();  // problems are logged; --check-data turns them into a failure
     if (options.bench) return HeadlessBench::Run(options);
-    RegisterScenes();
-    if (!engine::SceneManager::IsRegistered(options.scene)) {
-        std::fprintf(stderr, "kivalor: scene %d is not in the build (scenes 0 to %d)\n", options.scene,
-                     engine::SceneManager::SceneCount() - 1);
-        return 2;
-    }
 #if defined(KIVALOR_HAS_WINDOW)
     if (!options.headless) return RunWindowed(options);
 #else
@@ -107,10 +148,7 @@ int Program::RunWindowed(const Options& options) {
     engine::WindowOptions window;
     if (!options.windowSize.empty()) {
         std::string error = window.ParseSize(options.windowSize);
-        if (!error.empty()) {
-            std::fprintf(stderr, "kivalor: %s\n", error.c_str());
-            return 2;
-        }
+        if (!error.empty()) return Refuse(error, HeadlessRun::kBadInput);
     }
     window.fullscreen = options.fullscreen;
     window.framesToRun = static_cast<int>(options.frames);
@@ -118,10 +156,7 @@ int Program::RunWindowed(const Options& options) {
     window.testInputEcho = options.testInputEcho;
     ScriptedPlay play(options);
     std::string error;
-    if (!play.Load(error)) {
-        std::fprintf(stderr, "kivalor: %s\n", error.c_str());
-        return HeadlessRun::kBadInput;
-    }
+    if (!play.Load(error)) return Refuse(error, HeadlessRun::kBadInput);
     engine::Engine engine;
     if (auto* audio = engine.GetSystem<engine::AudioSystem>()) {
         audio->SetDevice(std::make_unique<engine::OpenAlDevice>());

@@ -14,10 +14,7 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // lines reach a pipe even if the run is killed
     std::vector<std::string> args(argv + 1, argv + argc);
     kivalor::CommandLine::Result parsed = kivalor::CommandLine::Parse(args);
-    if (!parsed.error.empty()) {
-        std::fprintf(stderr, "kivalor: %s\n", parsed.error.c_str());
-        return 2;
-    }
+    if (!parsed.error.empty()) return kivalor::Program::Refuse(parsed.error, 2);
     if (parsed.options.help) {
         std::fputs(kivalor::CommandLine::HelpText().c_str(), stdout);
         return 0;

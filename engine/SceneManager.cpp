@@ -36,6 +36,11 @@ void SceneManager::ClearRegistry() {
 
 bool SceneManager::IsRegistered(int buildIndex) { return Registry().count(buildIndex) != 0; }
 
+bool SceneManager::IsDeveloperScene(int buildIndex) {
+    auto it = Registry().find(buildIndex);
+    return it != Registry().end() && it->second.developer;
+}
+
 int SceneManager::SceneCount() {
     for (auto it = Registry().rbegin(); it != Registry().rend(); ++it) {
         if (!it->second.developer) return it->first + 1;

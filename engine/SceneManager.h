@@ -19,6 +19,8 @@ public:
     static void RegisterDeveloperScene(int buildIndex, std::string name, Builder builder);
     static void ClearRegistry();
     static bool IsRegistered(int buildIndex);
+    // Whether the scene was registered with RegisterDeveloperScene.
+    static bool IsDeveloperScene(int buildIndex);
     // Number of scenes in the build: one past the highest index registered with Register.
     static int SceneCount();
     static std::string SceneName(int buildIndex);

@@ -64,7 +64,7 @@ std::string CopyOutcome(int result, const std::string& from) {
 }
 }  // namespace
 
-WebPrefsStorage::WebPrefsStorage() : FilePrefsStorage(kStorageKey) {}
+WebPrefsStorage::WebPrefsStorage(const std::string& key) : FilePrefsStorage(key) {}
 
 FilePrefsStorage::TextRead WebPrefsStorage::ReadText(const std::string& name) {
     int length = KivalorStorageLength(name.c_str());

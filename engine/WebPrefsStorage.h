@@ -1,7 +1,8 @@
 #pragma once
 // The browser game's preferences: the desktop file's text and generations, kept in localStorage.
 //
-// The items are "kivalor.prefs", "kivalor.prefs.prev" and "kivalor.prefs.corrupt-N".
+// The items are "kivalor.prefs", "kivalor.prefs.prev" and "kivalor.prefs.corrupt-N" (another key
+// keeps another set of preferences beside the player's under the same rules).
 #ifdef __EMSCRIPTEN__
 #include <string>
 
@@ -13,7 +14,7 @@ class WebPrefsStorage : public FilePrefsStorage {
 public:
     static constexpr const char* kStorageKey = "kivalor.prefs";
 
-    WebPrefsStorage();
+    explicit WebPrefsStorage(const std::string& key = kStorageKey);
 
 protected:
     TextRead ReadText(const std::string& name) override;

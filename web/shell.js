@@ -85,10 +85,19 @@
   // --- The module -----------------------------------------------------------------------------
   var query = new URLSearchParams(window.location.search);
   var args = [];
-  // Test and tool switches, e.g. ?scene=99&echo=1 or ?day=2&autoplay=1 (only whole numbers and known
-  // names pass).
-  if (/^\d{1,3}$/.test(query.get('scene') || '')) args.push('--scene', query.get('scene'));
-  if (/^\d{1,2}$/.test(query.get('day') || '')) args.push('--day', query.get('day'));
+  // Test and tool switches, e.g. ?day=2&autoplay=1 or ?scene=99&dev=1&echo=1 (only whole numbers and
+  // known names pass). A scene asked for by anything but its number is refused here; the game
+  // itself refuses a scene it does not have, or a developer scene without dev=1.
+  var asked = ['scene', 'day'].filter(function (name) { return query.has(name); });
+  for (var i = 0; i < asked.length; ++i) {
+    var value = query.get(asked[i]);
+    if (!/^\d{1,6}$/.test(value)) {
+      showProblem('There is no scene "' + value + '": ?' + asked[i] + '= takes the number of a scene.');
+      return;
+    }
+    args.push('--' + asked[i], value);
+  }
+  if (query.get('dev') === '1') args.push('--dev');
   if (query.get('autoplay') === '1') args.push('--autoplay');
   if (/^\d{1,9}$/.test(query.get('seed') || '')) args.push('--seed', query.get('seed'));
   if (query.get('echo') === '1') args.push('--test-input-echo');
@@ -119,6 +128,10 @@
       loading.classList.add('done');
       canvas.focus();
       console.log('kivalor: ready after ' + state.firstFrameMs.toFixed(0) + ' ms');
+    },
+    // The game refused to start (a scene it does not have, a developer scene without dev=1).
+    onStartProblem: function (text) {
+      showProblem('The game cannot start: ' + text + '.');
     },
     onAbort: function (what) {
       showProblem('The game stopped unexpectedly (' + what + '). Reloading the page may help.');

@@ -1,8 +1,10 @@
 // The web build's window in Chromium: the page loads and draws, clicks and taps reach the game at
 // the right world coordinates (each once: no emulated mouse events after a touch), the canvas is
 // sized by devicePixelRatio, a hidden tab reaches the game, and a preference stored through the
-// browser's storage survives a reload. Runs the showcase scene (build index 99) with the program's
-// --test-input-echo, which prints "pointer: x y" for every press, in world units.
+// browser's storage survives a reload. Runs the showcase scene (build index 99, a developer scene:
+// dev=1) with the program's --test-input-echo, which prints "pointer: x y" for every press, in world
+// units. What the showcase stores stays out of the player's preferences; without dev=1, or for a
+// scene the game does not have, the page says why it does not start.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { tmpdir } from 'node:os';
@@ -10,7 +12,7 @@ import { join } from 'node:path';
 import { launchBrowser, siteUrl, collectConsole, waitForConsole } from './lib/browser.mjs';
 
 const artifacts = process.env.KIVALOR_ARTIFACTS || tmpdir();
-const page = 'index.html?scene=99&echo=1';
+const page = 'index.html?scene=99&dev=1&echo=1';
 // The camera shows -6..6 x -3.375..3.375 world units in a 16:9 view centred in the window.
 const view = { w: 12, h: 6.75 };
 
@@ -102,6 +104,15 @@ test('desktop: clicks land at their world coordinates, a preference survives a r
 
     await b.page.screenshot({ path: join(artifacts, 'browser-desktop-1280x720.png') });
 
+    // The clicks are kept apart from the player's own preferences.
+    const storage = await b.page.evaluate(() => ({
+      player: localStorage.getItem('kivalor.prefs'),
+      developer: localStorage.getItem('kivalor.developer-prefs'),
+    }));
+    assert.ok(!(storage.player || '').includes('showcaseClicks'), `the player's preferences hold: ${storage.player}`);
+    assert.ok((storage.developer || '').includes(`"showcaseClicks" = ${stored + targets.length}`),
+      `the developer preferences hold: ${storage.developer}`);
+
     lines.length = 0;
     await b.page.reload();
     await waitForConsole(lines, /kivalor: first frame/, 60000);
@@ -137,6 +148,31 @@ test('phone in landscape: taps drive the pointer once each and the canvas is sha
     }
     assert.ok(lines.some((l) => l === 'device: handheld'), 'touch marks the device as handheld');
     await b.page.screenshot({ path: join(artifacts, 'browser-phone-844x390.png') });
+  } finally {
+    await b.close();
+  }
+});
+
+test('a scene the page may not open is refused with a message on the page', async () => {
+  const cases = [
+    { query: '?scene=999', says: /scene 999 is not in the build/ },
+    { query: '?day=99', says: /scene 99 \('Showcase'\) is a developer scene: it opens only with --dev/ },
+    { query: '?day=97&autoplay=1', says: /scene 97 .* is a developer scene/ },
+    { query: '?scene=abc', says: /There is no scene "abc"/ },
+  ];
+  const b = await launchBrowser();
+  try {
+    for (const c of cases) {
+      const lines = collectConsole(b.page);
+      await b.page.goto(siteUrl('index.html' + c.query));
+      await b.page.locator('#problem').waitFor({ state: 'visible', timeout: 60000 });
+      const text = await b.page.locator('#problem-text').textContent();
+      assert.match(text, c.says, `${c.query}: the page says "${text}"`);
+      assert.ok(await b.page.locator('#loading').evaluate((e) => getComputedStyle(e).display === 'none'),
+        `${c.query}: the loading screen gives way to the message`);
+      assert.ok(!lines.some((l) => /kivalor: first frame/.test(l)), `${c.query}: no scene started`);
+      await b.page.screenshot({ path: join(artifacts, `browser-refused-${c.query.replace(/\W+/g, '_')}.png`) });
+    }
   } finally {
     await b.close();
   }
