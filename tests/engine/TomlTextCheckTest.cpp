@@ -60,8 +60,8 @@ TEST(TomlTextCheck, TextsThatStopTheParserAreRefusedWithTheirLine) {
 
 TEST(TomlTextCheck, TheTomlWeWriteStillReads) {
     const char* texts[] = {
-        "# Diálogo do dia — comentários acentuados\n"
-        "[intro]\nsentences = [\"Olá! A caverna está a salvo.\", 'ação', \"\"\"coração\"\"\", '''pão''']\n",
+        ("# Diálogo do dia — comentários acentuados\n"
+         "[intro]\nsentences = [\"Olá! A caverna está a salvo.\", 'ação', \"\"\"coração\"\"\", '''pão''']\n"),
         "s = \"\"\"\n  uma linha\\\n   que continua, \"citada\"\"\"\"\n",          // two quotes before the end
         "s = '''a ''quoted'' word'''''\n",
         "s = \"\"\"\\u00e9 \\\\ \\\"\"\"\"\n",
