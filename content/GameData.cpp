@@ -61,8 +61,9 @@ void CheckSuccessLines(std::vector<std::string>& problems) {
     for (int day = 1; day <= GameData::kDays; ++day) {
         const DayData* d = Days::Get(day);
         if (d == nullptr || DialogueLibrary::Find(d->successDialogue) != nullptr) continue;
-        AppendLogged(problems, {d->source + ":" + std::to_string(d->successDialogueLine) + ": 'successDialogue' names '" +
-                                d->successDialogue + "', which no file of " + engine::DataFiles::Path("dialogue") + " holds"});
+        AppendLogged(problems,
+                     {d->source + ":" + std::to_string(d->successDialogueLine) + ": 'successDialogue' names '" +
+                      d->successDialogue + "', which no file of " + engine::DataFiles::Path("dialogue") + " holds"});
     }
     if (DialogueLibrary::Find(DialogueSystem::kAnyDaySuccess) == nullptr) {
         AppendLogged(problems, {engine::DataFiles::Path("dialogue") + ": no conversation '" +

@@ -13,8 +13,8 @@
 #include <utility>
 
 #include "engine/AnimationBindings.h"
-#include "engine/DataTable.h"
 #include "engine/Animators.h"
+#include "engine/DataTable.h"
 #include "engine/Log.h"
 
 namespace engine {

@@ -159,7 +159,8 @@ void ScriptedInput::Feed(double realTime) {
 void ScriptedInput::StepDrags() {
     for (DragUnderWay& d : drags) {
         if (++d.done <= d.frames)
-            Input::FeedPointerPosition(d.from + (d.to - d.from) * (static_cast<float>(d.done) / static_cast<float>(d.frames)));
+            Input::FeedPointerPosition(d.from +
+                                       (d.to - d.from) * (static_cast<float>(d.done) / static_cast<float>(d.frames)));
         else
             Input::FeedMouseButton(Input::kLeft, false);
     }

@@ -205,7 +205,9 @@ private:
         }
         ++i;
         switch (c) {
-            case '=': expectValue = true; break;
+            case '=':
+                expectValue = true;
+                break;
             case '[':
                 open.push_back(Within::Array);
                 expectValue = true;
@@ -219,8 +221,11 @@ private:
                 if (!open.empty()) open.pop_back();
                 expectValue = false;
                 break;
-            case ',': expectValue = Inside() == Within::Array; break;
-            default: break;
+            case ',':
+                expectValue = Inside() == Within::Array;
+                break;
+            default:
+                break;
         }
     }
 

@@ -108,8 +108,8 @@ void DialogueSystem::SuccessDialogue(const DialogueObject& dialogue) {
 
 void DialogueSystem::SuccessDialogue(const std::string& key) {
     if (DialogueLibrary::Find(key) == nullptr && DialogueLibrary::Find(kAnyDaySuccess) != nullptr) {
-        engine::Log::WarningOnce("dialogue:" + key, "dialogue: no conversation '" + key + "'; the success window says " +
-                                                        kAnyDaySuccess + "'s line");
+        engine::Log::WarningOnce("dialogue:" + key, "dialogue: no conversation '" + key +
+                                                        "'; the success window says " + kAnyDaySuccess + "'s line");
         SuccessDialogue(*DialogueLibrary::Find(kAnyDaySuccess));
         return;
     }

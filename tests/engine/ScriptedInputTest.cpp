@@ -41,9 +41,10 @@ TEST(ScriptedInputTest, MalformedLinesAreRefusedWithTheirLineNumber) {
     }
     ScriptedInput ok;
     std::string error;
-    EXPECT_TRUE(ok.Parse("# a day\n\n0.5 click 3 2  # a square\n0.1 key KP_Add\n2 type 12\n3 button Next\n"
-                         "4 drag 1 1 9 5 1800",
-                         error));
+    EXPECT_TRUE(
+        ok.Parse("# a day\n\n0.5 click 3 2  # a square\n0.1 key KP_Add\n2 type 12\n3 button Next\n"
+                 "4 drag 1 1 9 5 1800",
+                 error));
     ASSERT_EQ(ok.Events().size(), 5u);
     EXPECT_EQ(ok.Events()[0].action, ScriptedInput::Action::Key) << "events are kept in time order";
 }

@@ -26,9 +26,9 @@ TEST(TomlTextCheck, TextsThatStopTheParserAreRefusedWithTheirLine) {
         {"a = 1\nb = \"x\0y\"\n"s, 2, "NUL byte"},
         {"\xd2\x90", 1, "'\xd2\x90' stands outside quotes"},
         {"a = 1\n\xff\xfe = 2\n", 2, "not UTF-8"},
-        {"a = \"caf\xc3\"\n", 1, "not UTF-8"},            // cut off
-        {"a = \"\xed\xa0\x80\"\n", 1, "not UTF-8"},       // a surrogate
-        {"a = \"\xc0\xaf\"\n", 1, "not UTF-8"},           // overlong
+        {"a = \"caf\xc3\"\n", 1, "not UTF-8"},       // cut off
+        {"a = \"\xed\xa0\x80\"\n", 1, "not UTF-8"},  // a surrogate
+        {"a = \"\xc0\xaf\"\n", 1, "not UTF-8"},      // overlong
         {"s=[\"\",}", 1, "'}' where the array waits for a value"},
         {"a = [\n  1,\n  # the last\n}\n", 4, "'}' where the array waits"},
         {"a=[}", 1, "'}' where the array waits"},
@@ -62,10 +62,11 @@ TEST(TomlTextCheck, TheTomlWeWriteStillReads) {
     const char* texts[] = {
         ("# Diálogo do dia — comentários acentuados\n"
          "[intro]\nsentences = [\"Olá! A caverna está a salvo.\", 'ação', \"\"\"coração\"\"\", '''pão''']\n"),
-        "s = \"\"\"\n  uma linha\\\n   que continua, \"citada\"\"\"\"\n",          // two quotes before the end
+        "s = \"\"\"\n  uma linha\\\n   que continua, \"citada\"\"\"\"\n",  // two quotes before the end
         "s = '''a ''quoted'' word'''''\n",
         "s = \"\"\"\\u00e9 \\\\ \\\"\"\"\"\n",
-        "a = [\n  [1, 2],\n  [\"x\", 'y'], # trailing\n]\n[[waves]]\ncount = 3\n[\"quoted key\".b]\nc = {d = [1], e = \"}\"}\n",
+        "a = [\n  [1, 2],\n  [\"x\", 'y'], # trailing\n]\n[[waves]]\ncount = 3\n[\"quoted key\".b]\nc = {d = [1], e = "
+        "\"}\"}\n",
         "a = \"# not a comment, [not a table]\"\nb = 'é {'\n",
         "t = 1979-05-27T07:32:00Z\nx = 0x1f\ny = +1e5\nz = -inf\n",
     };

@@ -42,7 +42,8 @@ TEST(BadDataFile, EveryReaderRefusesWhatWouldStopTheParser) {
         {"a dialogue file", [](const std::string& t) { return DialogueLibrary::LoadText(t, "f.toml", "bad"); }},
         {"the texts", [](const std::string& t) { return Texts::LoadText(t, "f.toml", "a = \"b\"\n", "pt.toml"); }},
         {"a rig", [](const std::string& t) { return engine::AnimatorLoader::Parse(t, "f.toml").errors; }},
-        {"a sound preset", [](const std::string& t) { return engine::SynthPresetReader::ReadText(t, "f.toml").errors; }},
+        {"a sound preset",
+         [](const std::string& t) { return engine::SynthPresetReader::ReadText(t, "f.toml").errors; }},
     };
     const std::string texts[] = {"[\0"s, "\xd2\x90", "s=[\"\",}", "a = 1\n[@]\n"};
     for (const Named& reader : readers) {

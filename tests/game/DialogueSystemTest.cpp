@@ -8,8 +8,8 @@
 
 #include "audio/SoundBoard.h"
 #include "battle/LevelLoader.h"
-#include "content/DialoguePiece.h"
 #include "content/Days.h"
+#include "content/DialoguePiece.h"
 #include "content/GameData.h"
 #include "content/LoaderPiece.h"
 #include "content/Scenes.h"

@@ -44,7 +44,10 @@ TEST_F(FieldPlacementTest, APointerOnTheGridsEdgeChoosesTheFieldsOuterSquare) {
         Vec3 square;
     };
     const Case cases[] = {
-        {{0.5f, 3}, {1, 3, -1}}, {{9.5f, 3}, {9, 3, -1}}, {{5, 0.5f}, {5, 1, -1}}, {{0.5f, 0.5f}, {1, 1, -1}},
+        {{0.5f, 3}, {1, 3, -1}},
+        {{9.5f, 3}, {9, 3, -1}},
+        {{5, 0.5f}, {5, 1, -1}},
+        {{0.5f, 0.5f}, {1, 1, -1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(("pointer at " + Vec3{c.pointer, 0}.ToString()));

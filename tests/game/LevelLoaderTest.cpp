@@ -16,8 +16,8 @@
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
-#include "engine/Trace.h"
 #include "engine/Screen.h"
+#include "engine/Trace.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -232,7 +232,8 @@ TEST_F(LevelLoaderTest, TheClosingMessageIsTheOneCaptionOnTheScreen) {
     engine::Image& ground = *Loader().closingGround;
     EXPECT_TRUE(ground.gameObject().ActiveInHierarchy());
     EXPECT_NEAR(ground.color.a, 1, 1e-3);
-    const engine::Rect screen{0, 0, static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
+    const engine::Rect screen{0, 0, static_cast<float>(engine::Screen::Width()),
+                              static_cast<float>(engine::Screen::Height())};
     const engine::Rect covered = ground.GetComponent<engine::RectTransform>()->ScreenBounds();
     EXPECT_LE(covered.x, screen.x);
     EXPECT_LE(covered.y, screen.y);
