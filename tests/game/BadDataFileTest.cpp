@@ -8,7 +8,6 @@
 
 #include "battle/DayDataLoader.h"
 #include "content/EnemyData.h"
-#include "content/GameData.h"
 #include "engine/AnimatorLoader.h"
 #include "engine/Log.h"
 #include "engine/SynthPresetReader.h"
@@ -56,8 +55,10 @@ TEST(BadDataFile, EveryReaderRefusesWhatWouldStopTheParser) {
             EXPECT_TRUE(named) << "no error begins with '" << where << "'";
         }
     }
-    // The game's own texts and conversations, as they were.
-    EXPECT_EQ(GameData::LoadAll(), std::vector<std::string>{});
+    // The texts were replaced by what the broken file held (nothing): the game's own come back, for
+    // the tests that share this process.
+    EXPECT_EQ(Texts::Load(Texts::DefaultFolder()), std::vector<std::string>{});
+    EXPECT_EQ(DialogueLibrary::Load(DialogueLibrary::DefaultFolder()), std::vector<std::string>{});
     engine::Log::SetQuiet(false);
 }
 
