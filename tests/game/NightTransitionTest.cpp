@@ -160,8 +160,9 @@ TEST_F(StoredVolumeNightTest, AMutedMusicStoredBeforeTheDayKeepsItsNightSilent) 
         if (e.Field("clip") == "Theme_Night") theme.push_back(e);
     ASSERT_EQ(night.size(), 1u);
     ASSERT_EQ(theme.size(), 1u);
-    // Half the fall (0.05 s), no rise at all, then the theme's 0.2 s.
-    EXPECT_NEAR((theme[0].frame - night[0].frame) / 60.0, 0.25, 1.5 / 60);
+    // Half the fall (0.05 s), no rise at all, then the theme's 0.2 s (it is traced when asked for,
+    // with its delay).
+    EXPECT_NEAR((theme[0].frame - night[0].frame) / 60.0 + std::atof(theme[0].Field("delay").c_str()), 0.25, 1.5 / 60);
     EXPECT_FLOAT_EQ(board.myMusicPlayer->volume, 0);
     EXPECT_EQ(board.myMusicPlayer->clip->Name(), "Theme_Night");
 }
