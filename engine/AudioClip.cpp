@@ -33,12 +33,44 @@ AudioClip::AudioClip(std::string clipName, int rate, int channelCount, std::vect
         samples.clear();
     }
     samples.resize(samples.size() - samples.size() % static_cast<std::size_t>(channels));
+    frames = samples.size() / static_cast<std::size_t>(channels);
+}
+
+AudioClip::AudioClip(std::string clipName, int rate, std::size_t frameCount, std::unique_ptr<AudioClipMaker> clipMaker)
+    : name(std::move(clipName)),
+      id(gNextClipId++),
+      sampleRate(rate),
+      channels(1),
+      frames(frameCount),
+      maker(std::move(clipMaker)) {}
+
+bool AudioClip::RenderSome(std::size_t frameBudget) const {
+    if (maker == nullptr) return true;
+    if (!maker->Step(frameBudget)) return false;
+    samples = maker->Take();
+    maker.reset();
+    if (samples.size() != frames) {
+        Log::Error("sound '" + name + "' was made " + std::to_string(samples.size()) + " frames long, not " +
+                   std::to_string(frames));
+        samples.resize(frames, 0);
+    }
+    return true;
+}
+
+const std::vector<std::int16_t>& AudioClip::Pcm16() const {
+    while (!RenderSome(frames + 1)) {
+    }
+    return samples;
+}
+
+std::vector<std::int16_t> AudioClip::PcmFromFloat(const std::vector<float>& samples) {
+    std::vector<std::int16_t> pcm(samples.size());
+    std::transform(samples.begin(), samples.end(), pcm.begin(), ToPcm16);
+    return pcm;
 }
 
 AudioClipRef AudioClip::FromFloat(std::string name, int sampleRate, int channels, const std::vector<float>& samples) {
-    std::vector<std::int16_t> pcm(samples.size());
-    std::transform(samples.begin(), samples.end(), pcm.begin(), ToPcm16);
-    return std::make_shared<const AudioClip>(std::move(name), sampleRate, channels, std::move(pcm));
+    return std::make_shared<const AudioClip>(std::move(name), sampleRate, channels, PcmFromFloat(samples));
 }
 
 AudioClipRef AudioClip::Silent(std::string name, double seconds) {
@@ -52,7 +84,7 @@ AudioClipRef AudioClip::Silent(std::string name, double seconds) {
 
 float AudioClip::Sample(std::size_t frame, int channel) const {
     if (channel < 0 || channel >= channels || frame >= FrameCount()) return 0.0f;
-    return static_cast<float>(samples[frame * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel)]) /
+    return static_cast<float>(Pcm16()[frame * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel)]) /
            32767.0f;
 }
 

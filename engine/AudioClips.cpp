@@ -1,5 +1,7 @@
 #include "engine/AudioClips.h"
 
+#include <chrono>
+#include <deque>
 #include <map>
 #include <optional>
 #include <utility>
@@ -18,6 +20,7 @@ struct Entry {
 struct Registry {
     std::map<std::string, Entry, std::less<>> sounds;
     std::map<std::string, AudioClipRef, std::less<>> standIns;  // names asked for but never defined
+    std::deque<AudioClipRef> ahead;                             // handed out, samples not made yet
 };
 Registry& TheRegistry() {
     static Registry registry;
@@ -64,7 +67,10 @@ AudioClipRef AudioClips::Get(std::string_view name) {
     auto found = r.sounds.find(name);
     if (found != r.sounds.end()) {
         Entry& e = found->second;
-        if (!e.clip) e.clip = Synth::Render(*e.preset);
+        if (!e.clip) {
+            e.clip = Synth::RenderLater(*e.preset);
+            r.ahead.push_back(e.clip);
+        }
         return e.clip;
     }
     auto standIn = r.standIns.find(name);
@@ -86,13 +92,30 @@ std::vector<std::string> AudioClips::Names() {
     return out;
 }
 
+bool AudioClips::RenderAhead(double seconds) {
+    std::deque<AudioClipRef>& ahead = TheRegistry().ahead;
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!ahead.empty()) {
+        // A clip nobody holds any more is not worth making.
+        if (ahead.front().use_count() == 1 || ahead.front()->RenderSome(kRenderSlice)) {
+            ahead.pop_front();
+        }
+        if (std::chrono::steady_clock::now() >= until) break;
+    }
+    return ahead.empty();
+}
+
 std::size_t AudioClips::RenderAll() {
     std::size_t rendered = 0;
     for (auto& [name, e] : TheRegistry().sounds) {
-        if (e.clip) continue;
-        e.clip = Synth::Render(*e.preset);
+        if (e.clip && e.clip->IsRendered()) continue;
+        if (e.clip)
+            e.clip->Pcm16();
+        else
+            e.clip = Synth::Render(*e.preset);
         ++rendered;
     }
+    TheRegistry().ahead.clear();
     return rendered;
 }
 
@@ -100,6 +123,7 @@ void AudioClips::Clear() {
     Registry& r = TheRegistry();
     r.sounds.clear();
     r.standIns.clear();
+    r.ahead.clear();
 }
 
 }  // namespace engine

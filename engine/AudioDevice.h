@@ -14,6 +14,10 @@ class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
 
+    // Whether it plays the clips' samples (a sound card). The silent and the recording devices
+    // don't, so no sound need be made for them.
+    virtual bool PlaysSamples() const { return false; }
+
     // A voice starts playing a clip offsetSeconds in. Voice ids are never reused.
     virtual void Start(VoiceId /*voice*/, const AudioClip& /*clip*/, float /*volume*/, float /*pitch*/, bool /*loop*/,
                        double /*offsetSeconds*/) {}

@@ -1,9 +1,11 @@
 #include "engine/AudioSystem.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <utility>
 
+#include "engine/AudioClips.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 
@@ -38,7 +40,8 @@ void AudioSystem::SetDevice(std::unique_ptr<AudioDevice> newDevice) {
     device = newDevice ? std::move(newDevice) : std::make_unique<AudioDevice>();
     if (paused) device->SetPaused(true);  // a new device starts unpaused
     for (Voice& v : voices) {
-        if (!v.started) continue;
+        if (!v.started || (v.waitingForSamples && device->PlaysSamples())) continue;
+        v.waitingForSamples = false;
         device->Start(v.id, *v.clip, v.sentVolume, v.sentPitch, v.sentLoop, v.position);
     }
 }
@@ -67,7 +70,25 @@ void AudioSystem::StartVoice(Voice& voice, const AudioSource& source, double off
     voice.sentVolume = VolumeOf(voice, source);
     voice.sentPitch = source.EffectivePitch();
     voice.sentLoop = LoopOf(voice, source);
+    if (device->PlaysSamples() && !voice.clip->IsRendered() && voice.clip->Length() >= kWaitForSamplesSeconds) {
+        voice.waitingForSamples = true;
+        return;
+    }
     device->Start(voice.id, *voice.clip, voice.sentVolume, voice.sentPitch, voice.sentLoop, offset);
+}
+
+void AudioSystem::MakeSamples() {
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(kWaitingBudget);
+    for (Voice& v : voices) {
+        if (!v.waitingForSamples) continue;
+        while (!v.clip->RenderSome(AudioClips::kRenderSlice) && std::chrono::steady_clock::now() < until) {
+        }
+        if (!v.clip->IsRendered()) return;
+        v.waitingForSamples = false;
+        // From the beginning: heard whole, a few frames late.
+        device->Start(v.id, *v.clip, v.sentVolume, v.sentPitch, v.sentLoop, 0.0);
+    }
+    AudioClips::RenderAhead(kAheadBudget);
 }
 
 void AudioSystem::SyncVoice(Voice& voice, const AudioSource& source) {
@@ -93,6 +114,7 @@ bool AudioSystem::Advance(Voice& voice, const AudioSource& source, float realSte
 
 void AudioSystem::Animate(Scene& /*scene*/, float gameStep, float realStep) {
     if (paused) return;
+    if (device->PlaysSamples()) MakeSamples();
     for (std::size_t i = 0; i < voices.size();) {
         Voice& v = voices[i];
         const AudioSource* source = v.source.Get();

@@ -3,6 +3,11 @@
 // real time × pitch (the game's time scale doesn't slow sound; pausing is global), non-looping
 // ones end at their clip's end, delayed starts count game time, and a destroyed or disabled
 // player's voices stop.
+//
+// With a sound card open it also has the clips' samples made: a little of every clip handed out
+// each frame, ahead of need. A long clip (music) that starts before its samples exist starts on the
+// card from its beginning once they are made, a few frames later, instead of holding up the frame;
+// a short one is made at once. The game's own reckoning of the voice is not changed by either.
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -51,6 +56,12 @@ public:
     // Voices sounding or waiting for a delayed start.
     std::size_t VoiceCount() const { return voices.size(); }
 
+    // Clips at least this long wait for their samples instead of being made when they start.
+    static constexpr double kWaitForSamplesSeconds = 3.0;
+    // Seconds of each frame given to making samples: for voices waiting for theirs, and ahead.
+    static constexpr double kWaitingBudget = 0.008;
+    static constexpr double kAheadBudget = 0.002;
+
 private:
     struct Voice {
         VoiceId id = 0;
@@ -61,6 +72,7 @@ private:
         float volumeScale = 1.0f;
         double delay = 0.0;  // game seconds until a delayed start
         bool started = false;
+        bool waitingForSamples = false;  // started, but not yet on the device
         double position = 0.0;
         float sentVolume = 0.0f;
         float sentPitch = 1.0f;
@@ -68,6 +80,8 @@ private:
     };
 
     void StartVoice(Voice& voice, const AudioSource& source, double offset);
+    // Makes samples for waiting voices (starting them on the device when done), then ahead.
+    void MakeSamples();
     void SyncVoice(Voice& voice, const AudioSource& source);
     // Advances a sounding voice; false when it reached its end.
     bool Advance(Voice& voice, const AudioSource& source, float realStep);

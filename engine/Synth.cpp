@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <numbers>
+#include <utility>
 
 #include "engine/Log.h"
 
@@ -225,36 +227,99 @@ void Normalise(const SynthPreset& preset, std::vector<double>& samples) {
     for (double& s : samples) s *= gain;
 }
 
-}  // namespace
+// A preset's render that can stop after any note and go on later: the notes are added into the mix
+// in the same order either way, so the samples don't depend on how the work was sliced.
+class PresetRender {
+public:
+    explicit PresetRender(SynthPreset p) : preset(std::move(p)), frames(Synth::FrameCount(preset)) {}
 
-std::vector<float> Synth::RenderSamples(const SynthPreset& preset) {
-    double duration = std::min(preset.Duration(), kMaxSeconds);
-    double contentEnd = std::min(preset.ContentEnd(), kMaxSeconds);
-    auto frames = static_cast<std::size_t>(std::lround(duration * kRate));
-    // Rendered to where the last release ends; then folded (a seamless loop) or cut.
-    std::size_t rendered = std::max(frames, static_cast<std::size_t>(std::ceil(contentEnd * kRate)));
-    std::vector<double> mix(rendered, 0.0);
-    for (const Voice& v : preset.voices) {
-        std::uint32_t index = 0;
-        for (const Note& n : v.notes) RenderNote(v, n, index++, mix);
+    // Renders notes until about frameBudget frames of them are done; true when none is left.
+    bool Step(std::size_t frameBudget) {
+        if (!begun) {
+            // The mix is made at the first step, so a clip waiting to be made holds no buffer.
+            double contentEnd = std::min(preset.ContentEnd(), Synth::kMaxSeconds);
+            // Rendered to where the last release ends; then folded (a seamless loop) or cut.
+            mix.assign(std::max(frames, static_cast<std::size_t>(std::ceil(contentEnd * kRate))), 0.0);
+            begun = true;
+        }
+        std::size_t done = 0;
+        while (voice < preset.voices.size()) {
+            const Voice& v = preset.voices[voice];
+            if (note >= v.notes.size()) {
+                ++voice;
+                note = 0;
+                continue;
+            }
+            if (done >= frameBudget) return false;
+            const Note& n = v.notes[note];
+            RenderNote(v, n, static_cast<std::uint32_t>(note), mix);
+            done += static_cast<std::size_t>(std::ceil((n.hold + v.release) * kRate)) + 1;
+            ++note;
+        }
+        return true;
     }
-    if (rendered > frames && frames > 0) {
-        if (preset.seamless) {
-            for (std::size_t i = frames; i < rendered; ++i) mix[i % frames] += mix[i];
-        } else {
-            auto fade = std::min(frames, static_cast<std::size_t>(kCutFade * kRate));
-            for (std::size_t i = 0; i < fade; ++i) {
-                mix[frames - 1 - i] *= static_cast<double>(i) / static_cast<double>(fade);
+
+    // The finished sound, normalised.
+    std::vector<float> Finish() {
+        std::size_t rendered = mix.size();
+        if (rendered > frames && frames > 0) {
+            if (preset.seamless) {
+                for (std::size_t i = frames; i < rendered; ++i) mix[i % frames] += mix[i];
+            } else {
+                auto fade = std::min(frames, static_cast<std::size_t>(kCutFade * kRate));
+                for (std::size_t i = 0; i < fade; ++i) {
+                    mix[frames - 1 - i] *= static_cast<double>(i) / static_cast<double>(fade);
+                }
             }
         }
+        mix.resize(frames);
+        Normalise(preset, mix);
+        std::vector<float> out(mix.begin(), mix.end());
+        std::vector<double>().swap(mix);
+        return out;
     }
-    mix.resize(frames);
-    Normalise(preset, mix);
-    return std::vector<float>(mix.begin(), mix.end());
+
+    const std::string& Name() const { return preset.name; }
+
+private:
+    SynthPreset preset;
+    std::size_t frames = 0;
+    bool begun = false;
+    std::vector<double> mix;
+    std::size_t voice = 0;
+    std::size_t note = 0;
+};
+
+class PresetMaker : public AudioClipMaker {
+public:
+    explicit PresetMaker(SynthPreset preset) : render(std::move(preset)) {}
+    bool Step(std::size_t frameBudget) override { return render.Step(frameBudget); }
+    std::vector<std::int16_t> Take() override { return AudioClip::PcmFromFloat(render.Finish()); }
+
+private:
+    PresetRender render;
+};
+
+}  // namespace
+
+std::size_t Synth::FrameCount(const SynthPreset& preset) {
+    return static_cast<std::size_t>(std::lround(std::min(preset.Duration(), kMaxSeconds) * kRate));
+}
+
+std::vector<float> Synth::RenderSamples(const SynthPreset& preset) {
+    PresetRender render(preset);
+    while (!render.Step(static_cast<std::size_t>(-1))) {
+    }
+    return render.Finish();
 }
 
 AudioClipRef Synth::Render(const SynthPreset& preset) {
     return AudioClip::FromFloat(preset.name, kSampleRate, 1, RenderSamples(preset));
+}
+
+AudioClipRef Synth::RenderLater(const SynthPreset& preset) {
+    return std::make_shared<const AudioClip>(preset.name, kSampleRate, FrameCount(preset),
+                                             std::make_unique<PresetMaker>(preset));
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/Log.h"
+
 // stb_image is compiled here, with its functions kept private to this file, so other parts of the
 // program can include their own copy without clashing.
 #define STB_IMAGE_IMPLEMENTATION
@@ -35,6 +37,57 @@ bool Texture::FromFile(const std::string& path, Texture& out, std::string& error
     return true;
 }
 
+bool Texture::FromFileLater(const std::string& path, Texture& out, std::string& error) {
+    int w = 0;
+    int h = 0;
+    int channels = 0;
+    if (stbi_info(path.c_str(), &w, &h, &channels) == 0 || w <= 0 || h <= 0) {
+        const char* reason = stbi_failure_reason();
+        error = "image '" + path + "' can't be read: " + (reason != nullptr ? reason : "unknown error");
+        return false;
+    }
+    out = Later(
+        w, h,
+        [path, w, h] {
+            Texture decoded;
+            std::string why;
+            if (!FromFile(path, decoded, why)) {
+                Log::Error(why);
+                return std::vector<std::uint8_t>();
+            }
+            if (decoded.width != w || decoded.height != h) {
+                Log::Error("image '" + path + "' changed size since it was first read");
+                return std::vector<std::uint8_t>();
+            }
+            return std::move(decoded.rgba);
+        },
+        path);
+    return true;
+}
+
+Texture Texture::Later(int w, int h, PixelMaker pixelMaker, std::string textureName) {
+    Texture t;
+    if (w <= 0 || h <= 0 || !pixelMaker) return t;
+    t.width = w;
+    t.height = h;
+    t.name = std::move(textureName);
+    t.maker = std::move(pixelMaker);
+    return t;
+}
+
+const std::vector<std::uint8_t>& Texture::Pixels() const {
+    if (!rgba.empty() || !maker) return rgba;
+    rgba = maker();
+    if (rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+        rgba = Solid(width, height, Color(1, 0, 1, 1), name).rgba;  // the maker has said what went wrong
+    }
+    return rgba;
+}
+
+void Texture::ReleasePixels() {
+    if (maker) std::vector<std::uint8_t>().swap(rgba);
+}
+
 Texture Texture::Solid(int w, int h, Color color, std::string textureName) {
     std::uint32_t c = color.ToRgba8();
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
@@ -55,13 +108,15 @@ bool Texture::SetPixels(int newWidth, int newHeight, std::vector<std::uint8_t> p
     width = newWidth;
     height = newHeight;
     rgba = std::move(pixels);
+    maker = nullptr;  // the pixels are these now
     return true;
 }
 
 Color Texture::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return Color::Transparent();
     std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
-    return Color::FromBytes(rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]);
+    const std::vector<std::uint8_t>& p = Pixels();
+    return Color::FromBytes(p[i], p[i + 1], p[i + 2], p[i + 3]);
 }
 
 }  // namespace engine

@@ -69,7 +69,7 @@ std::optional<TextureId> TextureRegistry::Load(const std::string& path) {
     if (auto it = s.byPath.find(path); it != s.byPath.end()) return it->second;
     Texture texture;
     std::string error;
-    if (!Texture::FromFile(path, texture, error)) {
+    if (!Texture::FromFileLater(path, texture, error)) {
         Log::Error(error);
         return std::nullopt;
     }
@@ -111,7 +111,10 @@ bool TextureRegistry::IsDirty(TextureId id) {
 }
 
 void TextureRegistry::MarkUploaded(TextureId id) {
-    if (Entry* e = Find(id)) e->uploadedRevision = e->revision;
+    Entry* e = Find(id);
+    if (e == nullptr) return;
+    e->uploadedRevision = e->revision;
+    e->texture.ReleasePixels();  // the renderer has them; a file's can be read again
 }
 
 TextureId TextureRegistry::Placeholder() { return S().placeholder; }

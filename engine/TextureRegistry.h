@@ -1,7 +1,8 @@
 #pragma once
 // Every texture the game can draw with, by id: the built-in white one (id 0, for plain shapes and
 // lines), the magenta placeholder, atlas pages read from files and textures made at run time such as
-// font atlases. The renderer uploads each texture when it is new or has changed since its last upload.
+// font atlases. The renderer uploads each texture when it is new or has changed since its last upload;
+// an image read from a file is decoded only then and its pixels are let go once uploaded.
 //
 // One registry serves the whole program; its functions are static so any part can call
 // TextureRegistry::Create(...), and the renderer is handed TextureRegistry::Instance().
@@ -39,6 +40,7 @@ public:
     static std::uint32_t Revision(TextureId id);
     // Changed since the renderer last said it uploaded it.
     static bool IsDirty(TextureId id);
+    // The renderer holds the current pixels; a texture read from a file lets its own go.
     static void MarkUploaded(TextureId id);
     // The visible magenta square drawn for sprites that could not be found.
     static TextureId Placeholder();

@@ -3,6 +3,7 @@
 #include <stb_truetype.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/TextureRegistry.h"
 #include "engine/ui/TrueTypeFile.h"
@@ -13,6 +14,12 @@ namespace {
 constexpr int kAtlasWidth = 1024;
 constexpr int kPadding = 2;  // keeps neighbours out of a letter's edge under bilinear filtering
 constexpr int kAtlasHeights[] = {256, 512, 1024, 2048};
+
+std::vector<std::uint8_t> CoverageToRgba(const std::vector<std::uint8_t>& alpha) {
+    std::vector<std::uint8_t> out(alpha.size() * 4, 255);
+    for (std::size_t i = 0; i < alpha.size(); ++i) out[i * 4 + 3] = alpha[i];
+    return out;
+}
 }  // namespace
 
 int FontAtlas::SizeIndexFor(float pixelSize) const {
@@ -76,14 +83,16 @@ bool FontAtlas::TryPack(const TrueTypeFile& font, int atlasHeight) {
     return true;
 }
 
-std::vector<std::uint8_t> FontAtlas::Rgba() const {
-    std::vector<std::uint8_t> out(alpha.size() * 4, 255);
-    for (std::size_t i = 0; i < alpha.size(); ++i) out[i * 4 + 3] = alpha[i];
-    return out;
-}
+std::vector<std::uint8_t> FontAtlas::Rgba() const { return CoverageToRgba(alpha); }
 
 TextureId FontAtlas::Texture() const {
-    if (texture == 0 && Baked()) texture = TextureRegistry::Create(width, height, Rgba(), "font atlas");
+    if (texture == 0 && Baked()) {
+        // The renderer's copy is the only full-colour one; it is made again from the letters' coverage
+        // if ever needed.
+        auto coverage = std::make_shared<const std::vector<std::uint8_t>>(alpha);
+        texture = TextureRegistry::Add(engine::Texture::Later(
+            width, height, [coverage] { return CoverageToRgba(*coverage); }, "font atlas"));
+    }
     return texture;
 }
 

@@ -30,6 +30,7 @@ public:
 
     // No device could be opened: every command is ignored.
     bool IsSilent() const { return context == nullptr; }
+    bool PlaysSamples() const override { return !IsSilent(); }
     std::size_t SourceCount() const { return slots.size(); }
     std::size_t BufferCount() const { return buffers.size(); }
     // Voices the device is playing or letting ring out.
