@@ -62,6 +62,7 @@ bool Texture::FromFileLater(const std::string& path, Texture& out, std::string& 
             return std::move(decoded.rgba);
         },
         path);
+    out.file = path;
     return true;
 }
 
@@ -109,6 +110,7 @@ bool Texture::SetPixels(int newWidth, int newHeight, std::vector<std::uint8_t> p
     height = newHeight;
     rgba = std::move(pixels);
     maker = nullptr;  // the pixels are these now
+    file.clear();
     return true;
 }
 

@@ -38,6 +38,8 @@ public:
     // the magenta of a missing texture, with an error naming it.
     const std::vector<std::uint8_t>& Pixels() const;
     bool PixelsInMemory() const { return !rgba.empty(); }
+    // The image file the pixels come from; empty for one made in memory.
+    const std::string& File() const { return file; }
     // Frees the pixels of an image that can make them again; others keep theirs.
     void ReleasePixels();
     // Whether the renderer samples it smoothly (sprites) or takes the nearest pixel.
@@ -54,6 +56,7 @@ private:
     int height = 0;
     mutable std::vector<std::uint8_t> rgba;
     std::string name;
+    std::string file;
     PixelMaker maker;
     bool smooth = true;
 };

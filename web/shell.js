@@ -11,7 +11,8 @@
   var fullscreenButton = document.getElementById('fullscreen');
 
   // What tests and tools can read: ready once the first frame is drawn.
-  var state = { ready: false, runtimeReadyMs: null, firstFrameMs: null, error: null };
+  // heapBytesAtFirstFrame: the size of the game's WebAssembly memory then.
+  var state = { ready: false, runtimeReadyMs: null, firstFrameMs: null, heapBytesAtFirstFrame: null, error: null };
   window.kivalor = state;
 
   function showProblem(text) {
@@ -121,9 +122,10 @@
     onRuntimeInitialized: function () {
       state.runtimeReadyMs = performance.now();
     },
-    onFirstFrame: function () {
+    onFirstFrame: function (heapBytes) {
       state.ready = true;
       state.firstFrameMs = performance.now();
+      state.heapBytesAtFirstFrame = heapBytes;
       setProgress(1);
       loading.classList.add('done');
       canvas.focus();

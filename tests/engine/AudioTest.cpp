@@ -365,7 +365,8 @@ TEST_F(AudioTest, Registry_RendersAtFirstUseAndRefusesRedefinition) {
     EXPECT_TRUE(AudioClips::LoadPresetText(kText, "a.toml").empty());
     EXPECT_TRUE(AudioClips::Has("beep"));
     AudioClipRef beep = AudioClips::Get("beep");
-    EXPECT_EQ(beep, AudioClips::Get("beep"));  // rendered once
+    EXPECT_EQ(beep, AudioClips::Get("beep"));  // one clip, made once
+    EXPECT_EQ(AudioClips::RenderAll(), 1u);
     EXPECT_EQ(AudioClips::RenderAll(), 0u);
 
     std::vector<std::string> logged;

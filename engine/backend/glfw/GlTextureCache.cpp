@@ -6,8 +6,18 @@
 
 #include "engine/Log.h"
 #include "engine/TextureRegistry.h"
+#include "engine/backend/glfw/WebImageDecoder.h"
 
 namespace engine {
+
+namespace {
+// Gives the bound texture the image's pixels.
+void UploadPixels(const Texture& texture) {
+    if (WebImageDecoder::UploadDecoded(texture)) return;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texture.Pixels().data());
+}
+}  // namespace
 
 GlTextureCache::~GlTextureCache() {
     for (const Slot& s : slots) {
@@ -28,8 +38,7 @@ GlTextureCache::Slot& GlTextureCache::Upload(TextureId id) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture->Width(), texture->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture->Pixels().data());
+    UploadPixels(*texture);
     slot.width = texture->Width();
     slot.height = texture->Height();
     TextureRegistry::MarkUploaded(id);

@@ -38,7 +38,7 @@ EM_JS(void, JsToggleFullscreen, (), {
 });
 
 EM_JS(void, JsReportFirstFrame, (), {
-    if (typeof Module.onFirstFrame === 'function') Module.onFirstFrame();
+    if (typeof Module.onFirstFrame === 'function') Module.onFirstFrame(HEAP8.length);
 });
 // clang-format on
 }  // namespace
