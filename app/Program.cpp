@@ -25,9 +25,7 @@
 #include "engine/Trace.h"
 
 #if defined(KIVALOR_HAS_WINDOW)
-#include "engine/Assets.h"
 #include "engine/backend/glfw/OpenAlDevice.h"
-#include "engine/backend/glfw/WebImageDecoder.h"
 #include "engine/backend/glfw/WindowLoop.h"
 #endif
 #if defined(__EMSCRIPTEN__)
@@ -135,10 +133,6 @@ int Program::Run(const Options& options) {
     InstallPlatform(options, false);
     std::uint64_t seed = options.seedGiven ? options.seed : std::random_device{}();
     engine::Random::Seed(seed);
-#if defined(KIVALOR_HAS_WINDOW)
-    // The browser decodes the atlas pages while the data loads and the first scene is built.
-    if (!options.headless) engine::WebImageDecoder::DecodeAhead(engine::Assets::Path("atlas"));
-#endif
     GameData::LoadAll();  // problems are logged; --check-data turns them into a failure
     if (options.bench) return HeadlessBench::Run(options);
 #if defined(KIVALOR_HAS_WINDOW)

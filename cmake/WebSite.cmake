@@ -17,6 +17,10 @@ function(kivalor_web_site target)
     SUFFIX ".js")
   target_link_options(${target} PRIVATE
     -sUSE_GLFW=3 -lopenal -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web)
+  # The browser decodes the atlas pages while the WebAssembly compiles.
+  set(decoder ${PROJECT_SOURCE_DIR}/engine/backend/glfw/WebImageDecoder.pre.js)
+  target_link_options(${target} PRIVATE "SHELL:--pre-js ${decoder}")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${decoder})
 
   # Preloaded files: data/ (when it has files) and the asset folder. A stamp that changes with
   # their contents makes kivalor relink (and so repack) whenever one of them changed.

@@ -48,7 +48,9 @@ TEST(AudioLaterTest, SlicedRender_GivesTheSameSamplesAsAWholeOne) {
         EXPECT_TRUE(later->IsRendered());
         EXPECT_EQ(later->Pcm16(), whole->Pcm16());
         EXPECT_EQ(later->Name(), preset.name);
-        if (preset.name == "jingle") EXPECT_GT(slices, 10);  // a tune is made over many frames
+        if (preset.name == "jingle") {
+            EXPECT_GT(slices, 10);  // a tune is made over many frames
+        }
     }
     // Read directly, a clip is made at once.
     AudioClipRef read = Synth::RenderLater(DemoPresets().front());

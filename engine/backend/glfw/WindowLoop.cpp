@@ -17,7 +17,6 @@
 #include "engine/backend/glfw/GlfwWindow.h"
 #include "engine/backend/glfw/Screenshot.h"
 #include "engine/backend/glfw/WebCanvas.h"
-#include "engine/backend/glfw/WebImageDecoder.h"
 #include "engine/backend/glfw/WebPointerInput.h"
 
 #ifdef __EMSCRIPTEN__
@@ -28,9 +27,6 @@ namespace engine {
 
 namespace {
 constexpr double kMinimisedWaitSeconds = 0.1;
-// How long the first frame may wait for the browser's decoding of the atlas pages; after that the
-// game decodes what is left itself.
-constexpr double kImageWaitSeconds = 1.0;
 // Hands the renderer to the engine's render system for as long as the window is open.
 class RendererInstall {
 public:
@@ -60,7 +56,7 @@ void TickInBrowser(void* loop) {
 }  // namespace
 
 WindowLoop::WindowLoop(Engine& engineIn, GlfwWindow& windowIn, GlRenderer& rendererIn, const WindowOptions& optionsIn)
-    : engine(engineIn), window(windowIn), renderer(rendererIn), options(optionsIn), openedAt(glfwGetTime()) {}
+    : engine(engineIn), window(windowIn), renderer(rendererIn), options(optionsIn) {}
 
 void WindowLoop::EchoPointer() const {
     if (!Input::GetMouseButtonDown(Input::kLeft)) return;
@@ -103,8 +99,6 @@ void WindowLoop::Tick() {
         window.WaitEvents(kMinimisedWaitSeconds);
         return;
     }
-    // The first frame waits (a little) for the atlas pages the browser is decoding.
-    if (rendered == 0 && WebImageDecoder::Decoding() && glfwGetTime() - openedAt < kImageWaitSeconds) return;
     Screen::SetSize(w, h);
     Screen::SetDpi(window.Dpi());
     renderer.SetFramebufferSize(w, h);

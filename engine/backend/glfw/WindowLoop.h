@@ -45,7 +45,6 @@ private:
     const WindowOptions& options;
     FramePacer pacer{kMaxFramesPerDisplay};
     double lastTime = -1;
-    double openedAt = 0;
     int rendered = 0;
     bool done = false;
     int exitCode = 0;
