@@ -78,7 +78,11 @@ void AudioSystem::StartVoice(Voice& voice, const AudioSource& source, double off
 }
 
 void AudioSystem::MakeSamples() {
-    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(kWaitingBudget);
+    // Once per display frame: a fast-forwarded one runs several steps and must not pay each time.
+    auto now = std::chrono::steady_clock::now();
+    if (now - lastMade < std::chrono::duration<double>(kMakeEverySeconds)) return;
+    lastMade = now;
+    auto until = now + std::chrono::duration<double>(kWaitingBudget);
     for (Voice& v : voices) {
         if (!v.waitingForSamples) continue;
         while (!v.clip->RenderSome(AudioClips::kRenderSlice) && std::chrono::steady_clock::now() < until) {

@@ -8,6 +8,7 @@
 // each frame, ahead of need. A long clip (music) that starts before its samples exist starts on the
 // card from its beginning once they are made, a few frames later, instead of holding up the frame;
 // a short one is made at once. The game's own reckoning of the voice is not changed by either.
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -61,6 +62,8 @@ public:
     // Seconds of each frame given to making samples: for voices waiting for theirs, and ahead.
     static constexpr double kWaitingBudget = 0.008;
     static constexpr double kAheadBudget = 0.002;
+    // ...at most this often (real seconds).
+    static constexpr double kMakeEverySeconds = 0.012;
 
 private:
     struct Voice {
@@ -95,6 +98,7 @@ private:
     std::vector<Voice> voices;
     VoiceId nextVoice = 1;
     bool paused = false;
+    std::chrono::steady_clock::time_point lastMade{};
 };
 
 }  // namespace engine

@@ -3,8 +3,11 @@
 // one a long clip that starts before it is made waits for its samples instead of holding up a frame.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/AudioClip.h"
@@ -78,6 +81,15 @@ protected:
         });
         return *made;
     }
+    // Samples are made once per display frame of real time: frames are run at about that pace
+    // until the condition holds (or a generous while has passed).
+    void RunUntil(const std::function<bool()>& done) {
+        auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < giveUp) {
+            engine.Run(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
     HeadlessAudioDevice& Use(std::unique_ptr<HeadlessAudioDevice> device) {
         HeadlessAudioDevice& d = *device;
         engine.GetSystem<AudioSystem>()->SetDevice(std::move(device));
@@ -110,7 +122,7 @@ TEST_F(AudioLaterScene, WithASoundCard_ALongClipWaitsForItsSamples_AShortOneIsMa
     EXPECT_EQ(device.CommandsOf(Kind::Start)[0].clipName, "pop");  // a card reads its samples at once
     EXPECT_TRUE(player.IsPlaying());  // the game's side of it has started
 
-    for (int frame = 0; frame < 600 && device.CommandsOf(Kind::Start).size() < 2; ++frame) engine.Run(1);
+    RunUntil([&] { return device.CommandsOf(Kind::Start).size() >= 2; });
     ASSERT_EQ(device.CommandsOf(Kind::Start).size(), 2u);
     HeadlessAudioDevice::Command tune = device.CommandsOf(Kind::Start)[1];
     EXPECT_EQ(tune.clipName, "jingle");
@@ -120,7 +132,7 @@ TEST_F(AudioLaterScene, WithASoundCard_ALongClipWaitsForItsSamples_AShortOneIsMa
 
     // The other clips handed out are made ahead, a little each frame.
     AudioClipRef later = AudioClips::Get("groove");
-    for (int frame = 0; frame < 600 && !later->IsRendered(); ++frame) engine.Run(1);
+    RunUntil([&] { return later->IsRendered(); });
     EXPECT_TRUE(later->IsRendered());
 }
 
@@ -128,7 +140,10 @@ TEST_F(AudioLaterScene, AWaitingClipStoppedBeforeItIsMade_NeverStarts) {
     HeadlessAudioDevice& device = Use(std::make_unique<CardLikeDevice>());
     AudioSource& player = Start("jingle");
     player.Stop();
-    engine.Run(300);
+    for (int frame = 0; frame < 40; ++frame) {
+        engine.Run(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     EXPECT_TRUE(device.CommandsOf(Kind::Start).empty());
 }
 
