@@ -120,7 +120,7 @@ TEST_F(AudioLaterScene, WithASoundCard_ALongClipWaitsForItsSamples_AShortOneIsMa
     player.PlayOneShot(shot);
     ASSERT_EQ(device.CommandsOf(Kind::Start).size(), 1u);
     EXPECT_EQ(device.CommandsOf(Kind::Start)[0].clipName, "pop");  // a card reads its samples at once
-    EXPECT_TRUE(player.IsPlaying());  // the game's side of it has started
+    EXPECT_TRUE(player.IsPlaying());                               // the game's side of it has started
 
     RunUntil([&] { return device.CommandsOf(Kind::Start).size() >= 2; });
     ASSERT_EQ(device.CommandsOf(Kind::Start).size(), 2u);
