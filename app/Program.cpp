@@ -158,9 +158,14 @@ int Program::RunWindowed(const Options& options) {
     std::string error;
     if (!play.Load(error)) return Refuse(error, HeadlessRun::kBadInput);
     engine::Engine engine;
-    if (auto* audio = engine.GetSystem<engine::AudioSystem>()) {
-        audio->SetDevice(std::make_unique<engine::OpenAlDevice>());
-    }
+    // The sound card opens once the first frame is on screen: opening it takes a while (and in the
+    // browser its sound stays suspended until the player's first gesture anyway). Sounds started
+    // before carry over to it.
+    window.afterFirstFrame = [&engine] {
+        if (auto* audio = engine.GetSystem<engine::AudioSystem>()) {
+            audio->SetDevice(std::make_unique<engine::OpenAlDevice>());
+        }
+    };
     play.Attach(engine);
     if (play.UsesTouch()) InstallPlatform(options, true);
     if (options.autoplay || !options.inputPath.empty()) window.beforeFrame = [&play] { play.BeforeFrame(); };

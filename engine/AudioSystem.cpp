@@ -40,8 +40,9 @@ void AudioSystem::SetDevice(std::unique_ptr<AudioDevice> newDevice) {
     device = newDevice ? std::move(newDevice) : std::make_unique<AudioDevice>();
     if (paused) device->SetPaused(true);  // a new device starts unpaused
     for (Voice& v : voices) {
-        if (!v.started || (v.waitingForSamples && device->PlaysSamples())) continue;
-        v.waitingForSamples = false;
+        if (!v.started) continue;
+        v.waitingForSamples = MustWaitForSamples(v);
+        if (v.waitingForSamples) continue;
         device->Start(v.id, *v.clip, v.sentVolume, v.sentPitch, v.sentLoop, v.position);
     }
 }
@@ -70,11 +71,13 @@ void AudioSystem::StartVoice(Voice& voice, const AudioSource& source, double off
     voice.sentVolume = VolumeOf(voice, source);
     voice.sentPitch = source.EffectivePitch();
     voice.sentLoop = LoopOf(voice, source);
-    if (device->PlaysSamples() && !voice.clip->IsRendered() && voice.clip->Length() >= kWaitForSamplesSeconds) {
-        voice.waitingForSamples = true;
-        return;
-    }
+    voice.waitingForSamples = MustWaitForSamples(voice);
+    if (voice.waitingForSamples) return;
     device->Start(voice.id, *voice.clip, voice.sentVolume, voice.sentPitch, voice.sentLoop, offset);
+}
+
+bool AudioSystem::MustWaitForSamples(const Voice& voice) const {
+    return device->PlaysSamples() && !voice.clip->IsRendered() && voice.clip->Length() >= kWaitForSamplesSeconds;
 }
 
 void AudioSystem::MakeSamples() {

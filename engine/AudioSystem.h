@@ -33,7 +33,8 @@ public:
     // The current engine's audio system, or null (an engine without systems).
     static AudioSystem* Current();
 
-    // Replaces the device; sounding voices carry on in the new one from where they are.
+    // Replaces the device; sounding voices carry on in the new one from where they are (a long clip
+    // not made yet waits for its samples there, as when it starts).
     void SetDevice(std::unique_ptr<AudioDevice> newDevice);
     AudioDevice& Device() const { return *device; }
 
@@ -83,6 +84,8 @@ private:
     };
 
     void StartVoice(Voice& voice, const AudioSource& source, double offset);
+    // A long clip whose samples aren't made yet waits for them on a device that plays samples.
+    bool MustWaitForSamples(const Voice& voice) const;
     // Makes samples for waiting voices (starting them on the device when done), then ahead.
     void MakeSamples();
     void SyncVoice(Voice& voice, const AudioSource& source);

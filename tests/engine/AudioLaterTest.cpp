@@ -136,6 +136,23 @@ TEST_F(AudioLaterScene, WithASoundCard_ALongClipWaitsForItsSamples_AShortOneIsMa
     EXPECT_TRUE(later->IsRendered());
 }
 
+// The window opens its sound card after the first frame: what already sounds moves over to it, a
+// short clip at once from where it is, a long one from its beginning once made.
+TEST_F(AudioLaterScene, ASoundCardOpenedLater_TakesOverWhatSounds) {
+    AudioSource& player = Start("jingle");
+    AudioClipRef shot = AudioClips::Get("bell");
+    player.PlayOneShot(shot);
+    engine.Run(10);
+    HeadlessAudioDevice& card = Use(std::make_unique<CardLikeDevice>());
+    ASSERT_EQ(card.CommandsOf(Kind::Start).size(), 1u);
+    EXPECT_EQ(card.CommandsOf(Kind::Start)[0].clipName, "bell");
+    EXPECT_NEAR(card.CommandsOf(Kind::Start)[0].offset, 10.0 / 60, 1e-4);
+    RunUntil([&] { return card.CommandsOf(Kind::Start).size() >= 2; });
+    ASSERT_EQ(card.CommandsOf(Kind::Start).size(), 2u);
+    EXPECT_EQ(card.CommandsOf(Kind::Start)[1].clipName, "jingle");
+    EXPECT_DOUBLE_EQ(card.CommandsOf(Kind::Start)[1].offset, 0.0);
+}
+
 TEST_F(AudioLaterScene, AWaitingClipStoppedBeforeItIsMade_NeverStarts) {
     HeadlessAudioDevice& device = Use(std::make_unique<CardLikeDevice>());
     AudioSource& player = Start("jingle");

@@ -103,6 +103,10 @@ void WindowLoop::Tick() {
     Screen::SetDpi(window.Dpi());
     renderer.SetFramebufferSize(w, h);
 
+    if (rendered == 1 && !afterFirstFrameDone) {
+        afterFirstFrameDone = true;
+        if (options.afterFirstFrame) options.afterFirstFrame();
+    }
     // A test run is one simulation frame per drawing, whatever the clock says: reproducible.
     const bool counted = options.framesToRun > 0;
     double now = glfwGetTime();

@@ -49,6 +49,7 @@ private:
     bool done = false;
     int exitCode = 0;
     bool reportedTouch = false;
+    bool afterFirstFrameDone = false;
     static inline int gameSpeed = 1;
 };
 

@@ -17,6 +17,9 @@ struct WindowOptions {
     std::string title = "Kivalor";
     // Called before every simulation frame: scripted input and the built-in player plug in here.
     std::function<void()> beforeFrame;
+    // Called once, when the first frame is on screen: work that can wait until the player sees the
+    // game.
+    std::function<void()> afterFirstFrame;
 
     // Reads "WxH" (e.g. "1280x900") into width and height. On bad text it leaves them as they
     // were and returns a message naming the problem; an empty string means it was accepted.
