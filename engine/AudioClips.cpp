@@ -96,10 +96,7 @@ bool AudioClips::RenderAhead(double seconds) {
     std::deque<AudioClipRef>& ahead = TheRegistry().ahead;
     auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!ahead.empty()) {
-        // A clip nobody holds any more is not worth making.
-        if (ahead.front().use_count() == 1 || ahead.front()->RenderSome(kRenderSlice)) {
-            ahead.pop_front();
-        }
+        if (ahead.front()->RenderSome(kRenderSlice)) ahead.pop_front();
         if (std::chrono::steady_clock::now() >= until) break;
     }
     return ahead.empty();
