@@ -5,6 +5,7 @@
 #include "field/FieldAutoplay.h"
 #include "progression/NotebookAutoplay.h"
 #include "story/DialogueAutoplay.h"
+#include "story/LessonAutoplay.h"
 
 namespace kivalor {
 
@@ -21,6 +22,12 @@ std::vector<NamedStep>& Steps() {
                                                 // The book hides the field: nothing to click at until it is closed.
                                                 if (!NotebookAutoplay::Reading()) FieldAutoplay::Frame();
                                             }}};
+    // On a day with a lesson the battle's player follows it.
+    static const bool guided = [] {
+        FieldAutoplay::guide = [] { return LessonAutoplay::Guide(); };
+        return true;
+    }();
+    (void)guided;
     return steps;
 }
 }  // namespace

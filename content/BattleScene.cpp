@@ -18,6 +18,7 @@
 #include "content/NightPiece.h"
 #include "content/NotebookPiece.h"
 #include "content/PausePiece.h"
+#include "content/TutorialPiece.h"
 #include "content/EnemyTemplates.h"
 #include "diagnostics/CameraForceAspectRatio.h"
 #include "diagnostics/CameraShake.h"
@@ -140,12 +141,13 @@ void BattleScene::Build(Scene& s, const DayData& day) {
     LoaderPiece::Build(s);                     // loads the stored settings: the sound board's volumes
     BuildSoundBoard(s);
     DialoguePiece::Build(s);
-    Singleton<Tutorial>(s, "Tutorial");
+    Tutorial& tutorial = TutorialPiece::Build(s, day.day);
     Singleton<CrystalManagerUI>(s, "Crystal Screen");
     FieldScene::BuildGrid(s, backdrop.checkerBoard);  // the grid controller and the button bar's manager
     BuildSpawner(s, day);
 
     FieldScene::BuildBar(s, day.defenderButtons, day.startingMeat);  // the mascot, the meat counter, the egg buttons
+    TutorialPiece::Connect(s, tutorial, backdrop.checkerBoard);
     PausePiece::Build(s);
     NotebookPiece::Build(s);  // the notebook's button and book
     EnemyTemplates::BuildShredder(s);  // the cave mouth: an enemy reaching it takes the day's life

@@ -154,6 +154,7 @@ void FieldAutoplay::Frame() {
         s.pending.end());
     for (auto& p : due) p.step();
     if (!s.pending.empty() || GameStatus::gameOver || GameStatus::paused) return;
+    if (guide && guide()) return;
     if (++s.think < kThinkFrames) return;
     s.think = 0;
     Decide();
@@ -164,6 +165,29 @@ void FieldAutoplay::Tap(Vec2 world, const std::string& what) {
     engine::Trace::Event("autoplay", {{"do", what}, {"x", world.x}, {"y", world.y}});
     Click(ToScreen(world), 1);
 }
+
+void FieldAutoplay::ClickScreen(Vec2 screen, const std::string& what) {
+    S().lastAction = what;
+    engine::Trace::Event("autoplay", {{"do", what}});
+    Click(screen, 1);
+}
+
+void FieldAutoplay::Drag(Vec2 fromWorld, Vec2 toWorld, int frames, const std::string& what) {
+    S().lastAction = what;
+    engine::Trace::Event("autoplay",
+                         {{"do", what}, {"x", fromWorld.x}, {"y", fromWorld.y}, {"toX", toWorld.x}, {"toY", toWorld.y}});
+    After(1, [fromWorld] { engine::Input::FeedPointerPosition(ToScreen(fromWorld)); });
+    After(2, [] { engine::Input::FeedMouseButton(engine::Input::kLeft, true); });
+    const int steps = std::max(frames, 1);
+    for (int i = 1; i <= steps; ++i) {
+        const Vec2 at = fromWorld + (toWorld - fromWorld) * (static_cast<float>(i) / static_cast<float>(steps));
+        After(2 + i, [at] { engine::Input::FeedPointerPosition(ToScreen(at)); });
+    }
+    // The hand rests on the square a moment before it lets go.
+    After(steps + 8, [] { engine::Input::FeedMouseButton(engine::Input::kLeft, false); });
+}
+
+bool FieldAutoplay::Busy() { return !S().pending.empty(); }
 
 bool FieldAutoplay::Place(int kind, Vec2 square) {
     engine::Button* button = ShownButton(kind);

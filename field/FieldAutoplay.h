@@ -4,6 +4,7 @@
 // the back column, puts a Ruby on each lane a soldier is coming down (its alarm is enough) and more
 // Rubies on the busiest lanes. It looks only at what the screen shows: the meat, which buttons can
 // be pressed, the soldiers and alarms on each lane, which squares are taken.
+#include <functional>
 #include <string>
 
 #include "engine/Vec2.h"
@@ -26,9 +27,19 @@ public:
     // What it did last, for the trace and tests: "tap meat", "place ruby 2 3", ...
     static const std::string& LastAction();
 
+    // Someone who shows the player what to do (a lesson): asked every frame once the hand is free;
+    // while it answers true it has the field, and the player's own choices wait.
+    static inline std::function<bool()> guide;
+    // A person's tap on a point of the battlefield, a click on a point of the screen, a drag along
+    // the battlefield over some frames: planned now, played over the next frames.
+    static void Tap(engine::Vec2 world, const std::string& what);
+    static void ClickScreen(engine::Vec2 screen, const std::string& what);
+    static void Drag(engine::Vec2 fromWorld, engine::Vec2 toWorld, int frames, const std::string& what);
+    // A planned tap, click or drag is still being played.
+    static bool Busy();
+
 private:
     static bool Decide();
-    static void Tap(engine::Vec2 world, const std::string& what);
     static bool Place(int kind, engine::Vec2 square);
 };
 

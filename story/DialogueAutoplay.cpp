@@ -1,7 +1,9 @@
 #include "story/DialogueAutoplay.h"
 
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Trace.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "story/DialogueSystem.h"
 
@@ -9,13 +11,22 @@ namespace kivalor {
 
 namespace {
 int gWaited = 0;
+int gPressing = 0;  // frames into a press of continue: the pointer has come, then goes down, then up
 
 bool Shown(const engine::GameObject* object) { return object != nullptr && object->ActiveInHierarchy(); }
 }  // namespace
 
-void DialogueAutoplay::Reset() { gWaited = 0; }
+void DialogueAutoplay::Reset() {
+    gWaited = 0;
+    gPressing = 0;
+}
 
 void DialogueAutoplay::Frame() {
+    if (gPressing > 0) {
+        engine::Input::FeedMouseButton(engine::Input::kLeft, ++gPressing == 2);
+        if (gPressing >= 3) gPressing = 0;
+        return;
+    }
     DialogueSystem* box = DialogueSystem::instance.Get();
     const bool continueShown = box != nullptr && !DialogueSystem::isClosed && Shown(box->continueButton.Get());
     const engine::Label* success = box != nullptr ? box->successText.Get() : nullptr;
@@ -28,8 +39,12 @@ void DialogueAutoplay::Frame() {
     if (++gWaited < (continueShown ? kFramesBetweenPresses : kFramesOnSuccessWindow)) return;
     gWaited = 0;
     if (continueShown) {
+        // A person's press on the continue button: the pointer comes to rest on it, goes down, comes up.
         engine::Trace::Event("autoplay", {{"press", "continue"}});
-        box->DisplayNextSentence();
+        if (auto* button = box->continueButton->GetComponent<engine::Button>()) {
+            engine::Input::FeedPointerPosition(button->ScreenCenter());
+            gPressing = 1;
+        }
     } else {
         engine::Trace::Event("autoplay", {{"press", "next"}});
         box->SuccessWindowNext();

@@ -1,26 +1,142 @@
 #pragma once
-// The driver of the scripted stages (the first day's lesson and the later ones). For now it decides
-// that no scripted stage runs and holds the switches the battle day reads; it grows with the
-// tutorial feature.
+// The driver of the scripted stages. When a battle scene is created it decides by the day whether a
+// stage takes the day over (the first day's lesson, and the stages of days 4, 12, 19, 30 and the
+// ending); a stage already seen is offered again in a small window. While a stage has control,
+// `isOn` keeps the day's own start (time bar, waves, button bar, grid) from running by itself, and
+// `stopSpawnTimer` holds the alarms and spawns. Its tools: the repeat window, the pointing hand that
+// shows the player what to press or drag, the highlighted square of the first placement, and the
+// cover that keeps the field out of reach while the mascot talks.
+//
+// The first day's lesson is in TutorialLesson1.cpp. The stages of later days are dispatched here;
+// until their bodies are written such a day plays as an ordinary day.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Animator.h"
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Sequence.h"
+#include "engine/Vec2.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "story/DialogueObject.h"
 
 namespace kivalor {
 
+class Defender;
+class MeatDrop;
+
 class Tutorial : public engine::Component {
 public:
+    static constexpr engine::Vec2 kRepeatWindowSize{840, 630};
+    static constexpr const char* kRepeatQuestionEnglish = "Do you want to repeat\n this scene?";
+    static constexpr const char* kRepeatQuestionPortuguese = "Quer repetir\nesta cena?";
+    // The repeat window's two controls, by object name (scripted input presses them by it).
+    static constexpr const char* kRepeatYesButton = "Repeat Yes";
+    static constexpr const char* kRepeatNoButton = "Repeat No";
+    static constexpr int kFirstCrystalDay = 19;
+    static constexpr int kLastStageDay = 30;
+    static constexpr int kEndingDay = 31;
+
+    // The scripted stages, by the names the trace gives them.
+    enum class Stage { None, Level1, Level4, RogueIntro, CrystalTutorial, LastStage, LastStageNoCutscene, Ending,
+                       GetCrystal };
+    static std::string_view StageName(Stage stage);
+
+    // What the creation of a day's driver decides, from the day and the stored tutorialDone.
+    struct Dispatch {
+        bool isOn = false;
+        Stage stage = Stage::None;  // runs at once
+        bool repeatWindow = false;  // asks first; "yes" runs `Replay(day)`
+        bool waitForCrystal = false;
+        bool nightAtOnce = false;   // the last stage's day falls to night before anything
+    };
+    static Dispatch Decide(int day, int tutorialDone);
+    // The stage a "yes" in the repeat window plays again on a day (None where none is offered).
+    static Stage Replay(int day);
+    // Whether a stage's script is written yet; an unwritten one leaves the day to its own start.
+    static bool IsBuilt(Stage stage);
+
     static inline engine::Handle<Tutorial> instance;
     // A scripted stage has control of the day.
     static inline bool isOn = false;
-    // The scripted stage holds the spawns.
+    // The scripted stage holds the lane alarms and the spawns.
     static inline bool stopSpawnTimer = false;
     // A dropped crystal still waits to be picked up before the day can be won.
     static inline bool waitForCrystal = false;
 
+    // ---- scene values ----
+    engine::Handle<engine::Animator> handCursor;  // the pointing hand's rig, on the hand's root
+    engine::Handle<engine::RectTransform> repeatWindow;
+    engine::Handle<engine::Label> repeatLabel;
+    engine::Handle<engine::GameObject> blockScreen;  // the dialogue box's cover of the field
+    engine::Handle<engine::GameObject> tutoGrid;     // the highlighted squares of the first placement
+    engine::Handle<engine::GameObject> timeBar;
+    engine::Handle<engine::Animator> rubyButton;
+    engine::Handle<engine::Animator> plantButton;
+    engine::Handle<engine::GameObject> checkerBoard;
+    // The day's conversations, in the order its stage opens them.
+    std::vector<DialogueObject> dialogue;
+
+    // ---- state ----
+    int currentLevel = 0;
+    bool handCursorLerp = false;
+
     void OnCreate() override;
-    // Waits for the crystal pickup, then wins the day (with the crystal award days).
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+    // The repeat window's two controls: plays the stage again, or starts the day without it.
+    void RepeatTutorial(bool repeat);
+    // Opens or closes a window of the repeat window's size (real time).
+    engine::Sequence LerpWindow(engine::Handle<engine::RectTransform> window, bool open);
+    // Puts the hand at a world position and shows or hides it.
+    void ShowHandCursor(bool setActive, engine::Vec2 position);
+    // Loops a drag demonstration from where the hand is to finalPos, until the hand is hidden or
+    // handCursorLerp is cleared.
+    engine::Sequence LerpHandCursor(engine::Vec2 finalPos);
+    // At the end of a crystal award's day: the crystal is picked up, then the day is won.
     engine::Sequence GetCrystal();
+
+    // The hand as the player sees it: shown, and the world point its fingertip is on.
+    bool HandShown() const;
+    engine::Vec2 HandPosition() const { return handPosition; }
+    bool StageRunning() const { return stageRunning; }
+    bool RepeatWindowOpen() const { return repeatAsked && !answered; }
+
+private:
+    engine::Sequence RunStage(Stage stage);
+    engine::Sequence StageBody(Stage stage);
+    engine::Sequence Level1_Tutorial();
+    // The day's own start after a stage or a "no": the bar, the buttons, the clock and the waves
+    // (from day 19 the crystal screen, whose confirmation starts the day).
+    void StartNormalDay();
+    void StartStage(Stage stage);
+
+    // ---- the lesson's helpers ----
+    engine::Sequence Say(int index);
+    engine::SequenceHandle Fly(engine::Vec2 to, float scale, float facing, bool lookPlayer);
+    void SetLookPlayer(bool look) const;
+    void Celebrate();
+    engine::Sequence CelebrateAndWait();
+    engine::Sequence PointAtMeatUntilPicked(MeatDrop& drop);
+    void FireTrigger(const engine::Handle<engine::Animator>& animator, const char* trigger) const;
+    void Show(const engine::Handle<engine::GameObject>& object, bool shown) const;
+    static Defender* FirstDefender();
+    static MeatDrop* FirstMeatDrop();
+    bool DayLost() const;
+
+    engine::Vec2 handPosition;
+    bool tracedShown = false;
+    engine::Vec2 tracedPosition{-1000, -1000};
+    bool repeatAsked = false;
+    bool answered = false;
+    bool stageRunning = false;
+    Stage runningStage = Stage::None;
+    engine::SequenceHandle stageHandle;
+    engine::SequenceHandle windowLerp;
 };
 
 }  // namespace kivalor

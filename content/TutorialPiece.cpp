@@ -1,0 +1,100 @@
+#include "content/TutorialPiece.h"
+
+#include <string>
+
+#include "battle/GameStatus.h"
+#include "content/FieldParts.h"
+#include "content/UiKit.h"
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SortingGroup.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "field/DefenderButton.h"
+#include "field/Egg.h"
+#include "story/DialogueLibrary.h"
+#include "story/DialogueSystem.h"
+#include "story/HandCursorRig.h"
+#include "story/Tutorial.h"
+
+namespace kivalor {
+
+namespace {
+using engine::GameObject;
+using engine::Vec2;
+using Rule = TranslatedLabel::Rule;
+
+constexpr int kHandOrder = 950;    // over the mascot, even at its closest
+constexpr int kSquaresOrder = 6;   // over the field's squares and markers, under whoever stands there
+constexpr int kRepeatOrder = 450;  // over the opening's veil and the dialogue box, under the pause
+constexpr engine::Vec3 kLessonSquares{3, 3, 0};  // row 3, columns 1 to 5
+constexpr int kLessonDialogues = 10;
+
+void BuildHand(engine::Scene& s, Tutorial& tutorial) {
+    GameObject& root = s.CreateObject("Hand Cursor");
+    root.AddComponent<engine::SortingGroup>().sortingOrder = kHandOrder;
+    tutorial.handCursor = root.AddComponent<engine::Animator>(HandCursorRig::kRig);
+    FieldParts::Picture(root, "Ring", "story/hand_ring", {0, 0, 0}, 0).gameObject().SetActive(false);
+    GameObject& hand = s.CreateObject("Hand", &root);
+    FieldParts::Picture(hand, "Glove", "story/hand_point", {0, 0, 0}, 1);
+    root.SetActive(false);
+}
+
+void BuildLessonSquares(engine::Scene& s, Tutorial& tutorial) {
+    GameObject& root = s.CreateObject("Lesson Squares");
+    root.transform().SetPosition(kLessonSquares);
+    root.AddComponent<engine::Animator>(LessonSquareRig::kRig);
+    FieldParts::Picture(root, "Glow", "story/lesson_square", {0, 0, 0}, kSquaresOrder);
+    root.SetActive(false);
+    tutorial.tutoGrid = root;
+}
+
+void BuildRepeatWindow(engine::Scene& s, Tutorial& tutorial) {
+    engine::Handle<Tutorial> self = tutorial;
+    GameObject& canvas = UiKit::ScreenCanvas(s, "Repeat Canvas", kRepeatOrder);
+    engine::Image& window = UiKit::Panel(s, canvas, "Repeat Window", UiKit::kCentre, {0, 0},
+                                         Tutorial::kRepeatWindowSize);
+    GameObject& w = window.gameObject();
+    tutorial.repeatWindow = w.GetComponent<engine::RectTransform>();
+    // Laid out at full size; the window's opening scales this with it.
+    GameObject& contents = UiKit::Widget(s, w, "Contents", UiKit::kCentre, {0, 0}, Tutorial::kRepeatWindowSize);
+    tutorial.repeatLabel = UiKit::Text(s, contents, "Question", {0.5f, 1}, {0, -200}, {740, 260}, "", 58,
+                                       engine::TextAnchor::MiddleCenter, UiKit::kTitle);
+    UiKit::TranslatedButton(s, contents, Tutorial::kRepeatYesButton, {0.5f, 0}, {-175, 130}, {280, 110}, "menu.yes",
+                            Rule::EnglishElsePortuguese, 46, UiKit::kGold, [self] {
+                                if (self) self->RepeatTutorial(true);
+                            });
+    UiKit::TranslatedButton(s, contents, Tutorial::kRepeatNoButton, {0.5f, 0}, {175, 130}, {280, 110}, "menu.no",
+                            Rule::EnglishElsePortuguese, 46, UiKit::kSky, [self] {
+                                if (self) self->RepeatTutorial(false);
+                            });
+    w.SetActive(false);
+}
+}  // namespace
+
+Tutorial& TutorialPiece::Build(engine::Scene& s, int day) {
+    Tutorial& tutorial = s.CreateObject("Tutorial").AddComponent<Tutorial>();
+    BuildHand(s, tutorial);
+    BuildLessonSquares(s, tutorial);
+    BuildRepeatWindow(s, tutorial);
+    if (day == 1) {
+        for (int i = 0; i < kLessonDialogues; ++i)
+            tutorial.dialogue.push_back(DialogueLibrary::Get("lesson.day1_" + std::to_string(i)));
+    }
+    return tutorial;
+}
+
+void TutorialPiece::Connect(engine::Scene& s, Tutorial& tutorial, GameObject* checkerBoard) {
+    tutorial.checkerBoard = checkerBoard;
+    if (GameStatus* status = s.FindObjectOfType<GameStatus>(true)) tutorial.timeBar = status->timeBar;
+    if (DialogueSystem* box = s.FindObjectOfType<DialogueSystem>(true)) tutorial.blockScreen = box->blockScreen;
+    for (DefenderButton* button : s.FindObjectsOfType<DefenderButton>(true)) {
+        if (button->myDefenderType == Egg::Ruby) tutorial.rubyButton = button->myAnimator;
+        if (button->myDefenderType == Egg::Plant) tutorial.plantButton = button->myAnimator;
+    }
+}
+
+}  // namespace kivalor
