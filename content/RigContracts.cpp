@@ -12,6 +12,7 @@
 #include "menus/StartScreenRigs.h"
 #include "progression/Notebook.h"
 #include "story/DialogueWindowRig.h"
+#include "story/HandCursorRig.h"
 
 namespace kivalor {
 
@@ -141,6 +142,10 @@ std::vector<RigContract> RigContracts::All() {
     all.push_back(
         {.rig = PauseButtonRig::kRig, .triggers = {PauseButtonRig::kPressed}, .events = {PauseButtonRig::kEndOfAnim}});
     all.push_back({.rig = PauseWindowRig::kRig, .triggers = {PauseWindowRig::kToggle}});
+    all.push_back({.rig = HandCursorRig::kRig,
+                   .triggers = {HandCursorRig::kPress, HandCursorRig::kRelease, HandCursorRig::kBounce,
+                                HandCursorRig::kDefenderButtons, HandCursorRig::kCrystalColor}});
+    all.push_back({.rig = LessonSquareRig::kRig});
     all.push_back(StartMenu());
     all.push_back({.rig = StartPanelRig::kRig, .triggers = {StartPanelRig::kPressed}});
     all.push_back({.rig = StartTitleRig::kRig, .triggers = {StartTitleRig::kIntro}});
