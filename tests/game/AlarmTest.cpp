@@ -1,5 +1,5 @@
 // The red alarm arrows: how they blink, how arrows on a busy lane make room, that they freeze while a
-// dialogue is open, that a night rogue comes without one, and that they never outlive their enemy or
+// dialogue is open or a scripted stage holds the spawns, that a night rogue comes without one, and that they never outlive their enemy or
 // the thirty slots.
 #include <vector>
 
@@ -9,6 +9,7 @@
 #include "battle/NightTransition.h"
 #include "battle/Templates.h"
 #include "engine/SpriteRenderer.h"
+#include "story/Tutorial.h"
 
 namespace kivalor::testing {
 namespace {
@@ -79,24 +80,35 @@ TEST_F(AlarmTest, ArrowsOnABusyLaneMakeRoomOneAfterAnother) {
     EXPECT_EQ(Count("spawn"), 4u);
 }
 
-TEST_F(AlarmTest, ADialogueFreezesTheBlinkAndHoldsTheEnemy) {
-    LoadQuietDay();
-    Spawner().DebugSpawn(1);  // due 6 s on
-    RunSeconds(2);
-    ASSERT_EQ(Arrows().size(), 1u);
-    DialogueSystem::isClosed = false;
-    engine.Step();
-    float alpha = Alpha(*Arrows().front());
-    RunSeconds(6);
-    EXPECT_FLOAT_EQ(Alpha(*Arrows().front()), alpha) << "frozen mid-blink";
-    EXPECT_EQ(Count("spawn"), 0u) << "the enemy waits too";
-    DialogueSystem::isClosed = true;
-    RunSeconds(3.5);
-    EXPECT_EQ(Count("spawn"), 0u);
-    EXPECT_NEAR(Alpha(*Arrows().front()), 1.0f, 1e-4f) << "full red in its last second";
-    RunSeconds(1);
-    EXPECT_EQ(Count("spawn"), 1u);
-    EXPECT_TRUE(Arrows().empty());
+TEST_F(AlarmTest, ADialogueOrAScriptedStageFreezesTheBlinkAndHoldsTheEnemy) {
+    struct Case {
+        const char* what;
+        bool* hold;
+        bool holding;
+    };
+    const Case cases[] = {{"a dialogue is open", &DialogueSystem::isClosed, false},
+                          {"a stage holds the spawns", &Tutorial::stopSpawnTimer, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Trace::ClearCaptured();
+        LoadQuietDay();
+        Spawner().DebugSpawn(1);  // due 6 s on
+        RunSeconds(2);
+        ASSERT_EQ(Arrows().size(), 1u);
+        *c.hold = c.holding;
+        engine.Step();
+        float alpha = Alpha(*Arrows().front());
+        RunSeconds(6);
+        EXPECT_FLOAT_EQ(Alpha(*Arrows().front()), alpha) << "frozen mid-blink";
+        EXPECT_EQ(Count("spawn"), 0u) << "the enemy waits too";
+        *c.hold = !c.holding;
+        RunSeconds(3.5);
+        EXPECT_EQ(Count("spawn"), 0u);
+        EXPECT_NEAR(Alpha(*Arrows().front()), 1.0f, 1e-4f) << "full red in its last second";
+        RunSeconds(1);
+        EXPECT_EQ(Count("spawn"), 1u);
+        EXPECT_TRUE(Arrows().empty());
+    }
 }
 
 TEST_F(AlarmTest, EnemiesPastTheThirtiethSlotComeWithoutAnAlarm) {

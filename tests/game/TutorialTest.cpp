@@ -1,0 +1,286 @@
+// The scripted stages' driver and the first day's lesson: which days run a stage or offer it again,
+// the repeat window's two answers (and a "no" that comes before the opening has ended), an unwritten
+// stage or a crystal award day that still ends, and the lesson waiting for what it asked of the player.
+#include <string>
+#include <vector>
+
+#include "BattleFixture.h"
+#include "content/Days.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "field/FieldGeometry.h"
+#include "field/GridController.h"
+#include "field/MeatDrop.h"
+#include "field/PointManager.h"
+#include "story/Tutorial.h"
+
+namespace kivalor::testing {
+namespace {
+
+using Stage = Tutorial::Stage;
+
+TEST(TutorialDispatch, EachDayRunsItsStageOffersItAgainOrLeavesTheDayAlone) {
+    struct Case {
+        int day;
+        int tutorialDone;
+        bool isOn;
+        Stage stage;
+        bool window;
+        bool waitForCrystal;
+        bool night;
+    };
+    const Case cases[] = {
+        {1, -1, true, Stage::Level1, false, false, false},
+        {1, 0, true, Stage::Level1, false, false, false},
+        {1, 1, true, Stage::None, true, false, false},
+        {1, 30, true, Stage::None, true, false, false},
+        {4, -1, true, Stage::Level4, false, false, false},
+        {4, 3, true, Stage::Level4, false, false, false},
+        {4, 4, true, Stage::None, true, false, false},
+        {4, 30, true, Stage::None, true, false, false},
+        {12, -1, true, Stage::RogueIntro, false, false, false},
+        {12, 11, true, Stage::RogueIntro, false, false, false},
+        {12, 12, true, Stage::None, true, false, false},
+        {12, 30, true, Stage::None, true, false, false},
+        {18, -1, false, Stage::None, false, true, false},
+        {18, 17, false, Stage::None, false, true, false},
+        {18, 30, false, Stage::None, false, true, false},
+        {19, -1, true, Stage::CrystalTutorial, false, false, false},
+        {19, 18, true, Stage::CrystalTutorial, false, false, false},
+        {19, 19, true, Stage::None, true, false, false},
+        {19, 30, true, Stage::None, true, false, false},
+        {22, 21, false, Stage::None, false, true, false},
+        {26, 30, false, Stage::None, false, true, false},
+        // The last stage runs unless exactly the last day's lesson was seen; the night falls either way.
+        {30, -1, true, Stage::LastStage, false, false, true},
+        {30, 29, true, Stage::LastStage, false, false, true},
+        {30, 30, true, Stage::None, true, false, true},
+        {31, -1, true, Stage::Ending, false, false, false},
+        {31, 30, true, Stage::Ending, false, false, false},
+        {7, -1, false, Stage::None, false, false, false},
+        {7, 6, false, Stage::None, false, false, false},
+        {7, 30, false, Stage::None, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("day " + std::to_string(c.day) + ", tutorialDone " + std::to_string(c.tutorialDone));
+        const Tutorial::Dispatch d = Tutorial::Decide(c.day, c.tutorialDone);
+        EXPECT_EQ(d.isOn, c.isOn);
+        EXPECT_EQ(Tutorial::StageName(d.stage), Tutorial::StageName(c.stage));
+        EXPECT_EQ(d.repeatWindow, c.window);
+        EXPECT_EQ(d.waitForCrystal, c.waitForCrystal);
+        EXPECT_EQ(d.nightAtOnce, c.night);
+        if (c.window) {
+            EXPECT_NE(Tutorial::Replay(c.day), Stage::None) << "a window offers a stage to repeat";
+        }
+    }
+}
+
+class TutorialTest : public BattleFixture {
+protected:
+    void SetUp() override {
+        BattleFixture::SetUp();
+        engine::Screen::SetSize(1280, 720);
+    }
+    void TearDown() override {
+        Tutorial::stopSpawnTimer = false;
+        BattleFixture::TearDown();
+    }
+
+    void LoadDay1(int tutorialDone) {
+        GameSettings::SetTutorialDone(tutorialDone);
+        const DayData* day1 = Days::Get(1);
+        ASSERT_NE(day1, nullptr) << "no data for day 1: is data/ readable from here?";
+        Load(*day1, 1);
+        engine.Step();
+    }
+    static Tutorial& Driver() { return *Tutorial::instance; }
+    static engine::RectTransform& Window() { return *Driver().repeatWindow; }
+
+    static std::vector<std::string> Stages() {
+        std::vector<std::string> out;
+        for (const TraceEvent& e : Events("stage")) out.push_back(e.Field("name") + " " + e.Field("phase"));
+        return out;
+    }
+
+    // ---- the player ----
+    static engine::Vec2 ToScreen(engine::Vec2 world) {
+        return engine::Camera::Main()->WorldToScreenPoint(engine::Vec3{world, 0});
+    }
+    void ClickScreen(engine::Vec2 screen) {
+        engine::Input::FeedPointerPosition(screen);
+        engine.Step();
+        engine::Input::FeedMouseButton(engine::Input::kLeft, true);
+        engine.Step();
+        engine::Input::FeedMouseButton(engine::Input::kLeft, false);
+        engine.Step();
+    }
+    void Click(engine::Vec2 world) { ClickScreen(ToScreen(world)); }
+    void Drag(engine::Vec2 from, engine::Vec2 to) {
+        engine::Input::FeedPointerPosition(ToScreen(from));
+        engine.Step();
+        engine::Input::FeedMouseButton(engine::Input::kLeft, true);
+        engine.Step();
+        for (int i = 1; i <= 20; ++i) {
+            engine::Input::FeedPointerPosition(ToScreen(from + (to - from) * (static_cast<float>(i) / 20)));
+            engine.Step();
+        }
+        engine.Step();
+        engine::Input::FeedMouseButton(engine::Input::kLeft, false);
+        engine.Step();
+    }
+    void Answer(bool repeat) {
+        engine::Button* b = Window().transform().Find(std::string("Contents/") +
+                                                      (repeat ? Tutorial::kRepeatYesButton : Tutorial::kRepeatNoButton))
+                                ->gameObject()
+                                .GetComponent<engine::Button>();
+        ASSERT_NE(b, nullptr);
+        ClickScreen(b->ScreenCenter());
+    }
+    // Runs until the condition holds, reading every sentence the mascot says a moment after it shows.
+    template <class Condition>
+    bool RunListening(Condition condition, double maxSeconds) {
+        for (long f = 0; f < static_cast<long>(maxSeconds * 60); ++f) {
+            if (condition()) return true;
+            if (!DialogueSystem::isClosed && f % 20 == 0) DialogueSystem::instance->DisplayNextSentence();
+            engine.Step();
+        }
+        return condition();
+    }
+};
+
+TEST_F(TutorialTest, TheRepeatWindowAsksInThePlayersLanguageAndOpensToItsFullSizeInHalfASecond) {
+    struct Case {
+        int language;
+        const char* question;
+    };
+    const Case cases[] = {{GameSettings::kEnglish, "Do you want to repeat\n this scene?"},
+                          {GameSettings::kPortuguese, "Quer repetir\nesta cena?"},
+                          {3, "Quer repetir\nesta cena?"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        GameSettings::SetGameLanguage(c.language);
+        LoadDay1(1);
+        EXPECT_TRUE(Tutorial::isOn) << "the question holds the day's start";
+        EXPECT_EQ(Count("stage"), 0u);
+        EXPECT_EQ(Driver().repeatLabel->text, c.question);
+        engine.Run(31);
+        EXPECT_EQ(Window().Size().x, 840.0f);
+        EXPECT_EQ(Window().Size().y, 630.0f);
+    }
+}
+
+TEST_F(TutorialTest, NoStartsTheDayOnceWhenItComesBeforeOrAfterTheOpening_YesPlaysTheLesson) {
+    struct Case {
+        const char* what;
+        double answerAt;  // seconds after the scene starts (the opening lasts about 3)
+        bool repeat;
+    };
+    const Case cases[] = {{"no during the opening", 0.6, false},
+                          {"no after the opening", 4, false},
+                          {"yes", 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Trace::ClearCaptured();
+        LoadDay1(1);
+        RunSeconds(c.answerAt);
+        Answer(c.repeat);
+        Answer(!c.repeat);  // a second press while the window closes changes nothing
+        RunSeconds(1.2);
+        EXPECT_FALSE(Window().gameObject().ActiveSelf()) << "closed";
+        EXPECT_EQ(Window().Size().x, 0.0f);
+        if (c.repeat) {
+            EXPECT_TRUE(Tutorial::isOn);
+            EXPECT_EQ(Stages(), std::vector<std::string>{"Level1_Tutorial start"});
+            RunSeconds(5);
+            EXPECT_FALSE(Status().DayStarted()) << "the lesson starts the clock itself, later";
+            continue;
+        }
+        EXPECT_FALSE(Tutorial::isOn);
+        EXPECT_TRUE(Stages().empty());
+        RunSeconds(4);  // past the opening in every case
+        ASSERT_TRUE(Status().DayStarted());
+        const float left = Status().timeLeft;
+        RunSeconds(5);
+        EXPECT_NEAR(left - Status().timeLeft, 5.0f, 0.05f) << "one clock, not two";
+        ASSERT_TRUE(RunUntil([] { return Count("spawn") >= 1; }, 30));
+        RunSeconds(20);
+        std::vector<TraceEvent> waves = Events("wave");
+        ASSERT_FALSE(waves.empty());
+        EXPECT_EQ(waves.front().Int("index"), 0);
+        EXPECT_TRUE(waves.size() < 2 || waves[1].Int("index") == 1) << "one schedule: wave 0 is sent once";
+    }
+}
+
+TEST_F(TutorialTest, AnUnwrittenStageLeavesTheDayToItself_ACrystalDayIsStillWon) {
+    struct Case {
+        int day;
+        bool waitForCrystal;
+        std::vector<std::string> stages;
+    };
+    const Case cases[] = {{4, false, {}}, {12, false, {}}, {18, true, {"GetCrystal start", "GetCrystal end"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.day);
+        engine::Trace::ClearCaptured();
+        GameSettings::SetTutorialDone(-1);
+        Load(Day({}, 1), c.day);
+        engine.Step();
+        EXPECT_FALSE(Tutorial::isOn);
+        EXPECT_EQ(Tutorial::waitForCrystal, c.waitForCrystal);
+        ASSERT_TRUE(RunUntil([] { return Count("win") == 1; }, 20)) << "the day ends as any day";
+        EXPECT_EQ(Stages(), c.stages);
+    }
+}
+
+TEST_F(TutorialTest, TheLessonGoesOnOnlyWhenThePlayerHasDoneWhatItAsked) {
+    LoadDay1(-1);
+    EXPECT_EQ(Stages(), std::vector<std::string>{"Level1_Tutorial start"});
+    engine::GameObject& squares = *Driver().tutoGrid;
+    ASSERT_TRUE(RunListening([&] { return squares.ActiveSelf(); }, 40)) << "the glowing squares";
+    EXPECT_EQ(PointManager::instance->currentPoints, Days::Get(1)->startingMeat - 100);
+
+    // The first Ruby: a square off the glowing row is refused, one on it is taken.
+    for (engine::Vec2 wrong : {engine::Vec2{7, 3}, engine::Vec2{2, 2}, engine::Vec2{2, 4}}) {
+        Click(wrong);
+        RunSeconds(0.5);
+        EXPECT_EQ(Count("egg"), 0u) << wrong.x << ", " << wrong.y;
+        EXPECT_TRUE(squares.ActiveSelf());
+    }
+    Click({2, 3});
+    RunSeconds(0.2);
+    ASSERT_EQ(Count("egg"), 1u);
+    EXPECT_EQ(Events("egg").front().Int("x"), 2);
+    EXPECT_EQ(Events("egg").front().Int("y"), 3);
+    EXPECT_FALSE(squares.ActiveSelf());
+
+    // The first soldier falls; the hand shows its meat, and the lesson waits for the tap.
+    ASSERT_TRUE(RunListening([] { return Tutorial::instance->HandShown(); }, 60)) << "the hand on the meat";
+    const engine::Vec2 meat = Driver().HandPosition();
+    RunSeconds(10);
+    EXPECT_TRUE(Driver().HandShown());
+    EXPECT_EQ(Count("wave"), 1u) << "the next wave waits for the meat";
+    Click(meat);
+    ASSERT_TRUE(RunUntil([] { return Count("wave") == 2; }, 3)) << "tapped: wave 1 is announced";
+    EXPECT_FALSE(Driver().HandShown());
+
+    // Wave 1's soldier waits at the edge of its alarmed lane until the Ruby has been dragged there.
+    ASSERT_TRUE(RunListening([] { return Tutorial::stopSpawnTimer && Tutorial::instance->HandShown(); }, 30));
+    RunListening([] { return Tutorial::instance->handCursorLerp; }, 5);
+    RunSeconds(15);
+    EXPECT_EQ(Count("spawn"), 1u) << "held while the Ruby stands on the wrong lane";
+    Drag({2, 3}, {3, 2});
+    RunSeconds(3);
+    EXPECT_TRUE(Tutorial::stopSpawnTimer) << "lane 2 is not the alarmed lane";
+    EXPECT_EQ(Count("spawn"), 1u);
+    Drag({3, 2}, {2, 1});
+    ASSERT_TRUE(RunUntil([] { return !Tutorial::stopSpawnTimer; }, 5)) << "on the alarmed lane";
+    EXPECT_FALSE(Driver().HandShown());
+    ASSERT_TRUE(RunUntil([] { return Count("spawn") == 2; }, 10));
+    EXPECT_EQ(Events("spawn").back().Int("lane"), 1);
+}
+
+}  // namespace
+}  // namespace kivalor::testing
