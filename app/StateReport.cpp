@@ -17,6 +17,7 @@
 #include "field/PointManager.h"
 #include "progression/GameSettings.h"
 #include "progression/Notebook.h"
+#include "story/Tutorial.h"
 
 namespace kivalor {
 
@@ -34,6 +35,24 @@ std::string ByLane(const List& lanes, Item item) {
         out.Add(std::to_string(lane).c_str(), "[" + list + "]");
     }
     return out.Close();
+}
+
+// The scripted stage's switches and tools as the player sees them.
+std::string TutorialState() {
+    const Tutorial* t = Tutorial::instance.Get();
+    JsonObject o;
+    o.Bool("isOn", Tutorial::isOn)
+        .Bool("stopSpawnTimer", Tutorial::stopSpawnTimer)
+        .Bool("waitForCrystal", Tutorial::waitForCrystal);
+    if (t == nullptr) return o.Close();
+    const engine::GameObject* squares = t->tutoGrid.Get();
+    return o.Bool("stageRunning", t->StageRunning())
+        .Bool("repeatWindow", t->RepeatWindowOpen())
+        .Bool("handShown", t->HandShown())
+        .Num("handX", t->HandPosition().x)
+        .Num("handY", t->HandPosition().y)
+        .Bool("lessonSquares", squares != nullptr && squares->ActiveInHierarchy())
+        .Close();
 }
 
 std::string Settings() {
@@ -120,6 +139,7 @@ std::string StateReport::Json() {
     o.Int("meat", meat != nullptr ? meat->currentPoints : 0);
     o.Add("notebook", NotebookState());
     if (scene != nullptr) FieldState::AddTo(o, *scene);
+    o.Add("tutorial", TutorialState());
     o.Add("settings", Settings());
     return o.Close();
 }

@@ -27,9 +27,9 @@ using engine::GameObject;
 using engine::Vec2;
 using Rule = TranslatedLabel::Rule;
 
-constexpr int kHandOrder = 950;    // over the mascot, even at its closest
-constexpr int kSquaresOrder = 6;   // over the field's squares and markers, under whoever stands there
-constexpr int kRepeatOrder = 450;  // over the opening's veil and the dialogue box, under the pause
+constexpr int kHandOrder = 950;                  // over the mascot, even at its closest
+constexpr int kSquaresOrder = 6;                 // over the field's squares and markers, under whoever stands there
+constexpr int kRepeatOrder = 450;                // over the opening's veil and the dialogue box, under the pause
 constexpr engine::Vec3 kLessonSquares{3, 3, 0};  // row 3, columns 1 to 5
 constexpr int kLessonDialogues = 10;
 
@@ -55,8 +55,8 @@ void BuildLessonSquares(engine::Scene& s, Tutorial& tutorial) {
 void BuildRepeatWindow(engine::Scene& s, Tutorial& tutorial) {
     engine::Handle<Tutorial> self = tutorial;
     GameObject& canvas = UiKit::ScreenCanvas(s, "Repeat Canvas", kRepeatOrder);
-    engine::Image& window = UiKit::Panel(s, canvas, "Repeat Window", UiKit::kCentre, {0, 0},
-                                         Tutorial::kRepeatWindowSize);
+    engine::Image& window =
+        UiKit::Panel(s, canvas, "Repeat Window", UiKit::kCentre, {0, 0}, Tutorial::kRepeatWindowSize);
     GameObject& w = window.gameObject();
     tutorial.repeatWindow = w.GetComponent<engine::RectTransform>();
     // Laid out at full size; the window's opening scales this with it.

@@ -174,8 +174,8 @@ void FieldAutoplay::ClickScreen(Vec2 screen, const std::string& what) {
 
 void FieldAutoplay::Drag(Vec2 fromWorld, Vec2 toWorld, int frames, const std::string& what) {
     S().lastAction = what;
-    engine::Trace::Event("autoplay",
-                         {{"do", what}, {"x", fromWorld.x}, {"y", fromWorld.y}, {"toX", toWorld.x}, {"toY", toWorld.y}});
+    engine::Trace::Event(
+        "autoplay", {{"do", what}, {"x", fromWorld.x}, {"y", fromWorld.y}, {"toX", toWorld.x}, {"toY", toWorld.y}});
     After(1, [fromWorld] { engine::Input::FeedPointerPosition(ToScreen(fromWorld)); });
     After(2, [] { engine::Input::FeedMouseButton(engine::Input::kLeft, true); });
     const int steps = std::max(frames, 1);

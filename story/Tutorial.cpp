@@ -30,27 +30,42 @@ void TraceStage(std::string_view name, const char* phase) {
 
 std::string_view Tutorial::StageName(Stage stage) {
     switch (stage) {
-        case Stage::Level1: return "Level1_Tutorial";
-        case Stage::Level4: return "Level4_Tutorial";
-        case Stage::RogueIntro: return "RogueIntro";
-        case Stage::CrystalTutorial: return "CrystalTutorial";
-        case Stage::LastStage: return "LastStage";
-        case Stage::LastStageNoCutscene: return "LastStageNoCutscene";
-        case Stage::Ending: return "Ending";
-        case Stage::GetCrystal: return "GetCrystal";
-        case Stage::None: break;
+        case Stage::Level1:
+            return "Level1_Tutorial";
+        case Stage::Level4:
+            return "Level4_Tutorial";
+        case Stage::RogueIntro:
+            return "RogueIntro";
+        case Stage::CrystalTutorial:
+            return "CrystalTutorial";
+        case Stage::LastStage:
+            return "LastStage";
+        case Stage::LastStageNoCutscene:
+            return "LastStageNoCutscene";
+        case Stage::Ending:
+            return "Ending";
+        case Stage::GetCrystal:
+            return "GetCrystal";
+        case Stage::None:
+            break;
     }
     return "";
 }
 
 Tutorial::Stage Tutorial::Replay(int day) {
     switch (day) {
-        case 1: return Stage::Level1;
-        case 4: return Stage::Level4;
-        case 12: return Stage::RogueIntro;
-        case kFirstCrystalDay: return Stage::CrystalTutorial;
-        case kLastStageDay: return Stage::LastStage;
-        default: return Stage::None;
+        case 1:
+            return Stage::Level1;
+        case 4:
+            return Stage::Level4;
+        case 12:
+            return Stage::RogueIntro;
+        case kFirstCrystalDay:
+            return Stage::CrystalTutorial;
+        case kLastStageDay:
+            return Stage::LastStage;
+        default:
+            return Stage::None;
     }
 }
 
@@ -63,13 +78,23 @@ Tutorial::Dispatch Tutorial::Decide(int day, int tutorialDone) {
         d.repeatWindow = !run;
     };
     switch (day) {
-        case 1: lesson(Stage::Level1, tutorialDone <= 0); break;
-        case 4: lesson(Stage::Level4, tutorialDone <= 3); break;
-        case 12: lesson(Stage::RogueIntro, tutorialDone <= 11); break;
+        case 1:
+            lesson(Stage::Level1, tutorialDone <= 0);
+            break;
+        case 4:
+            lesson(Stage::Level4, tutorialDone <= 3);
+            break;
+        case 12:
+            lesson(Stage::RogueIntro, tutorialDone <= 11);
+            break;
         case 18:
         case 22:
-        case 26: d.waitForCrystal = true; break;
-        case kFirstCrystalDay: lesson(Stage::CrystalTutorial, tutorialDone <= 18); break;
+        case 26:
+            d.waitForCrystal = true;
+            break;
+        case kFirstCrystalDay:
+            lesson(Stage::CrystalTutorial, tutorialDone <= 18);
+            break;
         case kLastStageDay:
             lesson(Stage::LastStage, tutorialDone != kLastStageDay);
             d.nightAtOnce = true;
@@ -78,7 +103,8 @@ Tutorial::Dispatch Tutorial::Decide(int day, int tutorialDone) {
             d.isOn = true;
             d.stage = Stage::Ending;
             break;
-        default: break;
+        default:
+            break;
     }
     return d;
 }
@@ -239,8 +265,8 @@ void Tutorial::ShowHandCursor(bool setActive, engine::Vec2 position) {
 Sequence Tutorial::LerpHandCursor(engine::Vec2 finalPos) {
     handCursorLerp = true;
     const engine::Vec2 start = handPosition;
-    engine::Trace::Event("hand",
-                         {{"x", start.x}, {"y", start.y}, {"shown", HandShown()}, {"toX", finalPos.x}, {"toY", finalPos.y}});
+    engine::Trace::Event(
+        "hand", {{"x", start.x}, {"y", start.y}, {"shown", HandShown()}, {"toX", finalPos.x}, {"toY", finalPos.y}});
     auto place = [this](engine::Vec2 at) {
         handPosition = at;
         if (engine::Animator* hand = handCursor.Get()) hand->transform().SetPosition({at.x, at.y, 0});

@@ -41,8 +41,17 @@ public:
     static constexpr int kEndingDay = 31;
 
     // The scripted stages, by the names the trace gives them.
-    enum class Stage { None, Level1, Level4, RogueIntro, CrystalTutorial, LastStage, LastStageNoCutscene, Ending,
-                       GetCrystal };
+    enum class Stage {
+        None,
+        Level1,
+        Level4,
+        RogueIntro,
+        CrystalTutorial,
+        LastStage,
+        LastStageNoCutscene,
+        Ending,
+        GetCrystal
+    };
     static std::string_view StageName(Stage stage);
 
     // What the creation of a day's driver decides, from the day and the stored tutorialDone.
@@ -51,7 +60,7 @@ public:
         Stage stage = Stage::None;  // runs at once
         bool repeatWindow = false;  // asks first; "yes" runs `Replay(day)`
         bool waitForCrystal = false;
-        bool nightAtOnce = false;   // the last stage's day falls to night before anything
+        bool nightAtOnce = false;  // the last stage's day falls to night before anything
     };
     static Dispatch Decide(int day, int tutorialDone);
     // The stage a "yes" in the repeat window plays again on a day (None where none is offered).

@@ -48,8 +48,8 @@ constexpr Vec2 kSecondRubySquare{2, 4};
 constexpr Vec2 kLastWordsAt{6.6f, 0.8f};
 constexpr int kLastWordsOrder = 902;
 constexpr int kWaveOfFreePlay = 3;
-constexpr int kFirstLane = 3;   // wave 0's soldier
-constexpr int kMovedLane = 1;   // wave 1's, unless its alarm says otherwise
+constexpr int kFirstLane = 3;  // wave 0's soldier
+constexpr int kMovedLane = 1;  // wave 1's, unless its alarm says otherwise
 
 bool LaneEmpty(int lane) {
     EnemySpawner* spawner = EnemySpawner::instance.Get();

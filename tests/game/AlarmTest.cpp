@@ -1,6 +1,6 @@
 // The red alarm arrows: how they blink, how arrows on a busy lane make room, that they freeze while a
-// dialogue is open or a scripted stage holds the spawns, that a night rogue comes without one, and that they never outlive their enemy or
-// the thirty slots.
+// dialogue is open or a scripted stage holds the spawns, that a night rogue comes without one, and
+// that they never outlive their enemy or the thirty slots.
 #include <vector>
 
 #include "BattleFixture.h"

@@ -133,10 +133,12 @@ protected:
         engine.Step();
     }
     void Answer(bool repeat) {
-        engine::Button* b = Window().transform().Find(std::string("Contents/") +
-                                                      (repeat ? Tutorial::kRepeatYesButton : Tutorial::kRepeatNoButton))
-                                ->gameObject()
-                                .GetComponent<engine::Button>();
+        engine::Button* b =
+            Window()
+                .transform()
+                .Find(std::string("Contents/") + (repeat ? Tutorial::kRepeatYesButton : Tutorial::kRepeatNoButton))
+                ->gameObject()
+                .GetComponent<engine::Button>();
         ASSERT_NE(b, nullptr);
         ClickScreen(b->ScreenCenter());
     }
@@ -179,9 +181,7 @@ TEST_F(TutorialTest, NoStartsTheDayOnceWhenItComesBeforeOrAfterTheOpening_YesPla
         double answerAt;  // seconds after the scene starts (the opening lasts about 3)
         bool repeat;
     };
-    const Case cases[] = {{"no during the opening", 0.6, false},
-                          {"no after the opening", 4, false},
-                          {"yes", 1, true}};
+    const Case cases[] = {{"no during the opening", 0.6, false}, {"no after the opening", 4, false}, {"yes", 1, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine::Trace::ClearCaptured();
