@@ -4,7 +4,7 @@
 //
 // usage: node tests/browser/phone-shots.mjs OUTPUT_DIR
 import { join } from 'node:path';
-import { mkdirSync } from 'node:fs';
+import { mkdirSync, readFileSync } from 'node:fs';
 import { launchBrowser, siteUrl, collectConsole, waitForConsole } from './lib/browser.mjs';
 
 const out = process.argv[2];
@@ -15,6 +15,7 @@ if (!out) {
 mkdirSync(out, { recursive: true });
 
 const size = { width: 844, height: 390 };
+const seenPrefs = readFileSync(new URL('../scenario/lesson-seen.prefs.toml', import.meta.url), 'utf8');
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The camera shows world x -0.5..11.5 and y 0..6.75 in a 16:9 picture letterboxed on the page.
@@ -80,7 +81,7 @@ const moments = [
   { name: 'night', query: '?day=3&seed=3&autoplay=1', run: async () => pause(108000) },
   // The success window opens some 6 s after the win and stays 4 s before the player goes on.
   { name: 'victory', query: '?day=1&seed=3&autoplay=1', run: async (page, lines) => {
-    await waitForConsole(lines, /day 1 won/, 150000);
+    await waitForConsole(lines, /day 1 won/, 240000);
     await pause(8500);
   } },
   // The notebook on day 5 of a player who has met the knight (the prefs laid in the page's storage
@@ -91,6 +92,13 @@ const moments = [
   { name: 'notebook_dragon', query: '?day=5&seed=3', prefs: notebookPrefs, run: async (page) => {
     await openNotebookOn(page, 1); // the Ruby
   } },
+  // The first day's lesson (its autoplayed timings, from the scene's start): the glowing squares at
+  // 21.3-22.2 s, a conversation with the mascot close up at 12.5-15.5 s, the hand on the Ruby's button
+  // at 72.8-73.8 s; and, for a player who has seen it, the window that offers it again.
+  { name: 'lesson_square', query: '?day=1&seed=3&autoplay=1', run: async () => pause(21700) },
+  { name: 'lesson_dialogue', query: '?day=1&seed=3&autoplay=1', run: async () => pause(13600) },
+  { name: 'lesson_hand', query: '?day=1&seed=3&autoplay=1', run: async () => pause(73200) },
+  { name: 'repeat_window', query: '?day=1&seed=3', prefs: seenPrefs, run: async () => pause(1500) },
   // The screen fades to black and the window grows some 10 s after the defeat.
   { name: 'defeat', query: '?day=2&seed=3', run: async (page, lines) => {
     await waitForConsole(lines, /day 2 lost/, 150000);
