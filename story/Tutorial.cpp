@@ -9,6 +9,8 @@
 #include "engine/Time.h"
 #include "engine/Trace.h"
 #include "engine/Transform.h"
+#include "field/BarRigs.h"
+#include "field/CancelButton.h"
 #include "field/UIManager.h"
 #include "progression/CrystalManagerUI.h"
 #include "progression/GameSettings.h"
@@ -214,8 +216,10 @@ void Tutorial::StartNormalDay() {
     Show(checkerBoard, true);
     GameStatus* status = GameStatus::instance.Get();
     if (status != nullptr && status->timeBar) status->timeBar->SetActive(true);
-    // The bar's entrance brings the meat counter in with the buttons.
+    // The bar's entrance brings the meat counter in with the buttons; the cancel button waits for
+    // whoever starts the day when a stage was on.
     StartSequence(UIManager::StartAllButtons(true));
+    BringInCancelButton();
     // Starts once per scene: an opening still running leaves the day to this start.
     if (status != nullptr) status->SetWaveMarkersAndStartTrackingTime(0);
 }
@@ -288,6 +292,16 @@ Sequence Tutorial::LerpHandCursor(engine::Vec2 finalPos) {
         FireTrigger(handCursor, HandCursorRig::kRelease);
         if (handCursorLerp) co_await WaitSeconds{0.6f};
     }
+}
+
+void Tutorial::BringInCancelButton() const {
+    if (CancelButton* cancel = UIManager::cancelButton.Get()) FireTrigger(cancel->myAnimator, CancelButtonRig::kStart);
+}
+
+void Tutorial::StartHandDemonstration(engine::Vec2 from, engine::Vec2 to) {
+    StopSequence(handDemonstration);
+    ShowHandCursor(true, from);
+    handDemonstration = StartSequence(LerpHandCursor(to));
 }
 
 void Tutorial::FireTrigger(const engine::Handle<engine::Animator>& animator, const char* trigger) const {

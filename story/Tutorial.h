@@ -106,6 +106,8 @@ public:
     // Loops a drag demonstration from where the hand is to finalPos, until the hand is hidden or
     // handCursorLerp is cleared.
     engine::Sequence LerpHandCursor(engine::Vec2 finalPos);
+    // Shows the hand at `from` and starts its drag demonstration to `to`, ending one still running.
+    void StartHandDemonstration(engine::Vec2 from, engine::Vec2 to);
     // At the end of a crystal award's day: the crystal is picked up, then the day is won.
     engine::Sequence GetCrystal();
 
@@ -132,6 +134,7 @@ private:
     engine::Sequence CelebrateAndWait();
     engine::Sequence PointAtMeatUntilPicked(MeatDrop& drop);
     void FireTrigger(const engine::Handle<engine::Animator>& animator, const char* trigger) const;
+    void BringInCancelButton() const;
     void Show(const engine::Handle<engine::GameObject>& object, bool shown) const;
     static Defender* FirstDefender();
     static MeatDrop* FirstMeatDrop();
@@ -146,6 +149,7 @@ private:
     Stage runningStage = Stage::None;
     engine::SequenceHandle stageHandle;
     engine::SequenceHandle windowLerp;
+    engine::SequenceHandle handDemonstration;
 };
 
 }  // namespace kivalor

@@ -247,12 +247,19 @@ Sequence Tutorial::Level1_Tutorial() {
     engine::Handle<Defender> rubyHandle = ruby;
     const float movedY = static_cast<float>(alarmLane);
     if (ruby != nullptr) {
-        ShowHandCursor(true, ruby->transform().Position().XY());
-        StartSequence(LerpHandCursor({2, movedY}));
+        StartHandDemonstration(ruby->transform().Position().XY(), {2, movedY});
         while (!GridController::isChoosingMove) co_await NextFrame();
         handCursorLerp = false;
-        while (rubyHandle && (rubyHandle->transform().Position().y != movedY || rubyHandle->isMoving))
+        while (rubyHandle && (rubyHandle->transform().Position().y != movedY || rubyHandle->isMoving)) {
+            // Dragged onto another lane: the demonstration starts again from where the Ruby stands now.
+            const engine::Vec2 at = rubyHandle->transform().Position().XY();
+            if (!rubyHandle->isMoving && !GridController::isChoosingMove && !handCursorLerp && at != handPosition) {
+                StartHandDemonstration(at, {2, movedY});
+            } else if (handCursorLerp && GridController::isChoosingMove) {
+                handCursorLerp = false;
+            }
             co_await NextFrame();
+        }
     }
     ShowHandCursor(false, handPosition);
     stopSpawnTimer = false;
@@ -319,8 +326,9 @@ Sequence Tutorial::Level1_Tutorial() {
         co_await NextFrame();
     }
 
-    // 26. Free play: the bar, the clock and the waves from the fourth on.
+    // 26. Free play: the bar (its cancel button too), the clock and the waves from the fourth on.
     ShowHandCursor(false, handPosition);
+    BringInCancelButton();
     Show(timeBar, true);
     if (GameStatus* status = GameStatus::instance.Get()) {
         status->SetWaveMarkersAndStartTrackingTime(kWaveOfFreePlay);

@@ -12,10 +12,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "field/CancelButton.h"
 #include "field/FieldGeometry.h"
 #include "field/GridController.h"
 #include "field/MeatDrop.h"
 #include "field/PointManager.h"
+#include "field/UIManager.h"
 #include "story/Tutorial.h"
 
 namespace kivalor::testing {
@@ -203,6 +205,7 @@ TEST_F(TutorialTest, NoStartsTheDayOnceWhenItComesBeforeOrAfterTheOpening_YesPla
         EXPECT_TRUE(Stages().empty());
         RunSeconds(4);  // past the opening in every case
         ASSERT_TRUE(Status().DayStarted());
+        EXPECT_EQ(UIManager::cancelButton->myAnimator->CurrentStateName(), "idle") << "the whole bar came in";
         const float left = Status().timeLeft;
         RunSeconds(5);
         EXPECT_NEAR(left - Status().timeLeft, 5.0f, 0.05f) << "one clock, not two";
@@ -275,6 +278,9 @@ TEST_F(TutorialTest, TheLessonGoesOnOnlyWhenThePlayerHasDoneWhatItAsked) {
     RunSeconds(3);
     EXPECT_TRUE(Tutorial::stopSpawnTimer) << "lane 2 is not the alarmed lane";
     EXPECT_EQ(Count("spawn"), 1u);
+    const TraceEvent demo = Events("hand").back();
+    EXPECT_EQ(demo.Field("x") + " " + demo.Field("y") + " " + demo.Field("toY"), "3.0 2.0 1.0")
+        << "the demonstration starts again from where the Ruby stands";
     Drag({3, 2}, {2, 1});
     ASSERT_TRUE(RunUntil([] { return !Tutorial::stopSpawnTimer; }, 5)) << "on the alarmed lane";
     EXPECT_FALSE(Driver().HandShown());
