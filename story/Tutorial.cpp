@@ -126,17 +126,18 @@ void Tutorial::OnCreate() {
 
     const Dispatch d = Decide(currentLevel, GameSettings::TutorialDone());
     waitForCrystal = d.waitForCrystal;
+    const Stage offered = d.stage != Stage::None ? d.stage : (d.repeatWindow ? Replay(currentLevel) : Stage::None);
+    if (offered != Stage::None && !IsBuilt(offered)) {
+        // Its script is not written yet: the day starts as any day (with its own music and sky), and
+        // nothing is offered again.
+        engine::Log::Info("day " + std::to_string(currentLevel) + ": the stage " + std::string(StageName(offered)) +
+                          " has no script yet; the day starts as usual");
+        return;
+    }
     if (d.nightAtOnce) {
         if (SoundBoard* board = SoundBoard::instance.Get()) board->StopMusic();
         if (NightTransition* night = NightTransition::instance.Get())
             night->StartSequence(night->FadeToNight(true, 0.1f));
-    }
-    const Stage offered = d.stage != Stage::None ? d.stage : (d.repeatWindow ? Replay(currentLevel) : Stage::None);
-    if (offered != Stage::None && !IsBuilt(offered)) {
-        // Its script is not written yet: the day starts as any day, and nothing is offered again.
-        engine::Log::Info("day " + std::to_string(currentLevel) + ": the stage " + std::string(StageName(offered)) +
-                          " has no script yet; the day starts as usual");
-        return;
     }
     isOn = d.isOn;
     if (d.stage != Stage::None) {
