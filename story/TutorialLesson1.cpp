@@ -216,12 +216,11 @@ Sequence Tutorial::Level1_Tutorial() {
 
     // 10. The meat it dropped: the hand shows it until the player taps it. The Ruby stays put meanwhile.
     if (MeatDrop* drop = FirstMeatDrop()) {
-        Defender* ruby = FirstDefender();
-        engine::Handle<Defender> rubyHandle = ruby;
-        if (ruby != nullptr) ruby->isDead = true;
+        if (Defender* first = FirstDefender()) first->isDead = true;
         co_await PointAtMeatUntilPicked(*drop);
-        if (rubyHandle) rubyHandle->isDead = false;
     }
+    // Awake again after the cheer (and the meat), so it can be dragged and fight.
+    if (Defender* first = FirstDefender()) first->isDead = false;
     Show(blockScreen, true);
     co_await spawner->StartSequence(spawner->AnnounceWave(1));
 
