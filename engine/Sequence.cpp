@@ -1,6 +1,8 @@
 #include "engine/Sequence.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "engine/Log.h"
 #include "engine/SequenceRunner.h"
@@ -70,9 +72,37 @@ void WaitFrames::await_suspend(coro::coroutine_handle<> h) const {
     SequenceRunner::Current()->Suspend(h, SequenceRunner::WaitKind::Frames, frames, {}, 0);
 }
 
-bool WaitUntil::await_ready() const noexcept { return RunnerOrWarn() == nullptr; }
-void WaitUntil::await_suspend(coro::coroutine_handle<> h) {
-    SequenceRunner::Current()->Suspend(h, SequenceRunner::WaitKind::Condition, 0, std::move(condition), 0);
+namespace {
+// Conditions of waits not begun yet, by the number their awaiter holds (see WaitUntil).
+std::unordered_map<std::uint64_t, std::function<bool()>>& PendingConditions() {
+    static std::unordered_map<std::uint64_t, std::function<bool()>> pending;
+    return pending;
+}
+
+std::function<bool()> TakePendingCondition(std::uint64_t id) {
+    auto& pending = PendingConditions();
+    auto found = pending.find(id);
+    if (found == pending.end()) return {};
+    std::function<bool()> condition = std::move(found->second);
+    pending.erase(found);
+    return condition;
+}
+}  // namespace
+
+WaitUntil::WaitUntil(std::function<bool()> condition) {
+    static std::uint64_t next = 0;
+    pending = ++next;
+    PendingConditions().emplace(pending, std::move(condition));
+}
+
+bool WaitUntil::await_ready() const noexcept {
+    if (RunnerOrWarn() != nullptr) return false;
+    TakePendingCondition(pending);
+    return true;
+}
+
+void WaitUntil::await_suspend(coro::coroutine_handle<> h) const {
+    SequenceRunner::Current()->Suspend(h, SequenceRunner::WaitKind::Condition, 0, TakePendingCondition(pending), 0);
 }
 
 bool WaitPhysicsStep::await_ready() const noexcept { return RunnerOrWarn() == nullptr; }

@@ -85,10 +85,17 @@ struct WaitFrames {
 inline WaitFrames NextFrame() { return WaitFrames{1}; }
 
 // Goes on at the first frame (from the next one on) where the condition holds.
+//
+// The awaiter itself holds only a number: its condition waits in a side table until the wait
+// begins. g++ 12 copies a temporary awaitable of a co_await into the coroutine's frame bit for bit
+// and then destroys both copies, so an awaiter that owned a condition too big for std::function's
+// own storage freed it twice. (The same compiler fault destroys the condition's lambda twice as
+// well: capture by reference, or copy only values without a destructor, into a wait's condition.)
 struct WaitUntil {
-    std::function<bool()> condition;
+    WaitUntil(std::function<bool()> condition);  // NOLINT(google-explicit-constructor): WaitUntil{[&] {...}}
+    std::uint64_t pending;
     bool await_ready() const noexcept;
-    void await_suspend(coro::coroutine_handle<> h);
+    void await_suspend(coro::coroutine_handle<> h) const;
     void await_resume() const noexcept {}
 };
 

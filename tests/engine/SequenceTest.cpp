@@ -204,3 +204,28 @@ TEST_F(SequenceTest, StartedAtFirstFrame_RunsBeforeTheHookReturns) {
 }
 
 }  // namespace
+
+// A condition whose captures don't fit in std::function's own storage lives on the heap: the wait
+// must own it exactly once, whether the sequence ends by the condition or by being stopped.
+Sequence UntilWithBigCapture(bool& flag, std::vector<std::string>& log, const char* label) {
+    const double a = 1, b = 2, c = 3;
+    co_await WaitUntil{[&flag, &log, label, a, b, c] { return flag && a + b + c > 0 && label != nullptr && log.size() < 99; }};
+    log.emplace_back(label);
+}
+
+TEST_F(SequenceTest, WaitUntil_OwnsABigConditionOnce) {
+    bool flag = false;
+    host->StartSequence(UntilWithBigCapture(flag, log, "ended by its condition"));
+    host->StartSequence(UntilWithBigCapture(flag, log, "also ended by it"));
+    engine.Step();
+    EXPECT_TRUE(log.empty());
+    flag = true;
+    engine.Step();
+    ASSERT_EQ(log.size(), 2u);
+    flag = false;
+    host->StartSequence(UntilWithBigCapture(flag, log, "stopped"));
+    engine.Step();
+    host->StopAllSequences();
+    engine.Step();
+    EXPECT_EQ(log.size(), 2u);
+}
