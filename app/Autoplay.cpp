@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "field/FieldAutoplay.h"
+#include "progression/CrystalAutoplay.h"
 #include "progression/NotebookAutoplay.h"
 #include "story/DialogueAutoplay.h"
 #include "story/LessonAutoplay.h"
@@ -18,9 +19,12 @@ struct NamedStep {
 std::vector<NamedStep>& Steps() {
     static std::vector<NamedStep> steps = {{"between battles", [] { DialogueAutoplay::Frame(); }},
                                            {"notebook", [] { NotebookAutoplay::Frame(); }},
+                                           {"crystals", [] { CrystalAutoplay::Frame(); }},
                                            {"battle", [] {
-                                                // The book hides the field: nothing to click at until it is closed.
-                                                if (!NotebookAutoplay::Reading()) FieldAutoplay::Frame();
+                                                // The book hides the field, the crystal screen comes first:
+                                                // nothing to click at on the field until they are closed.
+                                                if (!NotebookAutoplay::Reading() && !CrystalAutoplay::Busy())
+                                                    FieldAutoplay::Frame();
                                             }}};
     // On a day with a lesson the battle's player follows it.
     static const bool guided = [] {

@@ -11,6 +11,7 @@
 #include "content/Days.h"
 #include "content/FieldScene.h"
 #include "content/DebugPiece.h"
+#include "content/CrystalScreenPiece.h"
 #include "content/DialoguePiece.h"
 #include "content/LoaderPiece.h"
 #include "content/Backdrop.h"
@@ -38,7 +39,6 @@
 #include "field/PointManager.h"
 #include "field/UIManager.h"
 #include "menus/PauseButton.h"
-#include "progression/CrystalManagerUI.h"
 #include "story/DialogueSystem.h"
 #include "story/Tutorial.h"
 
@@ -124,10 +124,6 @@ void BuildSpawner(Scene& s, const DayData& day) {
     spawner.bgSoldierPrefab = BattleHud::BackgroundSoldier();
 }
 
-template <class T>
-T& Singleton(Scene& s, const char* name) {
-    return s.CreateObject(name).AddComponent<T>();
-}
 }  // namespace
 
 void BattleScene::Build(Scene& s, const DayData& day) {
@@ -142,7 +138,7 @@ void BattleScene::Build(Scene& s, const DayData& day) {
     BuildSoundBoard(s);
     DialoguePiece::Build(s);
     Tutorial& tutorial = TutorialPiece::Build(s, day.day);
-    Singleton<CrystalManagerUI>(s, "Crystal Screen");
+    CrystalScreenPiece::Build(s);  // the crystal screen (opened before the day from day 19)
     FieldScene::BuildGrid(s, backdrop.checkerBoard);  // the grid controller and the button bar's manager
     BuildSpawner(s, day);
 

@@ -9,11 +9,11 @@
 #include "engine/Animator.h"
 #include "engine/Transform.h"
 #include "field/BarRigs.h"
-#include "field/CrystalPairing.h"
 #include "field/DefenderButton.h"
 #include "field/DragonRigs.h"
 #include "field/FieldGeometry.h"
 #include "field/UIManager.h"
+#include "progression/CrystalManager.h"
 
 namespace kivalor {
 
@@ -83,8 +83,8 @@ void Defender_Ruby::SetSpawningSound() {
 }
 
 void Defender_Ruby::SetCrystalUpgrade() {
-    int colour = CrystalPairing::ColourOf(myDefenderType, DayNumber());
-    if (colour == CrystalPairing::kNone) return;
+    int colour = CrystalManager::ColourOf(myDefenderType);
+    if (colour == CrystalManager::kNone) return;
     particles.clear();
     for (auto* p : gameObject().GetComponentsInChildren<engine::ParticleSystem>(true)) particles.emplace_back(p);
     ApplyCrystalUpgrade(colour);

@@ -49,9 +49,12 @@ void DefenderButton::OnAnimationEvent(std::string_view eventName) {
 bool DefenderButton::IsSelected() const { return UIManager::currentSelectedButton.Get() == &gameObject(); }
 
 void DefenderButton::PassInfoToGridController() {
-    // While the crystal screen is open a press picks the kind for that screen, not for the field
-    // (the screen reads the buttons' kinds itself).
-    if (CrystalManagerUI::open) return;
+    // While the crystal screen is open a press gives the picked crystal to this kind, never a placement.
+    if (CrystalManagerUI::open) {
+        if (CrystalManagerUI* screen = CrystalManagerUI::instance.Get(); screen != nullptr && screen->PanelUp())
+            screen->DefenderPick(myDefenderType);
+        return;
+    }
     if (!IsSelected()) {
         if (engine::Animator* a = myAnimator.Get(); a != nullptr && !a->IsInTransition())
             a->SetTrigger(EggButtonRig::kReady);

@@ -11,12 +11,12 @@
 #include "engine/Time.h"
 #include "engine/Trace.h"
 #include "engine/Transform.h"
-#include "field/CrystalPairing.h"
 #include "field/Egg.h"
 #include "field/FieldGeometry.h"
 #include "field/FieldPieceRigs.h"
 #include "field/GridController.h"
 #include "field/PointManager.h"
+#include "progression/CrystalManager.h"
 
 namespace kivalor {
 
@@ -35,9 +35,8 @@ void MeatPlant::OnFirstFrame() {
     pointManager = PointManager::instance;
     const engine::Vec3 at = transform().Position();
     if (engine::SortingGroup* group = sortingGroup.Get()) group->sortingOrder = FieldGeometry::DefenderOrder(at.y);
-    GameStatus* status = GameStatus::instance.Get();
-    int day = status != nullptr ? status->thisLevel : gameObject().GetScene().BuildIndex();
-    ApplyCrystalUpgrade(CrystalPairing::ColourOf(myDefenderType, day));
+    // On every day: the crystals are those the crystal screen last loaded (none before day 19).
+    ApplyCrystalUpgrade(CrystalManager::ColourOf(myDefenderType));
     if (SoundBoard* board = SoundBoard::instance.Get()) board->PlaySFX(board->meatPlant, 0, 1);
     engine::Trace::Event("hatch", {{"kind", Egg::Name(myDefenderType)},
                                    {"x", engine::Mathf::RoundToEvenInt(at.x)},

@@ -1,0 +1,129 @@
+#include "content/CrystalScreenPiece.h"
+
+#include <string>
+
+#include "content/NotebookModels.h"
+#include "content/UiKit.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ModelView.h"
+#include "engine/ui/RectTransform.h"
+#include "progression/CrystalManager.h"
+#include "progression/CrystalManagerUI.h"
+
+namespace kivalor {
+
+namespace {
+using engine::GameObject;
+using engine::Handle;
+using engine::Vec2;
+
+constexpr int kScreenOrder = 350;  // over the egg bar's world canvas, under the dialogue box
+constexpr Vec2 kPanelAt{0, -70};   // clear of the egg bar along the top
+constexpr Vec2 kPanelSize{1560, 840};
+constexpr float kCrystalColumn = -600;
+constexpr float kModelColumn = -200;
+constexpr float kColourColumn = 170;
+constexpr float kTextColumn = 500;
+constexpr float kRows[3] = {250, 60, -130};
+constexpr float kSide = CrystalScreenPiece::kControlSide;
+const char* const kColourNames[3] = {"Red", "Blue", "Green"};
+
+GameObject& Sparkle(engine::Scene& s, GameObject& parent, float side) {
+    GameObject& o = UiKit::Widget(s, parent, "Sparkle", UiKit::kCentre, {0, 0}, {side * 1.5f, side * 1.5f});
+    UiKit::Picture(o, "crystals/sparkle", engine::Color::White()).raycastTarget = false;
+    o.SetActive(false);
+    return o;
+}
+
+void BuildBigCrystal(engine::Scene& s, GameObject& panel, CrystalManagerUI& ui, Handle<CrystalManagerUI> self, int i) {
+    GameObject& o = UiKit::Widget(s, panel, "Crystal " + std::to_string(i + 1), UiKit::kCentre,
+                                  {kCrystalColumn, kRows[i]}, {kSide, kSide + 30});
+    ui.bigCrystalSparkles[static_cast<size_t>(i)] = Sparkle(s, o, kSide);
+    GameObject& gem = UiKit::Widget(s, o, "Gem", UiKit::kCentre, {0, 0}, {kSide * 0.75f, kSide});
+    ui.bigCrystalImages[static_cast<size_t>(i)] = UiKit::Picture(gem, "crystals/crystal", CrystalManager::colorRed);
+    gem.GetComponent<engine::Image>()->raycastTarget = false;
+    UiKit::Picture(o, "", engine::Color::Transparent());  // the whole square takes the press
+    auto& button = o.AddComponent<engine::Button>();
+    button.onClick.Add([self, i] {
+        if (self && self->PanelUp()) self->CrystalPick(i);
+    });
+    ui.bigCrystals[static_cast<size_t>(i)] = o;
+    o.SetActive(false);
+}
+
+void BuildColour(engine::Scene& s, GameObject& panel, CrystalManagerUI& ui, Handle<CrystalManagerUI> self, int c) {
+    const engine::Color colour = CrystalManager::colors[static_cast<size_t>(c)];
+    GameObject& o = UiKit::Widget(s, panel, std::string("Crystal ") + kColourNames[c], UiKit::kCentre,
+                                  {kColourColumn, kRows[c]}, {kSide, kSide});
+    ui.colorCrystalSparkles[static_cast<size_t>(c)] = Sparkle(s, o, kSide);
+    UiKit::Picture(o, "campaign/circle", colour);
+    GameObject& gem = UiKit::Widget(s, o, "Gem", UiKit::kCentre, {0, 4}, {kSide * 0.45f, kSide * 0.6f});
+    UiKit::Picture(gem, "crystals/crystal", engine::Color::White()).raycastTarget = false;
+    auto& button = o.AddComponent<engine::Button>();
+    button.onClick.Add([self, c] {
+        if (self && self->PanelUp()) self->ColorPick(c);
+    });
+    engine::Label& text = UiKit::Text(s, panel, std::string("Crystal Effect ") + kColourNames[c], UiKit::kCentre,
+                                      {kTextColumn, kRows[c]}, {460, kSide + 20}, "", 34,
+                                      engine::TextAnchor::MiddleLeft);
+    text.wrap = true;
+    ui.colorEffectTexts[static_cast<size_t>(c)] = text;
+    ui.colorControls[static_cast<size_t>(c)] = o;
+}
+
+void BuildModels(engine::Scene& s, GameObject& panel, CrystalManagerUI& ui) {
+    GameObject& picture = UiKit::Widget(s, panel, "Crystal Model", UiKit::kCentre, {kModelColumn, 110}, {420, 420});
+    UiKit::Picture(picture, "notebook/stage", engine::Color::White()).raycastTarget = false;
+    for (int kind = 0; kind < CrystalManagerUI::kKinds; ++kind) {
+        GameObject& holder = UiKit::Cover(s, picture, "Kind " + std::to_string(kind));
+        auto& view = holder.AddComponent<engine::ModelView>();
+        view.scale = NotebookModels::Scale(420);
+        view.origin = {0.5f, 0.17f};
+        NotebookModels::Build(holder, kind, true);  // the notebook's first six entries are the kinds
+        view.Adopt();
+        holder.SetActive(false);
+        ui.defenderModels[static_cast<size_t>(kind)] = holder;
+    }
+    ui.defenderName = UiKit::Text(s, panel, "Crystal Kind Name", UiKit::kCentre, {kModelColumn, -160}, {440, 80},
+                                  "", 56, engine::TextAnchor::MiddleCenter, UiKit::kTitle);
+}
+
+void BuildButtonCrystals(engine::Scene& s, GameObject& canvas, CrystalManagerUI& ui) {
+    for (int i = 0; i < CrystalManagerUI::kSlots; ++i) {
+        // Moved onto its kind's egg button when the screen shows it: it sits on the card's top-right corner.
+        GameObject& o = s.CreateObject("Button Crystal " + std::to_string(i + 1), &canvas);
+        o.AddComponent<engine::RectTransform>().Place({1, 1}, {-8, -6}, {26, 34});
+        UiKit::Picture(o, "crystals/crystal", CrystalManager::colorRed).raycastTarget = false;
+        o.SetActive(false);
+        ui.buttonCrystals[static_cast<size_t>(i)] = o;
+    }
+}
+}  // namespace
+
+CrystalManagerUI& CrystalScreenPiece::Build(engine::Scene& s) {
+    GameObject& root = UiKit::ScreenCanvas(s, "Crystal Screen", kScreenOrder);
+    auto& ui = root.AddComponent<CrystalManagerUI>();
+    Handle<CrystalManagerUI> self = ui;
+    engine::Image& panel = UiKit::Panel(s, root, "Crystal Window", UiKit::kCentre, kPanelAt, kPanelSize);
+    GameObject& window = panel.gameObject();
+    for (int i = 0; i < CrystalManagerUI::kSlots; ++i) BuildBigCrystal(s, window, ui, self, i);
+    for (int c = 0; c < 3; ++c) BuildColour(s, window, ui, self, c);
+    BuildModels(s, window, ui);
+    engine::Button& play = UiKit::TextButton(s, window, "Crystal Play", UiKit::kCentre, {kTextColumn, -320},
+                                             {320, kSide}, "", 40, UiKit::kGold, [self] {
+                                                 if (self) self->SaveAndPlay();
+                                             });
+    GameObject& tick = UiKit::Widget(s, play.gameObject(), "Tick", UiKit::kCentre, {0, 4}, {90, 90});
+    UiKit::Picture(tick, "campaign/tick", engine::Color::White()).raycastTarget = false;
+    ui.playControl = play.gameObject();
+    BuildButtonCrystals(s, root, ui);
+    ui.window = window;
+    window.SetActive(false);
+    return ui;
+}
+
+}  // namespace kivalor
