@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/CrystalState.h"
 #include "app/FieldState.h"
 #include "app/JsonObject.h"
 #include "battle/EnemySpawner.h"
@@ -138,6 +139,7 @@ std::string StateReport::Json() {
     PointManager* meat = PointManager::instance.Get();
     o.Int("meat", meat != nullptr ? meat->currentPoints : 0);
     o.Add("notebook", NotebookState());
+    o.Add("crystals", CrystalState::Json());
     if (scene != nullptr) FieldState::AddTo(o, *scene);
     o.Add("tutorial", TutorialState());
     o.Add("settings", Settings());
