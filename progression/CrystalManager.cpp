@@ -5,6 +5,7 @@
 
 #include "battle/GameStatus.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/Trace.h"
 #include "field/Egg.h"
 #include "progression/GameSettings.h"
@@ -22,7 +23,8 @@ int CrystalManager::CrystalCount(int day) {
 
 void CrystalManager::LoadCrystalConfig() {
     const GameStatus* status = GameStatus::instance.Get();
-    LoadCrystalConfig(status != nullptr ? status->thisLevel : 0);
+    const engine::Scene* scene = engine::Scene::Current();
+    LoadCrystalConfig(status != nullptr ? status->thisLevel : (scene != nullptr ? scene->BuildIndex() : 0));
 }
 
 void CrystalManager::LoadCrystalConfig(int day) {

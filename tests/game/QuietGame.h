@@ -10,6 +10,7 @@
 #include "engine/AudioClips.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "progression/CrystalManager.h"
 #include "progression/GameSettings.h"
 
 namespace kivalor::testing {
@@ -21,6 +22,7 @@ inline void StartQuietGame(double clipSeconds) {
         engine::AudioClips::Add(engine::AudioClip::Silent(name, clipSeconds));
     engine::Prefs::SetStorage(nullptr);
     GameSettings::ResetToInitialValues();
+    CrystalManager::Reset();
 }
 
 }  // namespace kivalor::testing

@@ -7,7 +7,7 @@
 #include "combat/Enemy.h"
 #include "dragons/Defender_Ruby.h"
 #include "dragons/ProjectileControl.h"
-#include "field/CrystalPairing.h"
+#include "progression/CrystalManager.h"
 
 namespace kivalor::testing {
 namespace {
@@ -167,6 +167,8 @@ TEST_F(RubyTest, TheCrystalsChangeItsDamageItsPaceItsRunAndItsHealth) {
         // Day 19, day 18 won, the one crystal paired with the Ruby in this colour.
         GameSettings::SetLevelDone(18);
         GameSettings::SetCrystalConfig(c.colour < 0 ? 500000 : 100000 + 10000 * c.colour);
+        CrystalManager::Reset();
+        CrystalManager::LoadCrystalConfig(19);  // as the crystal screen does when it opens
         engine.LoadSceneNow(19, "Day 19", [](engine::Scene& s) {
             engine::GameObject& cam = s.CreateObject("Main Camera");
             cam.SetTag("MainCamera");
