@@ -2,7 +2,14 @@
 
 #include <string>
 
+#include "content/FieldParts.h"
 #include "content/NotebookModels.h"
+#include "engine/AudioClips.h"
+#include "engine/CircleCollider.h"
+#include "engine/Gradient.h"
+#include "engine/Mathf.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Sprites.h"
 #include "content/UiKit.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -13,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "progression/CrystalManager.h"
 #include "progression/CrystalManagerUI.h"
+#include "progression/CrystalObject.h"
 
 namespace kivalor {
 
@@ -124,6 +132,30 @@ CrystalManagerUI& CrystalScreenPiece::Build(engine::Scene& s) {
     ui.window = window;
     window.SetActive(false);
     return ui;
+}
+
+engine::GameObject& CrystalScreenPiece::BuildFieldCrystal(engine::Scene& s, engine::Vec3 at, engine::Color color) {
+    constexpr int kOrder = 70;  // over every lane's characters
+    GameObject& root = s.CreateObject("Crystal Pickup");
+    root.transform().SetPosition(at);
+    auto& crystal = root.AddComponent<CrystalObject>();
+    FieldParts::Picture(root, "Crystal", "crystals/crystal", {0, 0.1f, 0}, kOrder + 1, {0.45f, 0.45f}).color = color;
+    FieldParts::Picture(root, "Shadow", "field/meat_shadow", {0, -0.28f, 0}, kOrder - 1, {1.2f, 1});
+    FieldParts::Picture(root, "Halo", "crystals/sparkle", {0, 0.1f, 0}, kOrder, {0.6f, 0.6f});
+    engine::ParticleSystem& sparks = FieldParts::Effect(root, "Sparks", {0, 0.1f, 0});
+    sparks.playOnAwake = true;
+    sparks.rateOverTime = 6;
+    sparks.startLifetime = {0.5f, 0.9f};
+    sparks.startSpeed = {0.2f, 0.5f};
+    sparks.startSize = {0.06f, 0.12f};
+    sparks.startColor = engine::Mathf::Lerp(color, engine::Color::White(), 0.5f);
+    sparks.shape.kind = engine::ParticleShape::Kind::Circle;
+    sparks.shape.radius = 0.25f;
+    sparks.colorOverLifetime = engine::Gradient::Between(engine::Color::White(), engine::Color(1, 1, 1, 0));
+    sparks.sprite = engine::Sprites::Find("field/meat_sparkle");
+    root.AddComponent<engine::CircleCollider>(0.4f);
+    crystal.crystalPickup = engine::AudioClips::Get("crystalPickup");
+    return root;
 }
 
 }  // namespace kivalor
