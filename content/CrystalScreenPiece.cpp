@@ -65,9 +65,12 @@ void BuildBigCrystal(engine::Scene& s, GameObject& panel, CrystalManagerUI& ui, 
 
 void BuildColour(engine::Scene& s, GameObject& panel, CrystalManagerUI& ui, Handle<CrystalManagerUI> self, int c) {
     const engine::Color colour = CrystalManager::colors[static_cast<size_t>(c)];
+    // The sparkle behind the control, so the colour stays in sight.
+    GameObject& behind = UiKit::Widget(s, panel, std::string("Crystal Sparkle ") + kColourNames[c], UiKit::kCentre,
+                                       {kColourColumn, kRows[c]}, {kSide, kSide});
+    ui.colorCrystalSparkles[static_cast<size_t>(c)] = Sparkle(s, behind, kSide);
     GameObject& o = UiKit::Widget(s, panel, std::string("Crystal ") + kColourNames[c], UiKit::kCentre,
                                   {kColourColumn, kRows[c]}, {kSide, kSide});
-    ui.colorCrystalSparkles[static_cast<size_t>(c)] = Sparkle(s, o, kSide);
     UiKit::Picture(o, "campaign/circle", colour);
     GameObject& gem = UiKit::Widget(s, o, "Gem", UiKit::kCentre, {0, 4}, {kSide * 0.45f, kSide * 0.6f});
     UiKit::Picture(gem, "crystals/crystal", engine::Color::White()).raycastTarget = false;

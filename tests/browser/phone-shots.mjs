@@ -1,6 +1,6 @@
 // The game on a phone held sideways (844 x 390, by touch) in Chromium, photographed at the moments
 // the docs show: the start screen, an egg being placed, a fight, the night, a won day, a lost day
-// and the notebook open on an enemy's page and on a dragon's, in Portuguese. A tool, not a test: run it through tools/screenshots/take (which serves the web build).
+// and the notebook open on an enemy's page and on a dragon's, and day 23's crystal screen, in Portuguese. A tool, not a test: run it through tools/screenshots/take (which serves the web build).
 //
 // usage: node tests/browser/phone-shots.mjs OUTPUT_DIR
 import { join } from 'node:path';
@@ -56,6 +56,26 @@ async function openNotebookOn(page, slot) {
   await pause(2500);
 }
 
+const crystalPrefs = '# kivalor preferences 1\n"levelDone" = 22\n"tutorialDone" = 22\n"notebookIndex" = 12\n' +
+  '"crystalConfig" = 102030\n"gameLanguage" = 28\n# end: values=5 crc32=00000000\n';
+
+// Day 23's crystal screen (a panel 70 below the middle): the second crystal (600 left of the
+// panel's middle, 60 above it) given to the meat plant by its egg card, then blue (170 right).
+async function crystalsOnThePlant(page) {
+  await pause(5500);
+  const k = Math.sqrt((size.width / 1920) * (size.height / 1080));
+  const w = size.width / k;
+  const h = size.height / k;
+  const second = canvasAt(w / 2 - 600, h / 2 - 70 + 60);
+  await page.touchscreen.tap(second.x, second.y);
+  await pause(500);
+  await tap(page, 3.4, 6.35);
+  await pause(500);
+  const blue = canvasAt(w / 2 + 170, h / 2 - 70 + 60);
+  await page.touchscreen.tap(blue.x, blue.y);
+  await pause(1500);
+}
+
 // Each moment: the page's query, then what to do (seconds count from the scene's start).
 const moments = [
   { name: 'start', query: '', run: async () => pause(4000) },
@@ -99,6 +119,7 @@ const moments = [
   { name: 'lesson_dialogue', query: '?day=1&seed=3&autoplay=1', run: async () => pause(13600) },
   { name: 'lesson_hand', query: '?day=1&seed=3&autoplay=1', run: async () => pause(73200) },
   { name: 'repeat_window', query: '?day=1&seed=3', prefs: seenPrefs, run: async () => pause(1500) },
+  { name: 'crystals', query: '?day=23&seed=3', prefs: crystalPrefs, run: crystalsOnThePlant },
   // The screen fades to black and the window grows some 10 s after the defeat.
   { name: 'defeat', query: '?day=2&seed=3', run: async (page, lines) => {
     await waitForConsole(lines, /day 2 lost/, 150000);
