@@ -2,6 +2,7 @@
 
 #include "audio/SoundBoard.h"
 #include "battle/GameStatus.h"
+#include "engine/Animator.h"
 #include "engine/Mathf.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
@@ -33,6 +34,8 @@ engine::Sequence CrystalObject::PickUpCrystal() {
     engine::Trace::Event("crystal_pickup");
     if (SoundBoard* board = SoundBoard::instance.Get(); board != nullptr && crystalPickup)
         board->PlaySFX(crystalPickup, 0, 1);
+    if (Tutorial* tutorial = Tutorial::instance.Get(); tutorial != nullptr && tutorial->handCursor)
+        tutorial->handCursor->gameObject().SetActive(false);  // the hand showed where to tap
     if (engine::GameObject* s = shadow.Get()) s->SetActive(false);
     engine::Transform& t = transform();
     const float z = t.Position().z;
