@@ -50,7 +50,8 @@ std::string CrystalState::Json() {
     std::vector<std::string> costs;
     for (auto& h : UIManager::DefenderButtonList) {
         if (const DefenderButton* b = h.Get())
-            costs.push_back(JsonObject().Text("kind", Egg::Name(b->myDefenderType)).Int("cost", b->myCurrentCost).Close());
+            costs.push_back(
+                JsonObject().Text("kind", Egg::Name(b->myDefenderType)).Int("cost", b->myCurrentCost).Close());
     }
     screen.Add("buttonCosts", JsonList(costs));
     return JsonObject()

@@ -138,7 +138,8 @@ void BattleScene::Build(Scene& s, const DayData& day) {
     BuildSoundBoard(s);
     DialoguePiece::Build(s);
     Tutorial& tutorial = TutorialPiece::Build(s, day.day);
-    CrystalScreenPiece::Build(s);  // the crystal screen (opened before the day from day 19)
+    // The crystal screen, opened before the day from day 19.
+    CrystalScreenPiece::Build(s);
     FieldScene::BuildGrid(s, backdrop.checkerBoard);  // the grid controller and the button bar's manager
     BuildSpawner(s, day);
 

@@ -4,15 +4,15 @@
 
 #include "content/FieldParts.h"
 #include "content/NotebookModels.h"
+#include "content/UiKit.h"
 #include "engine/AudioClips.h"
 #include "engine/CircleCollider.h"
+#include "engine/GameObject.h"
 #include "engine/Gradient.h"
 #include "engine/Mathf.h"
 #include "engine/ParticleSystem.h"
-#include "engine/Sprites.h"
-#include "content/UiKit.h"
-#include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/Sprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -78,9 +78,9 @@ void BuildColour(engine::Scene& s, GameObject& panel, CrystalManagerUI& ui, Hand
     button.onClick.Add([self, c] {
         if (self && self->PanelUp()) self->ColorPick(c);
     });
-    engine::Label& text = UiKit::Text(s, panel, std::string("Crystal Effect ") + kColourNames[c], UiKit::kCentre,
-                                      {kTextColumn, kRows[c]}, {460, kSide + 20}, "", 34,
-                                      engine::TextAnchor::MiddleLeft);
+    engine::Label& text =
+        UiKit::Text(s, panel, std::string("Crystal Effect ") + kColourNames[c], UiKit::kCentre, {kTextColumn, kRows[c]},
+                    {460, kSide + 20}, "", 34, engine::TextAnchor::MiddleLeft);
     text.wrap = true;
     ui.colorEffectTexts[static_cast<size_t>(c)] = text;
     ui.colorControls[static_cast<size_t>(c)] = o;
@@ -99,8 +99,8 @@ void BuildModels(engine::Scene& s, GameObject& panel, CrystalManagerUI& ui) {
         holder.SetActive(false);
         ui.defenderModels[static_cast<size_t>(kind)] = holder;
     }
-    ui.defenderName = UiKit::Text(s, panel, "Crystal Kind Name", UiKit::kCentre, {kModelColumn, -160}, {440, 80},
-                                  "", 56, engine::TextAnchor::MiddleCenter, UiKit::kTitle);
+    ui.defenderName = UiKit::Text(s, panel, "Crystal Kind Name", UiKit::kCentre, {kModelColumn, -160}, {440, 80}, "",
+                                  56, engine::TextAnchor::MiddleCenter, UiKit::kTitle);
 }
 
 void BuildButtonCrystals(engine::Scene& s, GameObject& canvas, CrystalManagerUI& ui) {

@@ -29,8 +29,8 @@ public:
     static const std::vector<engine::Color> colors;
 
     struct Crystal {
-        int assignedDefender = 0;                  // a kind, numbered like the eggs (Plant 0 ... Topaz 5)
-        engine::Color color{0, 0, 0, 0};           // one of colors once loaded
+        int assignedDefender = 0;         // a kind, numbered like the eggs (Plant 0 ... Topaz 5)
+        engine::Color color{0, 0, 0, 0};  // one of colors once loaded
     };
 
     // The crystals owned on the current day, in crystal order.

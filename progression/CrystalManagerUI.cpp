@@ -34,9 +34,9 @@ const KindTexts kTexts[CrystalManagerUI::kKinds][2] = {
      {"Chamusco",
       {"Cospe lava, que machuca mais. Bem mais.", "Move-se e cospe mais rápido, seus ovos ficam prontos em menos tempo",
        "Torna-se mais resistente a ataques"}}},
-    {{"Spewpukey",
-      {"Spews lava in a large area", "Takes less time to become ready", "Eats less meat before it pukes"}},
-     {"Gorfão", {"Gorfa lava em uma área grande", "Leva menos tempo para ficar pronto", "Come menos carne até gorfar"}}},
+    {{"Spewpukey", {"Spews lava in a large area", "Takes less time to become ready", "Eats less meat before it pukes"}},
+     {"Gorfão",
+      {"Gorfa lava em uma área grande", "Leva menos tempo para ficar pronto", "Come menos carne até gorfar"}}},
     {{"Precious",
       {"Becames capable of ranged attack", "Moves much faster and eggs takes less time to ready",
        "Becomes even more resistant to attacks"}},
@@ -128,8 +128,7 @@ void CrystalManagerUI::CrystalPick(int crystal) {
 
 bool CrystalManagerUI::DefenderPick(int defender) {
     auto& crystals = CrystalManager::crystals;
-    if (!Egg::IsKind(defender) || pickedCrystal < 0 || pickedCrystal >= static_cast<int>(crystals.size()))
-        return false;
+    if (!Egg::IsKind(defender) || pickedCrystal < 0 || pickedCrystal >= static_cast<int>(crystals.size())) return false;
     if (CrystalManager::HeldByOther(defender, pickedCrystal)) {
         engine::Trace::Event("crystal_refused", {{"kind", Egg::Name(defender)}, {"crystal", pickedCrystal}});
         return false;

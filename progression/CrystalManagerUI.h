@@ -36,12 +36,12 @@ public:
     // ---- scene values ----
     bool disabled = false;  // the level status never opens it
     engine::Handle<engine::GameObject> window;
-    std::array<engine::Handle<engine::GameObject>, kSlots> bigCrystals;       // the control of each crystal
-    std::array<engine::Handle<engine::Image>, kSlots> bigCrystalImages;       // tinted with its colour
-    std::array<engine::Handle<engine::GameObject>, kSlots> bigCrystalSparkles;  // round the picked one
-    std::array<engine::Handle<engine::GameObject>, kSlots> buttonCrystals;    // small, on their kind's button
+    std::array<engine::Handle<engine::GameObject>, kSlots> bigCrystals;           // the control of each crystal
+    std::array<engine::Handle<engine::Image>, kSlots> bigCrystalImages;           // tinted with its colour
+    std::array<engine::Handle<engine::GameObject>, kSlots> bigCrystalSparkles;    // round the picked one
+    std::array<engine::Handle<engine::GameObject>, kSlots> buttonCrystals;        // small, on their kind's button
     std::array<engine::Handle<engine::GameObject>, kSlots> colorCrystalSparkles;  // round the chosen colour
-    std::array<engine::Handle<engine::Label>, kSlots> colorEffectTexts;       // red, blue, green
+    std::array<engine::Handle<engine::Label>, kSlots> colorEffectTexts;           // red, blue, green
     std::array<engine::Handle<engine::GameObject>, kKinds> defenderModels;
     std::array<engine::Material, kKinds> defenderMaterials;
     engine::Handle<engine::Label> defenderName;

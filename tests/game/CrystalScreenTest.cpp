@@ -43,7 +43,8 @@ protected:
         return CrystalManager::ColourIndex(CrystalManager::crystals[static_cast<size_t>(crystal)].color);
     }
     static float ModelParam(CrystalManagerUI& ui, int kind, const char* param) {
-        auto renderers = ui.defenderModels[static_cast<size_t>(kind)]->GetComponentsInChildren<engine::SpriteRenderer>(true);
+        auto renderers =
+            ui.defenderModels[static_cast<size_t>(kind)]->GetComponentsInChildren<engine::SpriteRenderer>(true);
         EXPECT_FALSE(renderers.empty());
         return renderers.empty() ? -1 : renderers.front()->material.GetFloat(param);
     }
