@@ -1,6 +1,7 @@
 #pragma once
 // A piece of behaviour attached to a game object. The engine calls its hooks in a fixed order
 // each frame; game classes override the ones they need.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -83,6 +84,7 @@ private:
     bool started = false;
     bool enabledCalled = false;  // OnEnable has run without a matching OnDisable
     bool destroyRequested = false;
+    std::uint8_t hooks = 0;  // the every-frame hooks its kind overrides (ComponentHooks)
 };
 
 // Gives a component kind a Clone that copies it with its copy constructor.

@@ -95,6 +95,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     DetachFromParent();
     parent = newParent;
     if (parent != nullptr) parent->children.push_back(this);
+    owner->RefreshActiveInHierarchy();  // no hooks: a move under an inactive parent only reads as inactive
     if (keepWorld) {
         SetPosition(worldPos);
         SetRotationZ(worldRot);
