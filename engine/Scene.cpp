@@ -91,6 +91,13 @@ GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
 }
 
 GameObject& Scene::CloneTree(const GameObject& original, GameObject* parent) {
+    if (parent != nullptr && parent->transform().IsChildOf(original.transform())) {
+        // A copy under the original or one of its parts: made at the top first, then moved there
+        // with its local values, so the copy is not copied again as a part of the original.
+        GameObject& copy = CloneTree(original, nullptr);
+        copy.transform().SetParent(&parent->transform(), false);
+        return copy;
+    }
     GameObject& copy = CreateObject(original.Name(), parent);
     copy.tag = original.tag;
     copy.layer = original.layer;
