@@ -32,6 +32,7 @@ void GameObject::RefreshActiveInHierarchy() {
 
 void GameObject::SetActive(bool value) {
     if (activeSelf == value) return;
+    HierarchyChanged();
     bool before = activeInHierarchy;
     activeSelf = value;
     RefreshActiveInHierarchy();
@@ -42,6 +43,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t hooks
     Component& c = *component;
     c.owner = this;
     c.hooks = hooks;
+    HierarchyChanged();
     c.id = ObjectRegistry::Acquire(&c);
     components.push_back(std::move(component));
     scene->ComponentAdded(c);

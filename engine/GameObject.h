@@ -49,6 +49,10 @@ public:
     void SetActive(bool value);
     // Marked for destruction at the end of this frame.
     bool IsDestroyed() const { return destroyRequested; }
+    // Moves on with every change to which objects and components there are and how they hang
+    // together: an object switched, moved to another parent, given a component or marked for
+    // destruction, a component switched. What keeps a walk of the hierarchy compares it.
+    static std::uint64_t HierarchyVersion() { return hierarchyVersion; }
 
     // Adds a component. Outside a scene or template build its creation hook runs at once (when the
     // object is active); inside one, when the build ends.
@@ -118,6 +122,8 @@ private:
     bool WalkActiveInHierarchy() const;
     // Takes the flag again from the parent (after a switch or a move) and passes a change down.
     void RefreshActiveInHierarchy();
+    static void HierarchyChanged() { ++hierarchyVersion; }
+    static inline std::uint64_t hierarchyVersion = 0;
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !ActiveInHierarchy()) return;

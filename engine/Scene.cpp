@@ -103,6 +103,7 @@ GameObject& Scene::CloneTree(const GameObject& original, GameObject* parent) {
     copy.layer = original.layer;
     copy.activeSelf = original.activeSelf;
     copy.RefreshActiveInHierarchy();
+    GameObject::HierarchyChanged();
     const Transform& from = original.transform();
     copy.transform().SetLocalPosition(from.LocalPosition());
     copy.transform().SetLocalScale(from.LocalScale());
@@ -226,12 +227,14 @@ void Scene::Destroy(GameObject& object, float delay) {
         return;
     }
     object.destroyRequested = true;
+    GameObject::HierarchyChanged();
     destroyQueue.emplace_back(object);
 }
 
 void Scene::Destroy(Component& component) {
     if (component.destroyRequested) return;
     component.destroyRequested = true;
+    GameObject::HierarchyChanged();
     componentDestroyQueue.emplace_back(&component);
 }
 
@@ -332,6 +335,7 @@ void Scene::DestroyNow(std::vector<GameObject*>& doomedObjects, std::vector<Comp
         if (seen.count(&c->gameObject()) == 0) dying.push_back(c);
     }
     if (dying.empty() && all.empty()) return;
+    GameObject::HierarchyChanged();
     for (Component* c : dying) {
         c->destroyRequested = true;
         Disable(*c);

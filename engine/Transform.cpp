@@ -92,6 +92,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     Vec3 worldPos = Position();
     float worldRot = RotationZ();
     Vec3 worldScale = LossyScale();
+    GameObject::HierarchyChanged();
     DetachFromParent();
     parent = newParent;
     if (parent != nullptr) parent->children.push_back(this);
