@@ -5,10 +5,11 @@
 //
 // Counters: us/frame, us/enemy, and the growth of both against the 200-soldier case of the same run
 // ("x_frame_vs_200": a frame with N soldiers costs this many times a frame with 200). Linear costs
-// give x_frame_vs_200 = N / 200 and x_enemy_vs_200 = 1.
+// give x_frame_vs_200 = N / 200 and x_enemy_vs_200 = 1. The counters are the benchmark thread's CPU
+// time, which other work on a busy machine disturbs less than wall time.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -132,6 +133,12 @@ private:
     long frames = 0;
 };
 
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // The cost of a frame with 200 soldiers in this run, for the growth counters.
 std::map<int, double>& FrameCostByRubies() {
     static std::map<int, double> cost;
@@ -145,9 +152,9 @@ void BM_CrowdFrame(benchmark::State& state) {
     double seconds = 0;
     long timed = 0;
     for (auto _ : state) {
-        auto before = std::chrono::steady_clock::now();
+        const double before = ThreadSeconds();
         crowd.Frame();
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+        seconds += ThreadSeconds() - before;
         ++timed;
     }
     const double usPerFrame = timed > 0 ? seconds * 1e6 / static_cast<double>(timed) : 0;
