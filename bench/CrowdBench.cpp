@@ -18,11 +18,11 @@
 #include "audio/SoundBoard.h"
 #include "battle/DayData.h"
 #include "battle/GameStatus.h"
+#include "battle/Templates.h"
 #include "combat/Enemy.h"
 #include "combat/HealthControl.h"
 #include "content/BattleScene.h"
 #include "content/GameData.h"
-#include "content/Templates.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioClips.h"
 #include "engine/AudioSystem.h"
@@ -32,7 +32,6 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/backend/headless/HeadlessAudioDevice.h"
-#include "field/Defender.h"
 
 using namespace kivalor;
 
