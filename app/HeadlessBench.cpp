@@ -107,8 +107,8 @@ int HeadlessBench::Run(const Options& options) {
     std::sort(micros.begin(), micros.end());
     long frames = static_cast<long>(micros.size());
     double fps = seconds > 0 ? static_cast<double>(frames) / seconds : 0;
-    std::printf("bench: the stress day: %d waves of %d enemies, 10 game minutes, seed %llu\n", kWaves,
-                kEnemiesPerWave, static_cast<unsigned long long>(seed));
+    std::printf("bench: the stress day: %d waves of %d enemies, 10 game minutes, seed %llu\n", kWaves, kEnemiesPerWave,
+                static_cast<unsigned long long>(seed));
     std::printf("bench: enemies alive: %.1f on average, %d at most\n", aliveSum / static_cast<double>(frames),
                 mostAlive);
     std::printf("bench: %.2f s of wall time, %.0f times real time, slowest frame %ld us\n", seconds,

@@ -89,7 +89,8 @@ public:
             const TemplateInfo* ruby = Templates::Find("ruby");
             const TemplateInfo* soldier = Templates::Find("soldier");
             for (int i = 0; ruby != nullptr && i < rubies; ++i) {
-                engine::Vec3 square{kRubyColumn + static_cast<float>(i / 5), static_cast<float>(1 + i % 5), -1};
+                const int column = i / 5;  // five a column, one on each lane
+                engine::Vec3 square{kRubyColumn + static_cast<float>(column), static_cast<float>(1 + i % 5), -1};
                 engine::GameObject& o = s.Instantiate(ruby->prefab, square);
                 if (auto* health = o.GetComponent<HealthControl>()) health->SetMax(kEndless);
             }

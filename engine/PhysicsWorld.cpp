@@ -78,8 +78,10 @@ void PhysicsWorld::FindPairs() {
         const std::uint32_t meets = Physics::LayerCollisionMask(a);
         for (int b = a; b < Physics::kLayerCount; ++b) {
             if (layerStart[b] == layerStart[b + 1] || (meets & (1u << static_cast<unsigned>(b))) == 0) continue;
-            if (a == b) SweepLayer(layerStart[a], layerStart[a + 1]);
-            else SweepLayers(layerStart[a], layerStart[a + 1], layerStart[b], layerStart[b + 1]);
+            if (a == b)
+                SweepLayer(layerStart[a], layerStart[a + 1]);
+            else
+                SweepLayers(layerStart[a], layerStart[a + 1], layerStart[b], layerStart[b + 1]);
         }
     }
     SortPairKeys();

@@ -77,7 +77,7 @@ private:
 
     std::vector<Candidate> candidates;
     std::vector<Collider::Shape> shapes;  // by candidate index
-    std::vector<SweepEntry> sweep;  // by layer, then by left edge
+    std::vector<SweepEntry> sweep;        // by layer, then by left edge
     std::vector<std::size_t> layerStart;  // where each layer's entries begin in sweep (and end)
     std::vector<std::uint64_t> pairKeys;  // candidate indexes, lower << 32 | higher
     std::vector<std::uint64_t> sortedKeys;

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <random>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -163,8 +163,10 @@ TEST_F(PhysicsTest, Crowd_OnLayersKeptApart_MeetsExactlyThePairsAnAllPairsCheckF
         o.SetLayer(8 + i % 4);
         o.transform().SetPosition({x(rng), static_cast<float>(i % 5), 0});
         Collider* c = nullptr;
-        if (i % 3 == 0) c = &o.AddComponent<CircleCollider>(size(rng) / 2);
-        else c = &o.AddComponent<BoxCollider>(Vec2{size(rng), size(rng)});
+        if (i % 3 == 0)
+            c = &o.AddComponent<CircleCollider>(size(rng) / 2);
+        else
+            c = &o.AddComponent<BoxCollider>(Vec2{size(rng), size(rng)});
         c->isTrigger = i % 7 != 0;
         o.AddComponent<Listener>();
         all.push_back(c);

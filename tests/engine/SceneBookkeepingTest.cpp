@@ -79,8 +79,7 @@ TEST(ActiveInHierarchyTest, ReadsAsTheParentChain_OverRandomSwitchesMovesCopiesA
                 break;
         }
         for (GameObject* each : scene.AllObjects()) {
-            ASSERT_EQ(each->ActiveInHierarchy(), ActiveUpTheChain(*each))
-                << each->Name() << " after operation " << op;
+            ASSERT_EQ(each->ActiveInHierarchy(), ActiveUpTheChain(*each)) << each->Name() << " after operation " << op;
         }
     }
 }
@@ -129,8 +128,8 @@ TEST(FrameHookListsTest, EveryKindWithItsOwnHookIsCalled_InCreationOrder_CopiesA
     engine.ActiveScene()->Instantiate(*both).SetName("d copy");
     engine.ActiveScene()->CreateObject("g").AddComponent<LateOnly>();
     engine.Step();
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"c update", "d update", "f update", "d copy update", "a late",
-                                                "d late", "e late", "d copy late", "g late"}));
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"c update", "d update", "f update", "d copy update", "a late", "d late",
+                                                "e late", "d copy late", "g late"}));
     // Gone from the lists with their objects; the rest keep their order.
     engine.ActiveScene()->Destroy(*both);
     engine.Step();

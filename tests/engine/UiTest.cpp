@@ -265,7 +265,10 @@ TEST_F(UiTest, TheTreeFollowsWhatChangesAfterThePointerPass) {
         {"nothing changes", [](Scene&) {}, "over"},
         {"switched off", [&](Scene& s) { over(s)->SetActive(false); }, "under"},
         {"its picture switched off", [&](Scene& s) { over(s)->GetComponent<Image>()->SetEnabled(false); }, "under"},
-        {"moved away", [&](Scene& s) { over(s)->GetComponent<RectTransform>()->anchoredPosition = {900, 600}; },
+        {"moved away",
+         [&](Scene& s) {
+             over(s)->GetComponent<RectTransform>()->anchoredPosition = {900, 600};
+         },
          "under"},
         {"marked for destruction", [&](Scene& s) { s.Destroy(*over(s)); }, "under"},
         {"moved under a switched-off panel",
@@ -275,7 +278,11 @@ TEST_F(UiTest, TheTreeFollowsWhatChangesAfterThePointerPass) {
              over(s)->transform().SetParent(&panel.transform(), false);
          },
          "under"},
-        {"a newer picture on top", [&](Scene& s) { MakeImage(s, *s.Find("Canvas"), "newer", at, {50, 50}); }, "newer"},
+        {"a newer picture on top",
+         [&](Scene& s) {
+             MakeImage(s, *s.Find("Canvas"), "newer", at, {50, 50});
+         },
+         "newer"},
         {"the other canvas raised over it", [](Scene& s) { s.Find("Low")->GetComponent<Canvas>()->sortingOrder = 9; },
          "low button"},
     };
