@@ -15,6 +15,7 @@
 #include "engine/AudioSystem.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/backend/headless/HeadlessAudioDevice.h"
@@ -65,11 +66,13 @@ long Percentile(std::vector<long> sorted, double p) {
 }
 }  // namespace
 
-int HeadlessBench::Run(const Options& /*options*/) {
+int HeadlessBench::Run(const Options& options) {
     if (!Templates::Has(kSoldier) || !Templates::Has(kHeavy)) {
         std::fprintf(stderr, "kivalor: the benchmark needs the soldier and heavy templates (see --check-data)\n");
         return 1;
     }
+    const std::uint64_t seed = options.seedGiven ? options.seed : kSeed;
+    engine::Random::Seed(seed);
     DayData day = StressDay();
     engine::Log::SetQuiet(true);
     std::vector<long> micros;
@@ -104,7 +107,8 @@ int HeadlessBench::Run(const Options& /*options*/) {
     std::sort(micros.begin(), micros.end());
     long frames = static_cast<long>(micros.size());
     double fps = seconds > 0 ? static_cast<double>(frames) / seconds : 0;
-    std::printf("bench: the stress day: %d waves of %d enemies, 10 game minutes\n", kWaves, kEnemiesPerWave);
+    std::printf("bench: the stress day: %d waves of %d enemies, 10 game minutes, seed %llu\n", kWaves, kEnemiesPerWave,
+                static_cast<unsigned long long>(seed));
     std::printf("bench: enemies alive: %.1f on average, %d at most\n", aliveSum / static_cast<double>(frames),
                 mostAlive);
     std::printf("bench: %.2f s of wall time, %.0f times real time, slowest frame %ld us\n", seconds,

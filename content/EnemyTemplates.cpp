@@ -14,6 +14,7 @@
 #include "engine/SortingGroup.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Sprites.h"
+#include "field/FieldLayers.h"
 
 namespace kivalor {
 
@@ -111,6 +112,7 @@ void BuildFootSoldier(GameObject& root, const std::string& id, Enemy_Knight::Kni
                       const FootSoldierNumbers& numbers) {
     const Look look = LookOf(rank);
     root.SetTag("Enemy");
+    root.SetLayer(FieldLayers::kEnemy);
     root.transform().SetLocalScale({-1, 1, 1});  // drawn facing right, walks left
     auto& knight = root.AddComponent<Enemy_Knight>();
     knight.type = rank;

@@ -9,7 +9,9 @@ namespace engine {
 
 Component::Component() = default;
 
-Component::Component(const Component& other) : enabled(other.enabled) {}
+Component::Component(UiRole kind) : role(kind) {}
+
+Component::Component(const Component& other) : enabled(other.enabled), role(other.role) {}
 
 Component::~Component() { ObjectRegistry::Release(id); }
 
@@ -23,6 +25,7 @@ const std::string& Component::Name() const {
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;
+    GameObject::HierarchyChanged();
     if (owner != nullptr) owner->GetScene().ComponentEnabledChanged(*this, value);
 }
 

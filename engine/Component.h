@@ -1,6 +1,7 @@
 #pragma once
 // A piece of behaviour attached to a game object. The engine calls its hooks in a fixed order
 // each frame; game classes override the ones they need.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,10 @@ class Transform;
 
 class Component {
 public:
+    // What a component is to the interface, fixed by its kind: the interface tree sorts an object's
+    // components by it instead of casting each one.
+    enum class UiRole : std::uint8_t { None, Graphic, RectTransform, ScrollArea, Selectable };
+
     Component();
     Component(const Component& other);  // copies settings, never identity
     Component& operator=(const Component&) = delete;
@@ -26,6 +31,8 @@ public:
     Transform& transform() const;
     ObjectId InstanceId() const { return id; }
     const std::string& Name() const;
+
+    UiRole Role() const { return role; }
 
     bool Enabled() const { return enabled; }
     void SetEnabled(bool value);
@@ -72,6 +79,10 @@ public:
     virtual void OnAttach() {}  // just after it is added to its object
     virtual void OnDetach() {}  // just before it is freed
 
+protected:
+    // For the interface's own kinds.
+    explicit Component(UiRole kind);
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -83,6 +94,8 @@ private:
     bool started = false;
     bool enabledCalled = false;  // OnEnable has run without a matching OnDisable
     bool destroyRequested = false;
+    std::uint8_t hooks = 0;  // the every-frame hooks its kind overrides (ComponentHooks)
+    UiRole role = UiRole::None;
 };
 
 // Gives a component kind a Clone that copies it with its copy constructor.

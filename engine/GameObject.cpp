@@ -15,24 +15,35 @@ GameObject::~GameObject() {
     components.clear();
 }
 
-bool GameObject::ActiveInHierarchy() const {
+bool GameObject::WalkActiveInHierarchy() const {
     for (const Transform* t = &ownTransform; t != nullptr; t = t->Parent()) {
         if (!t->gameObject().activeSelf) return false;
     }
     return true;
 }
 
-void GameObject::SetActive(bool value) {
-    if (activeSelf == value) return;
-    bool before = ActiveInHierarchy();
-    activeSelf = value;
-    bool after = ActiveInHierarchy();
-    if (before != after) scene->ActivationChanged(*this, after);
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = ownTransform.Parent();
+    bool now = activeSelf && (parent == nullptr || parent->gameObject().activeInHierarchy);
+    if (now == activeInHierarchy) return;  // everything below already agrees with this object
+    activeInHierarchy = now;
+    for (Transform* child : ownTransform.Children()) child->gameObject().RefreshActiveInHierarchy();
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::SetActive(bool value) {
+    if (activeSelf == value) return;
+    HierarchyChanged();
+    bool before = activeInHierarchy;
+    activeSelf = value;
+    RefreshActiveInHierarchy();
+    if (before != activeInHierarchy) scene->ActivationChanged(*this, activeInHierarchy);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t hooks) {
     Component& c = *component;
     c.owner = this;
+    c.hooks = hooks;
+    HierarchyChanged();
     c.id = ObjectRegistry::Acquire(&c);
     components.push_back(std::move(component));
     scene->ComponentAdded(c);

@@ -1,12 +1,15 @@
 #pragma once
 // An object of the scene: a name, a tag, a physics layer, an active switch, a transform and the
 // components that give it behaviour.
+#include <cassert>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/ComponentHooks.h"
 #include "engine/ObjectId.h"
 #include "engine/Transform.h"
 
@@ -37,10 +40,19 @@ public:
     void SetLayer(int value) { layer = value; }
 
     bool ActiveSelf() const { return activeSelf; }
-    bool ActiveInHierarchy() const;
+    // Its own switch and every parent's are on. Kept up to date as switches change and objects move
+    // between parents, so asking costs nothing; debug builds check it against the parents.
+    bool ActiveInHierarchy() const {
+        assert(activeInHierarchy == WalkActiveInHierarchy());
+        return activeInHierarchy;
+    }
     void SetActive(bool value);
     // Marked for destruction at the end of this frame.
     bool IsDestroyed() const { return destroyRequested; }
+    // Moves on with every change to which objects and components there are and how they hang
+    // together: an object switched, moved to another parent, given a component or marked for
+    // destruction, a component switched. What keeps a walk of the hierarchy compares it.
+    static std::uint64_t HierarchyVersion() { return hierarchyVersion; }
 
     // Adds a component. Outside a scene or template build its creation hook runs at once (when the
     // object is active); inside one, when the build ends.
@@ -48,7 +60,7 @@ public:
     T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
-        Attach(std::move(owned));
+        Attach(std::move(owned), ComponentHooks::Of<T>());
         return ref;
     }
 
@@ -102,8 +114,16 @@ public:
 private:
     friend class Scene;
     friend class Component;
+    friend class Transform;
 
-    void Attach(std::unique_ptr<Component> component);
+    // hooks: the every-frame hooks its kind overrides (ComponentHooks).
+    void Attach(std::unique_ptr<Component> component, std::uint8_t hooks);
+    // The switches up the parent chain, as the cached flag must read.
+    bool WalkActiveInHierarchy() const;
+    // Takes the flag again from the parent (after a switch or a move) and passes a change down.
+    void RefreshActiveInHierarchy();
+    static void HierarchyChanged() { ++hierarchyVersion; }
+    static inline std::uint64_t hierarchyVersion = 0;
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
@@ -119,6 +139,7 @@ private:
     std::string tag = "Untagged";
     int layer = 0;
     bool activeSelf = true;
+    bool activeInHierarchy = true;
     bool destroyRequested = false;
     Transform ownTransform;
     std::vector<std::unique_ptr<Component>> components;

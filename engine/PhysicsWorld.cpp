@@ -58,28 +58,30 @@ void PhysicsWorld::GatherCandidates() {
         const void* group = body != nullptr ? static_cast<const void*>(body) : &c->gameObject();
         candidates.push_back({c, bodyObject, group, c->CreationOrder(), c->ContactEpoch()});
         shapes.push_back(shape);
-        sweep.push_back({r.x, r.XMax(), r.y, r.YMax(), index, 1u << static_cast<unsigned>(layer),
-                         Physics::LayerCollisionMask(layer), c->isTrigger});
+        sweep.push_back({r.x, r.XMax(), r.y, r.YMax(), index, static_cast<std::uint32_t>(layer), c->isTrigger});
     }
 }
 
 void PhysicsWorld::FindPairs() {
-    // Sort and sweep along x: only colliders whose x ranges overlap are compared.
-    std::sort(sweep.begin(), sweep.end(), [](const SweepEntry& l, const SweepEntry& r) { return l.minX < r.minX; });
+    // Sort and sweep along x, layer by layer: each pair of layers that meet is swept once (a layer
+    // that meets itself, against itself), so a crowd on a layer that never meets itself costs only
+    // its meetings with the few colliders of the other layers.
+    std::sort(sweep.begin(), sweep.end(), [](const SweepEntry& l, const SweepEntry& r) {
+        return l.layer != r.layer ? l.layer < r.layer : l.minX < r.minX;
+    });
+    layerStart.assign(Physics::kLayerCount + 1, 0);
+    for (const SweepEntry& e : sweep) ++layerStart[e.layer + 1];
+    for (int layer = 0; layer < Physics::kLayerCount; ++layer) layerStart[layer + 1] += layerStart[layer];
     pairKeys.clear();
-    const std::size_t n = sweep.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const SweepEntry& a = sweep[i];
-        for (std::size_t j = i + 1; j < n && sweep[j].minX < a.maxX; ++j) {
-            const SweepEntry& b = sweep[j];
-            // One test for the cheap filters (y ranges, a trigger, layers): few pairs pass them.
-            bool maybe =
-                (b.minY < a.maxY) & (a.minY < b.maxY) & (a.trigger | b.trigger) & ((a.meets & b.layerBit) != 0);
-            if (!maybe || candidates[a.index].group == candidates[b.index].group) continue;
-            if (!shapes[a.index].Overlaps(shapes[b.index])) continue;
-            std::uint64_t lo = std::min(a.index, b.index);
-            std::uint64_t hi = std::max(a.index, b.index);
-            pairKeys.push_back(lo << 32 | hi);
+    for (int a = 0; a < Physics::kLayerCount; ++a) {
+        if (layerStart[a] == layerStart[a + 1]) continue;
+        const std::uint32_t meets = Physics::LayerCollisionMask(a);
+        for (int b = a; b < Physics::kLayerCount; ++b) {
+            if (layerStart[b] == layerStart[b + 1] || (meets & (1u << static_cast<unsigned>(b))) == 0) continue;
+            if (a == b)
+                SweepLayer(layerStart[a], layerStart[a + 1]);
+            else
+                SweepLayers(layerStart[a], layerStart[a + 1], layerStart[b], layerStart[b + 1]);
         }
     }
     SortPairKeys();
@@ -92,6 +94,39 @@ void PhysicsWorld::FindPairs() {
         const Candidate& b = candidates[ib];
         contacts.push_back({a.order, b.order, a.epoch, b.epoch, ia, ib, true});
     }
+}
+
+void PhysicsWorld::SweepLayer(std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+        const SweepEntry& a = sweep[i];
+        for (std::size_t j = i + 1; j < end && sweep[j].minX < a.maxX; ++j) TestPair(a, sweep[j]);
+    }
+}
+
+void PhysicsWorld::SweepLayers(std::size_t beginA, std::size_t endA, std::size_t beginB, std::size_t endB) {
+    // Both lists are sorted by left edge: whichever entry starts first is compared with the entries
+    // of the other list that start before it ends, so every pair whose x ranges overlap is met once.
+    std::size_t i = beginA;
+    std::size_t j = beginB;
+    while (i < endA && j < endB) {
+        if (sweep[i].minX < sweep[j].minX) {
+            const SweepEntry& a = sweep[i++];
+            for (std::size_t k = j; k < endB && sweep[k].minX < a.maxX; ++k) TestPair(a, sweep[k]);
+        } else {
+            const SweepEntry& b = sweep[j++];
+            for (std::size_t k = i; k < endA && sweep[k].minX < b.maxX; ++k) TestPair(b, sweep[k]);
+        }
+    }
+}
+
+void PhysicsWorld::TestPair(const SweepEntry& a, const SweepEntry& b) {
+    // One test for the cheap filters (y ranges, a trigger): few pairs pass them.
+    bool maybe = (b.minY < a.maxY) & (a.minY < b.maxY) & (a.trigger | b.trigger);
+    if (!maybe || candidates[a.index].group == candidates[b.index].group) return;
+    if (!shapes[a.index].Overlaps(shapes[b.index])) return;
+    std::uint64_t lo = std::min(a.index, b.index);
+    std::uint64_t hi = std::max(a.index, b.index);
+    pairKeys.push_back(lo << 32 | hi);
 }
 
 void PhysicsWorld::SortPairKeys() {

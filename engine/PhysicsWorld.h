@@ -48,8 +48,7 @@ private:
     struct SweepEntry {
         float minX, maxX, minY, maxY;
         std::uint32_t index;
-        std::uint32_t layerBit;
-        std::uint32_t meets;
+        std::uint32_t layer;
         bool trigger;
     };
     // A pair in contact, by creation orders (first < second); the indexes are this step's.
@@ -65,6 +64,10 @@ private:
     void MoveBodies(float step);
     void GatherCandidates();
     void FindPairs();
+    // The colliders of one layer against each other, and of two layers against each other.
+    void SweepLayer(std::size_t begin, std::size_t end);
+    void SweepLayers(std::size_t beginA, std::size_t endA, std::size_t beginB, std::size_t endB);
+    void TestPair(const SweepEntry& a, const SweepEntry& b);
     void SortPairKeys();
     void MarkNewPairs();
     void Deliver();
@@ -74,7 +77,8 @@ private:
 
     std::vector<Candidate> candidates;
     std::vector<Collider::Shape> shapes;  // by candidate index
-    std::vector<SweepEntry> sweep;
+    std::vector<SweepEntry> sweep;        // by layer, then by left edge
+    std::vector<std::size_t> layerStart;  // where each layer's entries begin in sweep (and end)
     std::vector<std::uint64_t> pairKeys;  // candidate indexes, lower << 32 | higher
     std::vector<std::uint64_t> sortedKeys;
     std::vector<std::uint32_t> bucketStart;

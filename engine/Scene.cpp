@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "engine/CallHook.h"
+#include "engine/ComponentHooks.h"
 #include "engine/DebugOverlay.h"
 #include "engine/Log.h"
 #include "engine/SequenceRunner.h"
@@ -90,10 +91,19 @@ GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
 }
 
 GameObject& Scene::CloneTree(const GameObject& original, GameObject* parent) {
+    if (parent != nullptr && parent->transform().IsChildOf(original.transform())) {
+        // A copy under the original or one of its parts: made at the top first, then moved there
+        // with its local values, so the copy is not copied again as a part of the original.
+        GameObject& copy = CloneTree(original, nullptr);
+        copy.transform().SetParent(&parent->transform(), false);
+        return copy;
+    }
     GameObject& copy = CreateObject(original.Name(), parent);
     copy.tag = original.tag;
     copy.layer = original.layer;
     copy.activeSelf = original.activeSelf;
+    copy.RefreshActiveInHierarchy();
+    GameObject::HierarchyChanged();
     const Transform& from = original.transform();
     copy.transform().SetLocalPosition(from.LocalPosition());
     copy.transform().SetLocalScale(from.LocalScale());
@@ -106,7 +116,7 @@ GameObject& Scene::CloneTree(const GameObject& original, GameObject* parent) {
                              "a component of '" + original.Name() + "' can't be copied; the copy goes without it");
             continue;
         }
-        copy.Attach(std::move(cloned));
+        copy.Attach(std::move(cloned), c->hooks);  // a copy is of the same kind
     }
     for (Transform* child : from.Children()) CloneTree(child->gameObject(), &copy);
     return copy;
@@ -114,6 +124,8 @@ GameObject& Scene::CloneTree(const GameObject& original, GameObject* parent) {
 
 void Scene::ComponentAdded(Component& c) {
     components.push_back(&c);
+    if ((c.hooks & ComponentHooks::kUpdate) != 0) updaters.push_back(&c);
+    if ((c.hooks & ComponentHooks::kLateUpdate) != 0) lateUpdaters.push_back(&c);
     CallHook(c, "attach", [&] { c.OnAttach(); });
     if (buildDepth == 0 && c.gameObject().ActiveInHierarchy()) Create(c);
     else pendingCreate.emplace_back(&c);
@@ -215,12 +227,14 @@ void Scene::Destroy(GameObject& object, float delay) {
         return;
     }
     object.destroyRequested = true;
+    GameObject::HierarchyChanged();
     destroyQueue.emplace_back(object);
 }
 
 void Scene::Destroy(Component& component) {
     if (component.destroyRequested) return;
     component.destroyRequested = true;
+    GameObject::HierarchyChanged();
     componentDestroyQueue.emplace_back(&component);
 }
 
@@ -236,17 +250,18 @@ void Scene::RunFirstFrames() {
 }
 
 void Scene::RunUpdates() {
-    std::size_t count = components.size();
+    // Components added by a hook wait for the next frame (they have had no first frame yet).
+    std::size_t count = updaters.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components[i];
+        Component* c = updaters[i];
         if (c->started && c->enabledCalled && c->IsActiveAndEnabled()) CallHook(*c, "update", [&] { c->OnUpdate(); });
     }
 }
 
 void Scene::RunLateUpdates() {
-    std::size_t count = components.size();
+    std::size_t count = lateUpdaters.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components[i];
+        Component* c = lateUpdaters[i];
         if (c->started && c->enabledCalled && c->IsActiveAndEnabled()) {
             CallHook(*c, "after-frame", [&] { c->OnLateUpdate(); });
         }
@@ -320,6 +335,7 @@ void Scene::DestroyNow(std::vector<GameObject*>& doomedObjects, std::vector<Comp
         if (seen.count(&c->gameObject()) == 0) dying.push_back(c);
     }
     if (dying.empty() && all.empty()) return;
+    GameObject::HierarchyChanged();
     for (Component* c : dying) {
         c->destroyRequested = true;
         Disable(*c);
@@ -333,9 +349,10 @@ void Scene::DestroyNow(std::vector<GameObject*>& doomedObjects, std::vector<Comp
         ObjectRegistry::Release(c->id);
     }
     std::unordered_set<Component*> dyingSet(dying.begin(), dying.end());
-    components.erase(std::remove_if(components.begin(), components.end(),
-                                    [&](Component* c) { return dyingSet.count(c) != 0; }),
-                     components.end());
+    for (std::vector<Component*>* list : {&components, &updaters, &lateUpdaters}) {
+        list->erase(std::remove_if(list->begin(), list->end(), [&](Component* c) { return dyingSet.count(c) != 0; }),
+                    list->end());
+    }
     // Components destroyed on their own leave their object.
     for (Component* c : doomedComponents) {
         if (seen.count(&c->gameObject()) != 0) continue;
@@ -345,8 +362,12 @@ void Scene::DestroyNow(std::vector<GameObject*>& doomedObjects, std::vector<Comp
     for (GameObject* o : all) {
         ObjectRegistry::Release(o->id);
         o->transform().DetachFromParent();
-        for (Transform* child : o->transform().children) child->parent = nullptr;
+        for (Transform* child : o->transform().children) {
+            child->parent = nullptr;
+            child->gameObject().RefreshActiveInHierarchy();  // one moved here by a destruction hook lives on
+        }
         o->transform().children.clear();
+        o->RefreshActiveInHierarchy();
     }
     objects.erase(std::remove_if(objects.begin(), objects.end(), [&](auto& p) { return seen.count(p.get()) != 0; }),
                   objects.end());

@@ -109,6 +109,9 @@ private:
     int buildDepth = 0;
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<Component*> components;
+    // The components whose kind has its own every-frame or after-frame hook, in creation order.
+    std::vector<Component*> updaters;
+    std::vector<Component*> lateUpdaters;
     std::vector<Handle<Component>> pendingCreate;
     std::vector<Handle<Component>> pendingStart;
     struct TimedDestroy {

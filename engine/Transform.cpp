@@ -92,9 +92,11 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     Vec3 worldPos = Position();
     float worldRot = RotationZ();
     Vec3 worldScale = LossyScale();
+    GameObject::HierarchyChanged();
     DetachFromParent();
     parent = newParent;
     if (parent != nullptr) parent->children.push_back(this);
+    owner->RefreshActiveInHierarchy();  // no hooks: a move under an inactive parent only reads as inactive
     if (keepWorld) {
         SetPosition(worldPos);
         SetRotationZ(worldRot);

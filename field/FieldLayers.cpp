@@ -10,10 +10,12 @@ void FieldLayers::Install() {
     Physics::SetLayerName(kDefenderBody, kDefenderBodyName);
     Physics::SetLayerName(kDragonShot, kDragonShotName);
     Physics::SetLayerName(kGrid, kGridName);
+    Physics::SetLayerName(kEnemy, kEnemyName);
     for (int layer = 0; layer < Physics::kLayerCount; ++layer) Physics::SetLayerCollision(kGrid, layer, false);
     for (int own : {kDefenderSquare, kDefenderBody, kDragonShot}) Physics::SetLayerCollision(kDragonShot, own, false);
     // What stands on the squares never needs to meet itself.
     Physics::SetLayerCollision(kDefenderSquare, kDefenderSquare, false);
+    Physics::SetLayerCollision(kEnemy, kEnemy, false);
 }
 
 std::uint32_t FieldLayers::OutsideField() {

@@ -3,7 +3,9 @@
 // collider, a plant, a stone egg, the red marker of a reservation), the dragons' bodies that spells
 // look for, the dragons' shots, which meet soldiers, their shields and the field's edges but never a
 // dragon, a plant or another shot, and the grid's own collider, which only the pointer uses: it
-// meets nothing, and the dragons' and plants' effects pass through it to the soldiers.
+// meets nothing, and the dragons' and plants' effects pass through it to the soldiers. The soldiers
+// have a layer of their own, which never meets itself: nothing a soldier does depends on touching
+// another, and a crowd of them would otherwise meet each other in every pair.
 #include <cstdint>
 
 namespace kivalor {
@@ -14,10 +16,12 @@ public:
     static constexpr int kDefenderBody = 21;
     static constexpr int kDragonShot = 22;
     static constexpr int kGrid = 23;
+    static constexpr int kEnemy = 24;
     static constexpr const char* kDefenderSquareName = "Defender Square";
     static constexpr const char* kDefenderBodyName = "Defender Body";
     static constexpr const char* kDragonShotName = "Dragon Shot";
     static constexpr const char* kGridName = "Field Grid";
+    static constexpr const char* kEnemyName = "Enemy";
 
     // Names the layers and sets which of them meet; safe to call again.
     static void Install();

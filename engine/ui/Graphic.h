@@ -16,6 +16,7 @@ struct WidgetFrame;
 
 class Graphic : public Component {
 public:
+    Graphic() : Component(UiRole::Graphic) {}
     Color color = Color::White();
     bool raycastTarget = true;
 

@@ -24,6 +24,7 @@ struct WidgetFrame {
 
 class RectTransform : public Copyable<RectTransform> {
 public:
+    RectTransform() : Copyable(UiRole::RectTransform) {}
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};

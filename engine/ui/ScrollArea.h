@@ -12,6 +12,7 @@ class RectTransform;
 
 class ScrollArea : public Copyable<ScrollArea>, public PointerTarget {
 public:
+    ScrollArea() : Copyable(UiRole::ScrollArea) {}
     // The tall child that moves; its anchoredPosition.y is what scrolling changes.
     Handle<RectTransform> content;
     // Canvas units moved per wheel step.

@@ -14,6 +14,7 @@ class Sprite;
 
 class Selectable : public Component, public PointerTarget {
 public:
+    Selectable() : Component(UiRole::Selectable) {}
     enum class Transition { None, ColorTint, SpriteSwap };
     enum class State { Normal, Highlighted, Pressed, Disabled };
     struct ColorBlock {

@@ -27,51 +27,103 @@ void UiTree::Clear() {
     canvases.clear();
     elements.clear();
     selectables.clear();
+    nodes.clear();
+    canvasFirstNode.clear();
+    placements.clear();
+    walkedCanvases.clear();
+    walked = false;
 }
 
-void UiTree::Collect() {
-    Clear();
+std::vector<Canvas*> UiTree::SortedCanvases() {
     std::vector<Canvas*> roots = Canvas::Roots();
+    roots.erase(std::remove_if(roots.begin(), roots.end(), [](Canvas* c) { return !c->IsActiveAndEnabled(); }),
+                roots.end());
     std::stable_partition(roots.begin(), roots.end(), [](Canvas* c) { return c->mode == Canvas::Mode::Screen; });
     auto screenEnd =
         std::find_if(roots.begin(), roots.end(), [](Canvas* c) { return c->mode != Canvas::Mode::Screen; });
     std::stable_sort(roots.begin(), screenEnd, [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (Canvas* canvas : roots) {
-        if (!canvas->IsActiveAndEnabled()) continue;
-        CanvasRange range{canvas, elements.size(), 0};
-        Walk(canvas->gameObject(), WidgetFrame{canvas->RootRect(), {}}, true, false, {});
-        range.end = elements.size();
-        canvases.push_back(range);
-    }
+    return roots;
 }
 
-void UiTree::Walk(GameObject& object, const WidgetFrame& parent, bool isRoot, bool clipped, Rect clip) {
+void UiTree::Collect() {
+    std::vector<Canvas*> roots = SortedCanvases();
+    if (!walked || roots != walkedCanvases || GameObject::HierarchyVersion() != walkedVersion) {
+        canvases.clear();
+        elements.clear();
+        selectables.clear();
+        nodes.clear();
+        canvasFirstNode.clear();
+        for (Canvas* canvas : roots) {
+            CanvasRange range{canvas, elements.size(), 0};
+            canvasFirstNode.push_back(nodes.size());
+            Walk(canvas->gameObject(), -1);
+            range.end = elements.size();
+            canvases.push_back(range);
+        }
+        walkedCanvases = std::move(roots);
+        walkedVersion = GameObject::HierarchyVersion();
+        walked = true;
+    }
+    Layout();
+}
+
+void UiTree::Walk(GameObject& object, int parent) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
-    // The canvas's own object is laid out as the canvas; others by their rectangle, if they have one.
-    WidgetFrame frame = parent;
-    ScrollArea* area = nullptr;
-    RectTransform* rect = nullptr;
-    const std::size_t first = elements.size();
+    Node node;
+    node.parent = parent;
+    node.firstElement = elements.size();
     for (const auto& c : object.Components()) {
         Component* component = c.get();
-        if (!component->Enabled() || component->IsDestroyed()) continue;
-        if (auto* g = dynamic_cast<Graphic*>(component)) {
-            elements.push_back({g, {}, clipped, clip});
-        } else if (auto* r = dynamic_cast<RectTransform*>(component)) {
-            rect = r;
-        } else if (auto* a = dynamic_cast<ScrollArea*>(component)) {
-            area = a;
+        if (component->Role() == Component::UiRole::None || !component->Enabled() || component->IsDestroyed()) continue;
+        switch (component->Role()) {
+            case Component::UiRole::Graphic:
+                elements.push_back({static_cast<Graphic*>(component), {}, false, {}});
+                break;
+            case Component::UiRole::RectTransform:
+                node.rect = static_cast<RectTransform*>(component);
+                break;
+            case Component::UiRole::ScrollArea:
+                node.area = static_cast<ScrollArea*>(component);
+                break;
+            case Component::UiRole::Selectable:
+                selectables.push_back(static_cast<Selectable*>(component));
+                break;
+            case Component::UiRole::None:
+                break;
         }
-        if (auto* s = dynamic_cast<Selectable*>(component)) selectables.push_back(s);
     }
-    if (rect != nullptr && !isRoot) frame = rect->FrameIn(parent);
-    for (std::size_t i = first; i < elements.size(); ++i) elements[i].frame = frame;
-    if (area != nullptr && rect != nullptr) {
-        Rect box = rect->ScreenBounds();
-        clip = clipped ? Intersect(clip, box) : box;
-        clipped = true;
+    node.endElement = elements.size();
+    const int index = static_cast<int>(nodes.size());
+    nodes.push_back(node);
+    for (Transform* child : object.transform().Children()) Walk(child->gameObject(), index);
+}
+
+void UiTree::Layout() {
+    // Parents come before their children, so each node's placement is ready for its children.
+    // The canvas's own object is laid out as the canvas; others by their rectangle, if they have one.
+    placements.resize(nodes.size());
+    for (std::size_t r = 0; r < canvases.size(); ++r) {
+        const Placement top{WidgetFrame{canvases[r].canvas->RootRect(), {}}, false, {}};
+        const std::size_t end = r + 1 < canvases.size() ? canvasFirstNode[r + 1] : nodes.size();
+        for (std::size_t i = canvasFirstNode[r]; i < end; ++i) {
+            const Node& n = nodes[i];
+            const Placement& from = n.parent < 0 ? top : placements[static_cast<std::size_t>(n.parent)];
+            Placement& here = placements[i];
+            here.frame = n.rect != nullptr && n.parent >= 0 ? n.rect->FrameIn(from.frame) : from.frame;
+            for (std::size_t e = n.firstElement; e < n.endElement; ++e) {
+                elements[e].frame = here.frame;
+                elements[e].clipped = from.clipped;
+                elements[e].clip = from.clip;
+            }
+            here.clipped = from.clipped;
+            here.clip = from.clip;
+            if (n.area != nullptr && n.rect != nullptr) {
+                Rect box = n.rect->ScreenBounds();
+                here.clip = from.clipped ? Intersect(from.clip, box) : box;
+                here.clipped = true;
+            }
+        }
     }
-    for (Transform* child : object.transform().Children()) Walk(child->gameObject(), frame, false, clipped, clip);
 }
 
 std::vector<const UiTree::CanvasRange*> UiTree::HitOrder() const {

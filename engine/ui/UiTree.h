@@ -3,6 +3,11 @@
 // sorting order, world canvases after them), each walked through its hierarchy, parents before
 // children, siblings in order, so a later sibling is drawn over an earlier one. The pointer tests
 // the same list from the other end: what is drawn on top is hit first.
+//
+// The walk is kept until the hierarchy changes (GameObject::HierarchyVersion) or the canvases do;
+// every Collect lays the kept widgets out again, so the pointer pass and the drawing pass of a frame
+// share one walk and each sees the rectangles as they stand.
+#include <cstdint>
 #include <vector>
 
 #include "engine/Rect.h"
@@ -15,6 +20,7 @@ class Button;
 class Canvas;
 class GameObject;
 class Graphic;
+class ScrollArea;
 class Selectable;
 
 class UiTree {
@@ -31,7 +37,8 @@ public:
         std::size_t end = 0;
     };
 
-    // Walks the current scene's canvases again.
+    // Brings the tree up to date with the current scene's canvases: walked again if anything in
+    // the hierarchy changed since the last walk, laid out again in any case.
     void Collect();
     void Clear();
 
@@ -45,13 +52,37 @@ public:
     bool IsReachable(const GameObject& object, Vec2 screen) const;
 
 private:
-    void Walk(GameObject& object, const WidgetFrame& parent, bool isRoot, bool clipped, Rect clip);
+    // An active object of a canvas's hierarchy, parents before children; its widgets are the
+    // elements [firstElement, endElement).
+    struct Node {
+        int parent = -1;  // none: the canvas's own object
+        RectTransform* rect = nullptr;
+        ScrollArea* area = nullptr;
+        std::size_t firstElement = 0;
+        std::size_t endElement = 0;
+    };
+    // What a node passes down to its children: its frame and the clip its scroll areas make.
+    struct Placement {
+        WidgetFrame frame;
+        bool clipped = false;
+        Rect clip;
+    };
+
+    static std::vector<Canvas*> SortedCanvases();
+    void Walk(GameObject& object, int parent);
+    void Layout();
     // The canvases front to back: screen canvases over world ones, later drawn first.
     std::vector<const CanvasRange*> HitOrder() const;
 
     std::vector<CanvasRange> canvases;
     std::vector<Element> elements;
     std::vector<Selectable*> selectables;
+    std::vector<Node> nodes;
+    std::vector<std::size_t> canvasFirstNode;  // by canvas range
+    std::vector<Placement> placements;         // by node, this layout's
+    std::vector<Canvas*> walkedCanvases;
+    std::uint64_t walkedVersion = 0;
+    bool walked = false;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,44 @@ TEST_F(PhysicsTest, PairsAreHeardInCreationOrder_WhateverTheirPlace) {
     Box("b", {0.3f, 0});
     Box("c", {0.0f, 0});
     EXPECT_EQ(StepAndTake(), (Heard{"a begin b", "b begin a", "a begin c", "c begin a", "b begin c", "c begin b"}));
+}
+
+TEST_F(PhysicsTest, Crowd_OnLayersKeptApart_MeetsExactlyThePairsAnAllPairsCheckFinds) {
+    // Boxes and circles packed on five lanes on four layers: one never meets itself, two never
+    // meet each other, and a few colliders are solid. The sweep goes layer by layer; what it
+    // delivers must be every overlapping pair that may meet, once, in creation order.
+    Physics::SetLayerCollision(8, 8, false);
+    Physics::SetLayerCollision(9, 10, false);
+    std::mt19937 rng(99);
+    std::uniform_real_distribution<float> x(0, 10);
+    std::uniform_real_distribution<float> size(0.1f, 1.2f);
+    std::vector<Collider*> all;
+    for (int i = 0; i < 160; ++i) {
+        GameObject& o = S().CreateObject("o" + std::to_string(i));
+        o.SetLayer(8 + i % 4);
+        o.transform().SetPosition({x(rng), static_cast<float>(i % 5), 0});
+        Collider* c = nullptr;
+        if (i % 3 == 0)
+            c = &o.AddComponent<CircleCollider>(size(rng) / 2);
+        else
+            c = &o.AddComponent<BoxCollider>(Vec2{size(rng), size(rng)});
+        c->isTrigger = i % 7 != 0;
+        o.AddComponent<Listener>();
+        all.push_back(c);
+    }
+    Heard expected;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        for (std::size_t j = i + 1; j < all.size(); ++j) {
+            const Collider& a = *all[i];
+            const Collider& b = *all[j];
+            if (!(a.isTrigger || b.isTrigger) || !Physics::GetLayerCollision(a.LayerIndex(), b.LayerIndex())) continue;
+            if (!a.WorldShape().Overlaps(b.WorldShape())) continue;
+            expected.push_back(a.Name() + " begin " + b.Name());
+            expected.push_back(b.Name() + " begin " + a.Name());
+        }
+    }
+    EXPECT_GT(expected.size(), 100u);  // a crowd, not a few scattered pairs
+    EXPECT_EQ(StepAndTake(), expected);
 }
 
 struct BreakCase {

@@ -206,6 +206,24 @@ TEST_F(SceneTest, InstantiateLiveObject_CopiesStateAndChildren) {
     EXPECT_NE(copy.InstanceId(), original->InstanceId());
 }
 
+TEST_F(SceneTest, InstantiateUnderItsOwnPart_CopiesTheTreeOnce) {
+    GameObject* original = nullptr;
+    GameObject* part = nullptr;
+    engine.LoadSceneNow(1, "t", [&](Scene& s) {
+        original = &s.CreateObject("marker");
+        part = &s.CreateObject("part", original);
+        part->transform().SetLocalPosition({0.5f, 0, 0});
+    });
+    // Each copy is of the tree as it stood: the second one has the first one inside it.
+    for (GameObject* under : {part, original}) {
+        std::size_t before = engine.ActiveScene()->ObjectCount();
+        GameObject& copy = engine.ActiveScene()->Instantiate(*original, under);
+        EXPECT_EQ(copy.transform().Parent(), &under->transform());
+        EXPECT_EQ(engine.ActiveScene()->ObjectCount(), 2 * before) << "under " << under->Name();
+        EXPECT_EQ(copy.transform().GetChild(0)->LocalPosition(), (Vec3{0.5f, 0, 0}));
+    }
+}
+
 TEST_F(SceneTest, Prefab_BuildsBeforeCreationHooks) {
     Prefab prefab{"soldier", [](GameObject& root) {
                       root.SetTag("Enemy");

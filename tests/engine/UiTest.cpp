@@ -251,6 +251,56 @@ TEST_F(UiTest, HitTestsFrontToBackByCanvasThenHierarchy) {
     }
 }
 
+// The tree walked for the pointer is kept for the rest of the frame: whatever changes after the
+// pointer pass (in the frame's hooks, before drawing) must show in the next look at it.
+TEST_F(UiTest, TheTreeFollowsWhatChangesAfterThePointerPass) {
+    struct Case {
+        const char* what;
+        std::function<void(Scene&)> change;
+        std::string winner;
+    };
+    const Vec2 at{300, 300};
+    auto over = [](Scene& s) { return s.Find("over"); };
+    const std::vector<Case> cases = {
+        {"nothing changes", [](Scene&) {}, "over"},
+        {"switched off", [&](Scene& s) { over(s)->SetActive(false); }, "under"},
+        {"its picture switched off", [&](Scene& s) { over(s)->GetComponent<Image>()->SetEnabled(false); }, "under"},
+        {"moved away",
+         [&](Scene& s) {
+             over(s)->GetComponent<RectTransform>()->anchoredPosition = {900, 600};
+         },
+         "under"},
+        {"marked for destruction", [&](Scene& s) { s.Destroy(*over(s)); }, "under"},
+        {"moved under a switched-off panel",
+         [&](Scene& s) {
+             GameObject& panel = MakeWidget(s, *s.Find("Canvas"), "panel", {0, 0}, {1280, 720});
+             panel.SetActive(false);
+             over(s)->transform().SetParent(&panel.transform(), false);
+         },
+         "under"},
+        {"a newer picture on top",
+         [&](Scene& s) {
+             MakeImage(s, *s.Find("Canvas"), "newer", at, {50, 50});
+         },
+         "newer"},
+        {"the other canvas raised over it", [](Scene& s) { s.Find("Low")->GetComponent<Canvas>()->sortingOrder = 9; },
+         "low button"},
+    };
+    for (const Case& c : cases) {
+        Build([&](Scene& s) {
+            GameObject& canvas = MakeCanvas(s);
+            canvas.GetComponent<Canvas>()->sortingOrder = 1;
+            MakeButton(s, canvas, "under", at, {100, 100});
+            MakeImage(s, canvas, "over", at, {100, 100});
+            MakeButton(s, MakeCanvas(s, "Low"), "low button", at, {100, 100});
+        });
+        MoveTo(at);  // the pointer pass walks the tree
+        c.change(*engine.ActiveScene());
+        Graphic* hit = Ui().Raycast(at);
+        EXPECT_EQ(hit != nullptr ? hit->gameObject().Name() : std::string{}, c.winner) << c.what;
+    }
+}
+
 // A widget under the pointer keeps the battlefield behind it from hearing the pointer.
 TEST_F(UiTest, BlockersKeepThePointerFromWorldColliders) {
     struct Case {

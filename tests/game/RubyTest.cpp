@@ -125,6 +125,24 @@ TEST_F(RubyTest, AFireballHurtsTheFirstLivingThingItMeetsOnceThenGoesBack) {
     EXPECT_EQ(shot->transform().Parent(), &ruby.transform()) << "back at its dragon's side";
 }
 
+TEST_F(RubyTest, SoldiersOnItsSquareMeetIt_YetNeverMeetEachOther) {
+    LoadField();
+    Defender_Ruby& ruby = Ruby({4, 3, -1});
+    Enemy& a = StandingSoldier({4.1f, 3, 0});
+    Enemy& b = StandingSoldier({4.2f, 3, 0});
+    RunSeconds(0.1);
+    engine::Collider& ca = *a.GetComponent<engine::Collider>();
+    engine::Collider& cb = *b.GetComponent<engine::Collider>();
+    EXPECT_FALSE(ca.IsTouching(cb));
+    for (Enemy* e : {&a, &b}) {
+        bool touchesTheDragon = false;
+        for (engine::Collider* c : ruby.gameObject().GetComponentsInChildren<engine::Collider>())
+            touchesTheDragon = touchesTheDragon || c->IsTouching(*e->GetComponent<engine::Collider>());
+        EXPECT_TRUE(touchesTheDragon) << e->gameObject().Name();
+        EXPECT_TRUE(e->isAttacking) << e->gameObject().Name() << " stops to fight it";
+    }
+}
+
 TEST_F(RubyTest, AFireballThatMissesEndsAtTheFieldsEdgeAndOneOutlivingItsRubyGoesAway) {
     LoadField();
     Defender_Ruby& ruby = Ruby({3, 1, -1});
