@@ -4,6 +4,7 @@
 
 #include "field/FieldAutoplay.h"
 #include "progression/CrystalAutoplay.h"
+#include "progression/NewDefenderEvent.h"
 #include "progression/NotebookAutoplay.h"
 #include "story/DialogueAutoplay.h"
 #include "story/LessonAutoplay.h"
@@ -20,6 +21,12 @@ std::vector<NamedStep>& Steps() {
     static std::vector<NamedStep> steps = {{"between battles", [] { DialogueAutoplay::Frame(); }},
                                            {"notebook", [] { NotebookAutoplay::Frame(); }},
                                            {"crystals", [] { CrystalAutoplay::Frame(); }},
+                                           {"cut-scene", [] {
+                                                // Offered a cut-scene again, it goes on to the day.
+                                                if (NewDefenderEvent* scene = NewDefenderEvent::instance.Get();
+                                                    scene != nullptr && scene->RepeatWindowOpen())
+                                                    LessonAutoplay::AnswerRepeatWindow(scene->repeatWindow.Get());
+                                            }},
                                            {"battle", [] {
                                                 // The book hides the field, the crystal screen comes first:
                                                 // nothing to click at on the field until they are closed.

@@ -2,6 +2,9 @@
 
 #include "content/CutSceneStandIn.h"
 #include "content/LoaderPiece.h"
+#include "content/NewDefenderScene.h"
+#include "battle/LevelLoader.h"
+#include "progression/NewDefenderEvent.h"
 #include "content/SoundBoardPiece.h"
 #include "content/UiKit.h"
 #include "diagnostics/CameraForceAspectRatio.h"
@@ -43,6 +46,11 @@ void CutSceneScenes::BuildEnding(engine::Scene& s) {
 }
 
 void CutSceneScenes::BuildNewDefender(engine::Scene& s) {
+    // The kinds whose hatching is not made yet keep the caption.
+    if (NewDefenderEvent::IsBuilt(NewDefenderEvent::ChooseVariant(LevelLoader::newDefenderNextScene))) {
+        NewDefenderScene::Build(s);
+        return;
+    }
     Build(s, "Theme_Menu", "newDefender.standIn", engine::Color::FromBytes(16, 14, 22),
           CutSceneStandIn::Leads::ToDayAfterCutScene);
 }

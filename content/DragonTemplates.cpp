@@ -131,6 +131,8 @@ Color ShellColour(int kind) {
     switch (kind) {
         case Egg::Ruby:
             return Color::FromBytes(224, 69, 58);
+        case Egg::Emerald:
+            return Color::FromBytes(92, 196, 120);
         case Egg::Crystal:
             return Color::FromBytes(228, 242, 255);
         case Egg::Tornado:
@@ -230,12 +232,29 @@ ProjectileControl& Fireball(GameObject& ruby, const std::string& name) {
     return control;
 }
 
+// The stand-in Emerald's spew of flames, still until its cut-scene plays it.
+void EmeraldSpew(GameObject& root) {
+    auto& spew = FieldParts::Effect(root, "Spew", {0.3f, 0.25f, 0});
+    spew.playOnAwake = false;
+    spew.looping = true;
+    spew.rateOverTime = 45;
+    spew.startLifetime = 0.7f;
+    spew.startSpeed = {3, 4.5f};
+    spew.startSize = {0.25f, 0.45f};
+    spew.sprite = &engine::Sprites::Get("dragons/flame");
+    spew.shape.angle = 18;
+    spew.gravityModifier = 0.4f;
+    spew.sortingOrder = 70;
+    spew.gameObject().SetActive(false);
+}
 }  // namespace
 
 const char* DragonTemplates::DragonId(int kind) {
     switch (kind) {
         case Egg::Ruby:
             return "ruby";
+        case Egg::Emerald:
+            return "emerald";
         case Egg::Crystal:
             return "crystal_dragon";
         case Egg::Tornado:
@@ -251,6 +270,8 @@ const char* DragonTemplates::EggId(int kind) {
     switch (kind) {
         case Egg::Ruby:
             return "ruby_egg";
+        case Egg::Emerald:
+            return "emerald_egg";
         case Egg::Crystal:
             return "crystal_egg";
         case Egg::Tornado:
@@ -296,8 +317,10 @@ engine::Prefab DragonTemplates::StandIn(int kind) {
         DragonParts parts = DragonBase(root, kind, StandInDragonRig::kRig, large ? 2 : 1);
         const char* sprite = kind == Egg::Crystal   ? "dragons/crystal_body"
                              : kind == Egg::Tornado ? "dragons/tornado_body"
+                             : kind == Egg::Emerald ? "dragons/emerald_baby"
                                                     : "dragons/topaz_body";
         Tagged(FieldParts::Picture(*parts.model, "Body", sprite, {0, 0, 0}, 2));
+        if (kind == Egg::Emerald) EmeraldSpew(root);
         Defender* dragon = nullptr;
         if (kind == Egg::Topaz)
             dragon = &root.AddComponent<Defender_Topaz>();
@@ -351,9 +374,10 @@ engine::Prefab DragonTemplates::LavaBall() {
 void DragonTemplates::RegisterAll() {
     // The dragons first: each egg takes its dragon's recipe when it is registered.
     Templates::Register("ruby", TemplateInfo{Ruby()});
-    for (int kind : {Egg::Crystal, Egg::Tornado, Egg::Topaz})
+    // The Emerald hatches only in its cut-scene; until its own figure comes it is a stand-in.
+    for (int kind : {Egg::Emerald, Egg::Crystal, Egg::Tornado, Egg::Topaz})
         Templates::Register(DragonId(kind), TemplateInfo{StandIn(kind)});
-    for (int kind : {Egg::Ruby, Egg::Crystal, Egg::Tornado, Egg::Topaz})
+    for (int kind : {Egg::Ruby, Egg::Emerald, Egg::Crystal, Egg::Tornado, Egg::Topaz})
         Templates::Register(EggId(kind), TemplateInfo{EggOf(kind, DragonId(kind))});
     Templates::Register("lava_ball", TemplateInfo{LavaBall()});
 }

@@ -175,6 +175,7 @@ GameObject& FieldScene::BuildMascot(Scene& s) {
         behaviour.carriedSprites[kind] = &engine::Sprites::Get(std::string("dragons/egg_") + Egg::Name(kind));
     behaviour.laidTemplates[Egg::Plant] = TemplateOrNone("meat_plant");
     behaviour.laidTemplates[Egg::Ruby] = TemplateOrNone("ruby_egg");
+    behaviour.laidTemplates[Egg::Emerald] = TemplateOrNone("emerald_egg");  // laid only in its cut-scene
     behaviour.laidTemplates[Egg::Crystal] = TemplateOrNone("crystal_egg");
     behaviour.laidTemplates[Egg::Tornado] = TemplateOrNone("tornado_egg");
     behaviour.laidTemplates[Egg::Topaz] = TemplateOrNone("topaz_egg");

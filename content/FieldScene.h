@@ -28,9 +28,10 @@ public:
     // The mascot, the meat counter with the day's starting meat, and one egg button per kind the day
     // offers (kinds in bar order), with the cancel button after them.
     static void BuildBar(engine::Scene& s, const std::vector<int>& kinds, int startingMeat);
+    // The mascot in its cave (the cut-scenes have it without a bar).
+    static engine::GameObject& BuildMascot(engine::Scene& s);
 
 private:
-    static engine::GameObject& BuildMascot(engine::Scene& s);
     static void BuildButton(engine::Scene& s, engine::GameObject& bar, int kind, int slot);
     static void BuildCancel(engine::Scene& s, engine::GameObject& bar, int slot);
     static void BuildCounter(engine::Scene& s, engine::GameObject& bar, int startingMeat);

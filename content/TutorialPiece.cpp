@@ -18,6 +18,7 @@
 #include "story/DialogueLibrary.h"
 #include "story/DialogueSystem.h"
 #include "story/HandCursorRig.h"
+#include "story/RepeatWindow.h"
 #include "story/Tutorial.h"
 
 namespace kivalor {
@@ -31,7 +32,8 @@ constexpr int kHandOrder = 950;                  // over the mascot, even at its
 constexpr int kSquaresOrder = 6;                 // over the field's squares and markers, under whoever stands there
 constexpr int kRepeatOrder = 450;                // over the opening's veil and the dialogue box, under the pause
 constexpr engine::Vec3 kLessonSquares{3, 3, 0};  // row 3, columns 1 to 5
-constexpr int kLessonDialogues = 10;
+constexpr int kLessonDialogues = 10;  // the first day's
+constexpr int kDay4Dialogues = 3;
 
 void BuildHand(engine::Scene& s, Tutorial& tutorial) {
     GameObject& root = s.CreateObject("Hand Cursor");
@@ -52,38 +54,42 @@ void BuildLessonSquares(engine::Scene& s, Tutorial& tutorial) {
     tutorial.tutoGrid = root;
 }
 
-void BuildRepeatWindow(engine::Scene& s, Tutorial& tutorial) {
-    engine::Handle<Tutorial> self = tutorial;
-    GameObject& canvas = UiKit::ScreenCanvas(s, "Repeat Canvas", kRepeatOrder);
-    engine::Image& window =
-        UiKit::Panel(s, canvas, "Repeat Window", UiKit::kCentre, {0, 0}, Tutorial::kRepeatWindowSize);
-    GameObject& w = window.gameObject();
-    tutorial.repeatWindow = w.GetComponent<engine::RectTransform>();
-    // Laid out at full size; the window's opening scales this with it.
-    GameObject& contents = UiKit::Widget(s, w, "Contents", UiKit::kCentre, {0, 0}, Tutorial::kRepeatWindowSize);
-    tutorial.repeatLabel = UiKit::Text(s, contents, "Question", {0.5f, 1}, {0, -200}, {740, 260}, "", 58,
-                                       engine::TextAnchor::MiddleCenter, UiKit::kTitle);
-    UiKit::TranslatedButton(s, contents, Tutorial::kRepeatYesButton, {0.5f, 0}, {-175, 130}, {280, 110}, "menu.yes",
-                            Rule::EnglishElsePortuguese, 46, UiKit::kGold, [self] {
-                                if (self) self->RepeatTutorial(true);
-                            });
-    UiKit::TranslatedButton(s, contents, Tutorial::kRepeatNoButton, {0.5f, 0}, {175, 130}, {280, 110}, "menu.no",
-                            Rule::EnglishElsePortuguese, 46, UiKit::kSky, [self] {
-                                if (self) self->RepeatTutorial(false);
-                            });
-    w.SetActive(false);
-}
 }  // namespace
+
+TutorialPiece::RepeatWindowParts TutorialPiece::BuildRepeatWindow(engine::Scene& s,
+                                                                  std::function<void(bool repeat)> answer) {
+    GameObject& canvas = UiKit::ScreenCanvas(s, "Repeat Canvas", kRepeatOrder);
+    engine::Image& window = UiKit::Panel(s, canvas, "Repeat Window", UiKit::kCentre, {0, 0}, RepeatWindow::kSize);
+    GameObject& w = window.gameObject();
+    RepeatWindowParts parts;
+    parts.window = w.GetComponent<engine::RectTransform>();
+    // Laid out at full size; the window's opening scales this with it.
+    GameObject& contents = UiKit::Widget(s, w, "Contents", UiKit::kCentre, {0, 0}, RepeatWindow::kSize);
+    // The designed question, which every language but English keeps where a scene sets no text.
+    parts.label = UiKit::Text(s, contents, "Question", {0.5f, 1}, {0, -200}, {740, 260},
+                              Tutorial::kRepeatQuestionPortuguese, 58, engine::TextAnchor::MiddleCenter, UiKit::kTitle);
+    UiKit::TranslatedButton(s, contents, RepeatWindow::kYesButton, {0.5f, 0}, {-175, 130}, {280, 110}, "menu.yes",
+                            Rule::EnglishElsePortuguese, 46, UiKit::kGold, [answer] { answer(true); });
+    UiKit::TranslatedButton(s, contents, RepeatWindow::kNoButton, {0.5f, 0}, {175, 130}, {280, 110}, "menu.no",
+                            Rule::EnglishElsePortuguese, 46, UiKit::kSky, [answer] { answer(false); });
+    w.SetActive(false);
+    return parts;
+}
 
 Tutorial& TutorialPiece::Build(engine::Scene& s, int day) {
     Tutorial& tutorial = s.CreateObject("Tutorial").AddComponent<Tutorial>();
     BuildHand(s, tutorial);
     BuildLessonSquares(s, tutorial);
-    BuildRepeatWindow(s, tutorial);
-    if (day == 1) {
-        for (int i = 0; i < kLessonDialogues; ++i)
-            tutorial.dialogue.push_back(DialogueLibrary::Get("lesson.day1_" + std::to_string(i)));
-    }
+    engine::Handle<Tutorial> self = tutorial;
+    const RepeatWindowParts window = BuildRepeatWindow(s, [self](bool repeat) {
+        if (self) self->RepeatTutorial(repeat);
+    });
+    tutorial.repeatWindow = window.window;
+    tutorial.repeatLabel = window.label;
+    const int lessonDialogues = day == 1 ? kLessonDialogues : (day == 4 ? kDay4Dialogues : 0);
+    for (int i = 0; i < lessonDialogues; ++i)
+        tutorial.dialogue.push_back(
+            DialogueLibrary::Get("lesson.day" + std::to_string(day) + "_" + std::to_string(i)));
     return tutorial;
 }
 

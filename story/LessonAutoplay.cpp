@@ -8,6 +8,7 @@
 #include "engine/ui/UiSystem.h"
 #include "field/FieldAutoplay.h"
 #include "story/DialogueSystem.h"
+#include "story/RepeatWindow.h"
 #include "story/Tutorial.h"
 
 namespace kivalor {
@@ -36,10 +37,10 @@ float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
 
 bool Shown(const engine::GameObject* o) { return o != nullptr && o->ActiveInHierarchy(); }
 
-// The repeat window, once it is open at full size: "no".
-void AnswerRepeat(Tutorial& tutorial) {
-    engine::RectTransform* window = tutorial.repeatWindow.Get();
-    if (window == nullptr || window->Size().x < Tutorial::kRepeatWindowSize.x) return;
+}  // namespace
+
+void LessonAutoplay::AnswerRepeatWindow(const engine::RectTransform* window) {
+    if (window == nullptr || window->Size().x < RepeatWindow::kSize.x) return;
     if (++W().waited < LessonAutoplay::kAnswerFrames) return;
     W().waited = 0;
     engine::Engine* engine = engine::Engine::Current();
@@ -47,6 +48,8 @@ void AnswerRepeat(Tutorial& tutorial) {
     if (engine::Button* no = ui != nullptr ? ui->FindButton(Tutorial::kRepeatNoButton) : nullptr)
         FieldAutoplay::ClickScreen(no->ScreenCenter(), "repeat no");
 }
+
+namespace {
 
 // The hand: a slide from a point that comes back to it is a drag to copy; a hand that stands still
 // points at something to tap.
@@ -93,7 +96,7 @@ bool LessonAutoplay::Guide() {
         W().tutorial = tutorial;
     }
     if (tutorial->RepeatWindowOpen()) {
-        AnswerRepeat(*tutorial);
+        AnswerRepeatWindow(tutorial->repeatWindow.Get());
         return true;
     }
     // The mascot is talking (the dialogue step presses continue), even once the day is handed over.

@@ -6,6 +6,10 @@
 // stage again, it says no: a player who has seen the lesson wants the day.
 #include "engine/Vec2.h"
 
+namespace engine {
+class RectTransform;
+}  // namespace engine
+
 namespace kivalor {
 
 class LessonAutoplay {
@@ -19,6 +23,8 @@ public:
 
     // Asked by the field's player every frame: true while the lesson has the field.
     static bool Guide();
+    // A repeat window (a lesson's or a cut-scene's), once it is open at full size: "no", a moment later.
+    static void AnswerRepeatWindow(const engine::RectTransform* window);
     static void Reset();
 };
 

@@ -111,7 +111,9 @@ Tutorial::Dispatch Tutorial::Decide(int day, int tutorialDone) {
     return d;
 }
 
-bool Tutorial::IsBuilt(Stage stage) { return stage == Stage::Level1 || stage == Stage::GetCrystal; }
+bool Tutorial::IsBuilt(Stage stage) {
+    return stage == Stage::Level1 || stage == Stage::Level4 || stage == Stage::GetCrystal;
+}
 
 void Tutorial::OnCreate() {
     instance = this;
@@ -184,6 +186,7 @@ Sequence Tutorial::RunStage(Stage stage) {
     runningStage = stage;
     TraceStage(StageName(stage), "start");
     if (stage == Stage::Level1) co_await Level1_Tutorial();
+    if (stage == Stage::Level4) co_await Level4_Tutorial();
     stageRunning = false;
     TraceStage(StageName(stage), "end");
 }
@@ -226,29 +229,8 @@ void Tutorial::StartNormalDay() {
 }
 
 Sequence Tutorial::LerpWindow(engine::Handle<engine::RectTransform> window, bool open) {
-    if (!window) co_return;
-    window->gameObject().SetActive(true);
-    if (open) engine::Trace::Event("repeat_window", {{"open", true}});
-    if (engine::Label* label = repeatLabel.Get())
-        label->text = GameSettings::EnglishElsePortuguese() ? kRepeatQuestionEnglish : kRepeatQuestionPortuguese;
-    // Real time: full size half way through, the blend clamping it there.
-    for (float t = 0; t < 1;) {
-        t += engine::Time::UnscaledDeltaTime();
-        const float p = engine::Mathf::SmootherStep(t) / 0.5f;
-        if (!window) co_return;
-        const float from = open ? 0.0f : 1.0f;
-        const float to = open ? 1.0f : 0.0f;
-        const float fraction = engine::Mathf::Lerp(from, to, p);
-        window->SetSize({engine::Mathf::Lerp(from * kRepeatWindowSize.x, to * kRepeatWindowSize.x, p),
-                         engine::Mathf::Lerp(from * kRepeatWindowSize.y, to * kRepeatWindowSize.y, p)});
-        // What the window holds is laid out at full size and grows with it.
-        for (engine::Transform* child : window->transform().Children()) child->SetLocalScale({fraction, fraction, 1});
-        co_await NextFrame();
-    }
-    if (!open && window) {
-        window->gameObject().SetActive(false);
-        engine::Trace::Event("repeat_window", {{"open", false}});
-    }
+    const char* question = GameSettings::EnglishElsePortuguese() ? kRepeatQuestionEnglish : kRepeatQuestionPortuguese;
+    co_await RepeatWindow::Lerp(window, repeatLabel, question, open, RepeatWindow::Growth::Eased);
 }
 
 // ---- the hand ----

@@ -7,8 +7,9 @@
 // shows the player what to press or drag, the highlighted square of the first placement, and the
 // cover that keeps the field out of reach while the mascot talks.
 //
-// The first day's lesson is in TutorialLesson1.cpp. The stages of later days are dispatched here;
-// until their bodies are written such a day plays as an ordinary day.
+// The first day's lesson is in TutorialLesson1.cpp, the fourth day's in TutorialLesson4.cpp. The
+// stages of later days are dispatched here; until their bodies are written such a day plays as an
+// ordinary day.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "story/DialogueObject.h"
+#include "story/RepeatWindow.h"
 
 namespace kivalor {
 
@@ -30,12 +32,12 @@ class MeatDrop;
 
 class Tutorial : public engine::Component {
 public:
-    static constexpr engine::Vec2 kRepeatWindowSize{840, 630};
+    static constexpr engine::Vec2 kRepeatWindowSize = RepeatWindow::kSize;
     static constexpr const char* kRepeatQuestionEnglish = "Do you want to repeat\n this scene?";
     static constexpr const char* kRepeatQuestionPortuguese = "Quer repetir\nesta cena?";
     // The repeat window's two controls, by object name (scripted input presses them by it).
-    static constexpr const char* kRepeatYesButton = "Repeat Yes";
-    static constexpr const char* kRepeatNoButton = "Repeat No";
+    static constexpr const char* kRepeatYesButton = RepeatWindow::kYesButton;
+    static constexpr const char* kRepeatNoButton = RepeatWindow::kNoButton;
     static constexpr int kFirstCrystalDay = 19;
     static constexpr int kLastStageDay = 30;
     static constexpr int kEndingDay = 31;
@@ -121,6 +123,7 @@ private:
     engine::Sequence RunStage(Stage stage);
     engine::Sequence StageBody(Stage stage);
     engine::Sequence Level1_Tutorial();
+    engine::Sequence Level4_Tutorial();
     // The day's own start after a stage or a "no": the bar, the buttons, the clock and the waves
     // (from day 19 the crystal screen, whose confirmation starts the day).
     void StartNormalDay();
