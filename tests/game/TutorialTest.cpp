@@ -15,9 +15,11 @@
 #include "field/CancelButton.h"
 #include "field/FieldGeometry.h"
 #include "field/GridController.h"
+#include "field/MascotBehavior.h"
 #include "field/MeatDrop.h"
 #include "field/PointManager.h"
 #include "field/UIManager.h"
+#include "progression/Notebook.h"
 #include "story/Tutorial.h"
 
 namespace kivalor::testing {
@@ -224,7 +226,7 @@ TEST_F(TutorialTest, AnUnwrittenStageLeavesTheDayToItself_ACrystalDayIsStillWon)
         bool waitForCrystal;
         std::vector<std::string> stages;
     };
-    const Case cases[] = {{4, false, {}}, {12, false, {}}, {18, true, {"GetCrystal start", "GetCrystal end"}}};
+    const Case cases[] = {{12, false, {}}, {18, true, {"GetCrystal start", "GetCrystal end"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.day);
         engine::Trace::ClearCaptured();
@@ -235,6 +237,47 @@ TEST_F(TutorialTest, AnUnwrittenStageLeavesTheDayToItself_ACrystalDayIsStillWon)
         EXPECT_EQ(Tutorial::waitForCrystal, c.waitForCrystal);
         ASSERT_TRUE(RunUntil([] { return Count("win") == 1; }, 20)) << "the day ends as any day";
         EXPECT_EQ(Stages(), c.stages);
+    }
+}
+
+TEST_F(TutorialTest, Day4sLessonOpensTheNotebooksFirstPagesBesideItsButtonThenStartsTheDay) {
+    struct Case {
+        int storedIndex;
+        int indexAfter;
+    };
+    // Pages already open stay as they are, but the button blinks either way.
+    const Case cases[] = {{-1, 5}, {3, 5}, {5, 5}, {9, 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.storedIndex);
+        engine::Trace::ClearCaptured();
+        GameSettings::SetNotebookIndex(c.storedIndex);
+        GameSettings::SetTutorialDone(3);
+        Notebook::newInfo = false;
+        DayData day4 = Day({Wave({Enemy(30, kStill)})}, 1);
+        day4.day = 4;
+        Load(day4, 4);
+        engine.Step();
+        EXPECT_TRUE(Tutorial::isOn);
+        const engine::Vec2 button = Notebook::instance->ButtonPosition().XY();
+        bool besideTheButton = false;
+        ASSERT_TRUE(RunListening(
+            [&] {
+                if (Notebook::newInfo && MascotBehavior::instance &&
+                    (MascotBehavior::instance->transform().Position().XY() - button).Length() < 0.01f)
+                    besideTheButton = true;
+                return !Driver().StageRunning() && Count("stage") == 2;
+            },
+            40));
+        EXPECT_TRUE(besideTheButton) << "the mascot waits at the book's button while it tells of it";
+        EXPECT_EQ(GameSettings::NotebookIndex(), c.indexAfter);
+        EXPECT_TRUE(Notebook::newInfo);
+        EXPECT_EQ(GameSettings::TutorialDone(), 4);
+        EXPECT_FALSE(Tutorial::isOn);
+        std::vector<std::string> dialogues;
+        for (const TraceEvent& e : Events("dialogue")) dialogues.push_back(e.Field("id"));
+        EXPECT_EQ(dialogues, (std::vector<std::string>{"lesson.day4_0", "lesson.day4_1", "lesson.day4_2"}));
+        RunSeconds(1);
+        EXPECT_TRUE(Status().DayStarted());
     }
 }
 
