@@ -6,7 +6,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/Camera.h"
+#include "engine/ui/Image.h"
 #include "field/FieldAutoplay.h"
+#include "progression/Notebook.h"
 #include "story/DialogueSystem.h"
 #include "story/RepeatWindow.h"
 #include "story/Tutorial.h"
@@ -26,6 +29,7 @@ struct Watch {
     Vec2 anchor, last, farthest;
     int still = 0;
     int waited = 0;
+    bool lookedAtBook = false;
 };
 
 Watch& W() {
@@ -102,6 +106,17 @@ bool LessonAutoplay::Guide() {
     // The mascot is talking (the dialogue step presses continue), even once the day is handed over.
     if (!DialogueSystem::isClosed && (Tutorial::isOn || tutorial->StageRunning())) return true;
     if (!Tutorial::isOn) return false;
+    // Told of the notebook, it has a look at the blinking book (the notebook's player closes it).
+    if (tutorial->RunningStage() == Tutorial::Stage::Level4 && Notebook::newInfo && !W().lookedAtBook) {
+        Notebook* book = Notebook::instance.Get();
+        engine::Image* button = book != nullptr ? book->myButton.Get() : nullptr;
+        if (button != nullptr && button->gameObject().ActiveInHierarchy() && !book->isOpen) {
+            W().lookedAtBook = true;
+            FieldAutoplay::ClickScreen(engine::Camera::Main()->WorldToScreenPoint(book->ButtonPosition()),
+                                       "notebook open");
+        }
+        return true;
+    }
     if (tutorial->HandShown()) {
         FollowHand(tutorial->HandPosition());
         return true;

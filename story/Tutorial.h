@@ -117,6 +117,7 @@ public:
     bool HandShown() const;
     engine::Vec2 HandPosition() const { return handPosition; }
     bool StageRunning() const { return stageRunning; }
+    Stage RunningStage() const { return stageRunning ? runningStage : Stage::None; }
     bool RepeatWindowOpen() const { return repeatAsked && !answered; }
 
 private:

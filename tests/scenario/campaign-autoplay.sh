@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # An autoplayed campaign from the start screen: days 1, 2 and 3 won one after the other, the
-# new-defender scene after day 3 leading on to day 4, each load behind the curtain.
+# new-defender scene after day 3 (the Emerald hatching, about half a minute) leading on to day 4,
+# each load behind the curtain.
 # Usage: campaign-autoplay.sh KIVALOR_PROGRAM INPUT_FILE [TRACE_FILE]
 set -euo pipefail
 program=${1:?the kivalor program}
@@ -8,7 +9,7 @@ input=${2:?the input file}
 trace=${3:-${KIVALOR_ARTIFACTS:-.}/campaign-autoplay.jsonl}
 here=$(dirname "${BASH_SOURCE[0]}")
 
-"$program" --headless --scene 0 --seed 3 --autoplay --until 480 --input "$input" --trace "$trace" >/dev/null
+"$program" --headless --scene 0 --seed 3 --autoplay --until 540 --input "$input" --trace "$trace" >/dev/null
 
 "$here/trace-in-order.sh" "$trace" \
     '"ev":"scene","index":0,"name":"StartScreen"' \
