@@ -234,7 +234,7 @@ ProjectileControl& Fireball(GameObject& ruby, const std::string& name) {
 
 // The stand-in Emerald's spew of flames, still until its cut-scene plays it.
 void EmeraldSpew(GameObject& root) {
-    auto& spew = FieldParts::Effect(root, "Spew", {0.3f, 0.25f, 0});
+    auto& spew = FieldParts::Effect(root, "Spew", {0.35f, 0.2f, 0});
     spew.playOnAwake = false;
     spew.looping = true;
     spew.rateOverTime = 45;
@@ -243,6 +243,7 @@ void EmeraldSpew(GameObject& root) {
     spew.startSize = {0.25f, 0.45f};
     spew.sprite = &engine::Sprites::Get("dragons/flame");
     spew.shape.angle = 18;
+    spew.shape.rotation = -90;  // forwards, out of its mouth
     spew.gravityModifier = 0.4f;
     spew.sortingOrder = 70;
     spew.gameObject().SetActive(false);
