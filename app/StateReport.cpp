@@ -7,6 +7,7 @@
 #include "app/JsonObject.h"
 #include "battle/EnemySpawner.h"
 #include "battle/GameStatus.h"
+#include "battle/LevelLoader.h"
 #include "combat/CombatantIds.h"
 #include "combat/Enemy.h"
 #include "engine/GameObject.h"
@@ -17,6 +18,7 @@
 #include "field/GridController.h"
 #include "field/PointManager.h"
 #include "progression/GameSettings.h"
+#include "progression/NewDefenderEvent.h"
 #include "progression/Notebook.h"
 #include "story/Tutorial.h"
 
@@ -53,6 +55,19 @@ std::string TutorialState() {
         .Num("handX", t->HandPosition().x)
         .Num("handY", t->HandPosition().y)
         .Bool("lessonSquares", squares != nullptr && squares->ActiveInHierarchy())
+        .Close();
+}
+
+// The new-defender scene's director, in its scene only.
+std::string CutSceneState(const NewDefenderEvent& d) {
+    return JsonObject()
+        .Text("variant",
+              std::string(NewDefenderEvent::VariantName(NewDefenderEvent::ChooseVariant(LevelLoader::newDefenderNextScene))))
+        .Int("newDefenderNextScene", LevelLoader::newDefenderNextScene)
+        .Bool("repeatWindow", d.RepeatWindowOpen())
+        .Bool("playing", d.Playing())
+        .Num("brightness", d.brightness)
+        .Int("newNotebookInfo", d.newNotebookInfo)
         .Close();
 }
 
@@ -142,6 +157,7 @@ std::string StateReport::Json() {
     o.Add("crystals", CrystalState::Json());
     if (scene != nullptr) FieldState::AddTo(o, *scene);
     o.Add("tutorial", TutorialState());
+    if (const NewDefenderEvent* cut = NewDefenderEvent::instance.Get()) o.Add("cutscene", CutSceneState(*cut));
     o.Add("settings", Settings());
     return o.Close();
 }

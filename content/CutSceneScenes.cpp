@@ -1,10 +1,9 @@
 #include "content/CutSceneScenes.h"
 
+#include "battle/LevelLoader.h"
 #include "content/CutSceneStandIn.h"
 #include "content/LoaderPiece.h"
 #include "content/NewDefenderScene.h"
-#include "battle/LevelLoader.h"
-#include "progression/NewDefenderEvent.h"
 #include "content/SoundBoardPiece.h"
 #include "content/UiKit.h"
 #include "diagnostics/CameraForceAspectRatio.h"
@@ -13,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Label.h"
+#include "progression/NewDefenderEvent.h"
 
 namespace kivalor {
 

@@ -41,6 +41,8 @@ function canvasAt(cx, cy) {
 const notebookPrefs = '# kivalor preferences 1\n"levelDone" = 4\n"tutorialDone" = 4\n"notebookIndex" = 8\n' +
   '"gameLanguage" = 28\n# end: values=4 crc32=00000000\n';
 
+const day4Prefs = '# kivalor preferences 1\n"levelDone" = 3\n"tutorialDone" = 3\n# end: values=2 crc32=00000000\n';
+
 // The book's button (bottom-left corner) and a slot of its index (six to a row, 126 apart, on the
 // right page of a 1760 x 800 book that stands 70 below the middle).
 async function openNotebookOn(page, slot) {
@@ -120,6 +122,13 @@ const moments = [
   { name: 'lesson_hand', query: '?day=1&seed=3&autoplay=1', run: async () => pause(73200) },
   { name: 'repeat_window', query: '?day=1&seed=3', prefs: seenPrefs, run: async () => pause(1500) },
   { name: 'crystals', query: '?day=23&seed=3', prefs: crystalPrefs, run: crystalsOnThePlant },
+  // Day 3 won by the built-in player, then the Emerald's spew in the new-defender scene.
+  { name: 'newdefender_emerald', query: '?day=3&seed=5&autoplay=1', run: async (page, lines) => {
+    await waitForConsole(lines, /scene 32 '/, 240000);
+    await pause(22000);
+  } },
+  // Day 4's lesson: the built-in player opens the book the mascot tells of, some 10 s in.
+  { name: 'lesson_day4_notebook', query: '?day=4&seed=5&autoplay=1', prefs: day4Prefs, run: async () => pause(11400) },
   // The screen fades to black and the window grows some 10 s after the defeat.
   { name: 'defeat', query: '?day=2&seed=3', run: async (page, lines) => {
     await waitForConsole(lines, /day 2 lost/, 150000);
