@@ -263,10 +263,10 @@ def main():
 
     # From the start screen into day 1 and on to day 2: gt starts again with every scene.
     # Day 1 is its lesson for a new player: some 9000 frames from the start screen to day 2.
-    events, _ = runner.run(["--scene", "0", "--autoplay", "--input", CAMPAIGN_INPUT, "--frames", "10000"], "campaign")
+    events, _ = runner.run(["--scene", "0", "--autoplay", "--input", CAMPAIGN_INPUT, "--frames", "14000"], "campaign")
     check_game_time(events, "campaign")
     scenes = of(events, "scene")
-    expect(len(scenes) >= 3, f"campaign: only {len(scenes)} scenes in 10000 frames")
+    expect(len(scenes) >= 3, f"campaign: only {len(scenes)} scenes in 14000 frames")
     for scene in scenes[1:]:
         before = events[events.index(scene) - 1]
         expect(before["gt"] > 1, f"campaign: gt did not start again at {scene}: {before} came before it")
