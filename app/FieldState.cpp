@@ -10,6 +10,8 @@
 #include "combat/CombatantIds.h"
 #include "combat/Enemy.h"
 #include "combat/HealthControl.h"
+#include "dragons/Defender_Emerald.h"
+#include "dragons/EmeraldLavaBall.h"
 #include "engine/Transform.h"
 #include "field/Defender.h"
 #include "field/DefenderButton.h"
@@ -142,6 +144,21 @@ std::string Mascot(const MascotBehavior* mascot) {
         .Close();
 }
 
+// The Emerald: its colour today, whether the mascot is breathing its flames, and its lava balls.
+std::string Emerald(const engine::Scene& scene, const MascotBehavior* mascot) {
+    std::vector<std::string> balls;
+    for (const EmeraldLavaBall* ball : scene.FindObjectsOfType<EmeraldLavaBall>()) {
+        engine::Vec3 p = ball->transform().Position();
+        balls.push_back(JsonObject().Num("x", p.x).Num("y", p.y).Bool("flying", ball->Flying()).Close());
+    }
+    const engine::Transform* flames = mascot != nullptr ? mascot->transform().Find("Flames") : nullptr;
+    return JsonObject()
+        .Int("color", Defender_Emerald::crystalUpgd)
+        .Bool("flames", flames != nullptr && flames->gameObject().ActiveInHierarchy())
+        .Add("lavaBalls", JsonList(balls))
+        .Close();
+}
+
 // The alarm arrows on the field: the lane's, and those that run in and bring their enemy.
 std::string Alarms(const EnemySpawner* spawner) {
     std::vector<std::string> out;
@@ -192,6 +209,7 @@ void FieldState::AddTo(JsonObject& report, const engine::Scene& scene) {
         .Add("meatDrops", MeatDrops(scene))
         .Add("eggs", Eggs(scene, mascot))
         .Add("mascot", Mascot(mascot))
+        .Add("emerald", Emerald(scene, mascot))
         .Add("alarms", Alarms(EnemySpawner::instance.Get()))
         .Add("buttons", Buttons());
 }

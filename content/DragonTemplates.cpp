@@ -367,8 +367,31 @@ engine::Prefab DragonTemplates::EggOf(int kind, const char* dragonId) {
 
 engine::Prefab DragonTemplates::LavaBall() {
     return engine::Prefab("lava_ball", [](GameObject& root) {
+        const engine::Color lava(1, 0.45f, 0.1f);
+        auto& ball = root.AddComponent<EmeraldLavaBall>();
         FieldParts::Picture(root, "Ball", "dragons/lava_ball", {0, 0, 0}, 90, {0.6f, 0.6f});
-        root.AddComponent<EmeraldLavaBall>();
+        // The burning trail while it flies.
+        auto& trail = FieldParts::Effect(root, "Lava", {0, 0, 0});
+        trail.playOnAwake = true;
+        trail.looping = true;
+        trail.rateOverTime = 30;
+        trail.startLifetime = {0.3f, 0.5f};
+        trail.startSpeed = {0.2f, 0.6f};
+        trail.startSize = {0.15f, 0.3f};
+        trail.sprite = &engine::Sprites::Get("dragons/flame");
+        trail.simulationSpace = engine::ParticleSpace::World;
+        ball.lavaBall = trail;
+        // The burst burns whoever its drops touch, as the mascot's flames do.
+        auto& burst = FieldParts::Burst(root, "Explosion", {0, 0, 0}, lava, 40, 3.5f, 0.6f);
+        burst.gameObject().SetTag("Status: Death");
+        burst.sprite = &engine::Sprites::Get("dragons/flame");
+        burst.startSize = {0.25f, 0.45f};
+        burst.collision.enabled = true;
+        burst.collision.collidesWith = FieldLayers::OutsideField();
+        ball.explosion = burst;
+        ball.launchFX = engine::Prefab("lava_launch", [lava](GameObject& fx) {
+            FieldParts::Burst(fx, "Spit", {0, 0, 0}, lava, 12, 1.5f, 0.4f);
+        });
     });
 }
 

@@ -34,6 +34,14 @@ struct RubyRig : DefenderRig {
     static constexpr const char* kRunFast = "runFast";  // the run with the blue crystal
 };
 
+// The Emerald the mascot carries: its flames and its defeat pose.
+struct EmeraldRig : DefenderRig {
+    static constexpr const char* kRig = "emerald";
+    static constexpr const char* kAttack = "emeraldAttack";  // bool: breathing the flames
+    static constexpr const char* kDead = "emeraldDead";      // trigger
+    static constexpr const char* kLookSad = "lookSad";       // bool
+};
+
 // The crystal, tornado and topaz dragons until they are drawn.
 struct StandInDragonRig : DefenderRig {
     static constexpr const char* kRig = "stand_in_dragon";

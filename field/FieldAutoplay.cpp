@@ -9,6 +9,7 @@
 #include "battle/EnemySpawner.h"
 #include "battle/GameStatus.h"
 #include "combat/Enemy.h"
+#include "dragons/Defender_Emerald.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -40,6 +41,13 @@ using Lanes = std::array<int, FieldGeometry::kLaneListCount>;
 constexpr int kPlantLanes[] = {3, 2, 4, 1, 5};
 constexpr int kFirstRubyColumn = 2;
 constexpr int kLastRubyColumn = 6;
+// The Emerald: soldiers on one lane worth a sweep, the x past which one soldier alone is, the
+// columns it aims between (inside the grid) and where it aims a sweep.
+constexpr int kEmeraldCrowd = 3;
+constexpr float kEmeraldLastDitchX = 2.5f;
+constexpr float kEmeraldFieldLeft = 1;
+constexpr float kEmeraldFieldRight = 9;
+constexpr float kEmeraldSweepAimX = 5;
 
 struct Pending {
     int framesLeft;
@@ -130,6 +138,38 @@ engine::Button* ShownButton(int kind) {
 }
 
 bool Pressable(int kind) { return ShownButton(kind) != nullptr; }
+
+// Where the Emerald does most good: the lane with the most soldiers already on the field (at least
+// three, or one that has got past every Ruby to the back columns). A lane sweep needs only its row;
+// a lava ball lands on the soldier nearest the cave, kept inside the field's edges.
+bool EmeraldTarget(Vec2& out) {
+    EnemySpawner* spawner = EnemySpawner::instance.Get();
+    if (spawner == nullptr) return false;
+    int bestLane = 0;
+    int bestCount = 0;
+    float bestNearest = 1e9f;
+    for (int lane = 1; lane < FieldGeometry::kLaneListCount; ++lane) {
+        int count = 0;
+        float nearest = 1e9f;
+        for (auto& e : spawner->enemiesOnLane[lane]) {
+            if (!e) continue;
+            float x = e->transform().Position().x;
+            if (x > kEmeraldFieldRight) continue;
+            ++count;
+            nearest = std::min(nearest, x);
+        }
+        bool worth = count >= kEmeraldCrowd || (count > 0 && nearest < kEmeraldLastDitchX);
+        if (worth && (count > bestCount || (count == bestCount && nearest < bestNearest))) {
+            bestLane = lane;
+            bestCount = count;
+            bestNearest = nearest;
+        }
+    }
+    if (bestLane == 0) return false;
+    float x = Defender_Emerald::crystalUpgd == 0 ? bestNearest : kEmeraldSweepAimX;
+    out = {std::clamp(x, kEmeraldFieldLeft, kEmeraldFieldRight), static_cast<float>(bestLane)};
+    return true;
+}
 
 }  // namespace
 
@@ -230,6 +270,8 @@ bool FieldAutoplay::Decide() {
 
     const auto threats = Threats();
     const Lanes rubies = RubiesPerLane();
+    Vec2 emeraldAt;
+    if (Pressable(Egg::Emerald) && EmeraldTarget(emeraldAt)) return Place(Egg::Emerald, emeraldAt);
     auto rubySquare = [](int lane, Vec2& out) {
         for (int x = kFirstRubyColumn; x <= kLastRubyColumn; ++x) {
             Vec2 square{static_cast<float>(x), static_cast<float>(lane)};

@@ -81,6 +81,9 @@ void MascotBehavior::SetEggAndGo(Vec2 snapToGridPos, int DefenderTypePassed, boo
         SetEgg(eggType);
     }
     if (eggType == Egg::Emerald && outAndBackToCave) {
+        engine::Trace::Event("emerald_attack", {{"x", engine::Mathf::RoundToEvenInt(snapToGridPos.x)},
+                                                {"y", engine::Mathf::RoundToEvenInt(snapToGridPos.y)},
+                                                {"color", Defender_Emerald::crystalUpgd}});
         if (engine::Animator* a = myAnimator.Get()) a->Play(MascotRig::kFlyingEmerald);
         StartSequence(EmeraldAttack(snapToGridPos));
         return;

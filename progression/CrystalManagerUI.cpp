@@ -221,8 +221,10 @@ void CrystalManagerUI::CheckForCostReduction() const {
 void CrystalManagerUI::SaveAndPlay() {
     if (!open || !panelUp) return;  // the crystals are loaded only once the panel is up
     panelUp = false;
-    // The Emerald is never placed, so no dragon of its kind starts to read its crystal: it is set here.
-    Defender_Emerald::crystalUpgd = CrystalManager::ColourOf(kEmerald);
+    // The Emerald is never placed, so no dragon of its kind starts to read its crystal: it is set
+    // here (with blue, its button's recharge too).
+    Defender_Emerald::crystalUpgd = -1;
+    Defender_Emerald::ApplyCrystalUpgrade(CrystalManager::ColourOf(kEmerald));
     CrystalManager::SaveCrystalConfig();
     UIManager::UpdateButtons();
     engine::Trace::Event("crystal_screen", {{"phase", "confirm"}});

@@ -1,12 +1,14 @@
 // The crystal screen through the pointer: it opens on the day's crystals with the first one picked,
 // a press on a crystal, on an egg button or on a colour changes the picked crystal and what the
 // panel shows (the kind's model, tint and glow, its name and effects, the egg prices a green crystal
-// lowers), a kind another crystal holds refuses the press, and play stores the code and closes it.
+// lowers), a kind another crystal holds refuses the press, and play stores the code, gives the
+// Emerald its colour and closes it.
 #include "FieldFixture.h"
 
 #include <string>
 
 #include "content/CrystalScreenPiece.h"
+#include "dragons/Defender_Emerald.h"
 #include "engine/SpriteRenderer.h"
 #include "progression/CrystalManager.h"
 #include "progression/CrystalManagerUI.h"
@@ -163,6 +165,24 @@ TEST_F(CrystalScreenTest, PlayStoresTheCodeAndClosesTheScreen) {
     EXPECT_EQ(Events("crystal_screen").size(), 1u) << "the confirmation";
     PressButton(Egg::Ruby);  // the bar is the field's again
     EXPECT_TRUE(GridController::IsChoosing());
+}
+
+TEST_F(CrystalScreenTest, ConfirmingGivesTheEmeraldItsColourAndWithBlueItsQuickerRecharge) {
+    struct Case {
+        int colour;
+        bool quick;
+    };
+    for (const Case& c : {Case{CrystalManager::kBlue, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.colour);
+        CrystalManagerUI& ui = Open(23);  // Ruby, Emerald
+        const float cooldown = Button(Egg::Emerald).myCoolDown;
+        Press(ui.bigCrystals[1]);
+        Press(ui.colorControls[static_cast<size_t>(c.colour)]);
+        Press(ui.playControl);
+        EXPECT_EQ(Defender_Emerald::crystalUpgd, c.colour);
+        EXPECT_FLOAT_EQ(Button(Egg::Emerald).myCoolDown, c.quick ? Defender_Emerald::kBlueCrystalCooldown : cooldown);
+        Defender_Emerald::crystalUpgd = -1;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "FieldFixture.h"
 
 #include "combat/Enemy.h"
+#include "dragons/Defender_Emerald.h"
 #include "field/FieldAutoplay.h"
 #include "field/MeatDrop.h"
 
@@ -53,6 +54,42 @@ TEST_F(FieldAutoplayTest, ItPlantsOnTheBackColumnFirstAndPutsARubyWhereASoldierC
     Meat().AddPoints(DefenderTuning::Current().Of(Egg::Ruby).cost);
     ASSERT_TRUE(PlayUntil([&] { return DefenderOn(Egg::Ruby, {2, 4, -1}); }, 8)) << FieldAutoplay::LastAction();
     EXPECT_EQ(GridController::plantCount, 1) << "the threatened lane came before more plants";
+}
+
+TEST_F(FieldAutoplayTest, ItSendsTheEmeraldThroughTheBarAtTheLaneWhereItDoesMostGood) {
+    struct Case {
+        const char* name;
+        int colour;
+        std::vector<Vec2> soldiers;
+        const char* attack;  // the traced attack, or nullptr for none
+    };
+    const Case cases[] = {
+        {"a crowd is swept", -1, {{6, 2}, {7, 2}, {8, 2}, {7, 4}}, "\"x\":5,\"y\":2,\"color\":-1"},
+        {"the larger crowd wins", 1, {{6, 2}, {7, 2}, {8, 2}, {5, 5}, {6, 5}, {7, 5}, {8, 5}}, "\"y\":5,\"color\":1"},
+        {"red aims at the nearest", 0, {{6.2f, 3}, {7, 3}, {8, 3}}, "\"x\":6,\"y\":3,\"color\":0"},
+        {"one past the Rubies", -1, {{2, 1}}, "\"y\":1,\"color\":-1"},
+        {"one far off is left to the Rubies", -1, {{8, 1}}, nullptr},
+        {"soldiers still off the field", -1, {{10, 2}, {10.5f, 2}, {11, 2}}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadField({Egg::Plant, Egg::Ruby, Egg::Emerald}, DefenderTuning::Current().Of(Egg::Emerald).cost);
+        FieldAutoplay::Reset();
+        Defender_Emerald::crystalUpgd = c.colour;
+        for (Vec2 at : c.soldiers) {
+            engine::GameObject& soldier = Scene().Instantiate(Templates::Find("soldier")->prefab, Vec3{at, 0});
+            soldier.GetComponent<Enemy>()->baseMoveSpeed = 0;
+        }
+        PlayUntil([] { return !Events("emerald_attack").empty(); }, 3);
+        auto attacks = Events("emerald_attack");
+        if (c.attack == nullptr) {
+            EXPECT_TRUE(attacks.empty()) << attacks.front();
+        } else {
+            ASSERT_EQ(attacks.size(), 1u) << FieldAutoplay::LastAction();
+            EXPECT_NE(attacks[0].find(c.attack), std::string::npos) << attacks[0];
+        }
+        Defender_Emerald::crystalUpgd = -1;
+    }
 }
 
 }  // namespace

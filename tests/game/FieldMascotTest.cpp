@@ -149,6 +149,9 @@ TEST_F(FieldMascotTest, TheEmeraldSweepsTheLaneAboveItsTargetOrSpitsLavaWithTheR
         EXPECT_TRUE(GridController::occupiedGridSpace.empty()) << "an attack reserves no square";
         EXPECT_TRUE(Button(Egg::Emerald).isOnCoolDown);
         EXPECT_TRUE(Events("egg").empty());
+        auto attacks = Events("emerald_attack");
+        ASSERT_EQ(attacks.size(), 1u);
+        EXPECT_NE(attacks[0].find("\"color\":" + std::to_string(c.crystal)), std::string::npos) << attacks[0];
         ASSERT_TRUE(RunUntil([] { return MascotBehavior::isReady; }, 2));
         if (!c.sweeps) {
             RunSeconds(1.5);
