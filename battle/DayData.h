@@ -22,6 +22,13 @@ struct DayData {
     int successDialogueLine = 0;  // its line in the file, for messages
     int startingMeat = 0;
     std::vector<int> defenderButtons;  // the dragon kinds the bar offers, in kind order (0 Plant ... 5 Topaz)
+    // Squares that hold a stone egg when the day opens: column 1 to 9, lane 1 to 5.
+    struct Square {
+        int column = 0;
+        int lane = 0;
+        bool operator==(const Square&) const = default;
+    };
+    std::vector<Square> stoneEggs;
 };
 
 }  // namespace kivalor

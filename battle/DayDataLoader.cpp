@@ -61,6 +61,22 @@ void ReadWave(const toml::table& t, DayDataLoader::Result& r, const std::string&
     keys.RejectUnknown("a wave");
 }
 
+void ReadStoneEgg(const toml::table& t, DayDataLoader::Result& r, const std::string& src) {
+    engine::DataTable keys(t, src, r.errors);
+    DayData::Square at;
+    bool good = keys.Integer("column", at.column, 1, 9, true);
+    good = keys.Integer("lane", at.lane, 1, 5, true) && good;
+    keys.RejectUnknown("a stone egg");
+    if (!good) return;
+    std::vector<DayData::Square>& eggs = r.day.stoneEggs;
+    if (std::find(eggs.begin(), eggs.end(), at) != eggs.end()) {
+        keys.FailKey("column", "two stone eggs on column " + std::to_string(at.column) + ", lane " +
+                                   std::to_string(at.lane));
+        return;
+    }
+    eggs.push_back(at);
+}
+
 }  // namespace
 
 const std::vector<std::string>& DayDataLoader::KindNames() {
@@ -112,6 +128,9 @@ DayDataLoader::Result DayDataLoader::Parse(std::string_view text, const std::str
             ReadWave(*node.as_table(), r, sourceName, d.waves.empty(), templateExists, w);
             d.waves.push_back(std::move(w));
         }
+    }
+    if (const toml::array* eggs = keys.Tables("stoneEggs")) {
+        for (const toml::node& node : *eggs) ReadStoneEgg(*node.as_table(), r, sourceName);
     }
     keys.RejectUnknown("a day");
     return r;

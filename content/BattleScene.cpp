@@ -21,6 +21,7 @@
 #include "content/PausePiece.h"
 #include "content/TutorialPiece.h"
 #include "content/EnemyTemplates.h"
+#include "content/FieldTemplates.h"
 #include "diagnostics/CameraForceAspectRatio.h"
 #include "diagnostics/CameraShake.h"
 #include "engine/Animator.h"
@@ -34,6 +35,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "field/FieldGeometry.h"
 #include "field/GridController.h"
 #include "field/MascotBehavior.h"
 #include "field/PointManager.h"
@@ -124,6 +126,15 @@ void BuildSpawner(Scene& s, const DayData& day) {
     spawner.bgSoldierPrefab = BattleHud::BackgroundSoldier();
 }
 
+// The day's stone eggs on their squares; each takes its own square on its first frame.
+void BuildStoneEggs(Scene& s, const DayData& day) {
+    const engine::Prefab stoneEgg = FieldTemplates::StoneEgg();
+    for (const DayData::Square& at : day.stoneEggs) {
+        s.Instantiate(stoneEgg, engine::Vec3{static_cast<float>(at.column), static_cast<float>(at.lane),
+                                             FieldGeometry::kSquareZ});
+    }
+}
+
 }  // namespace
 
 void BattleScene::Build(Scene& s, const DayData& day) {
@@ -142,6 +153,7 @@ void BattleScene::Build(Scene& s, const DayData& day) {
     CrystalScreenPiece::Build(s);
     FieldScene::BuildGrid(s, backdrop.checkerBoard);  // the grid controller and the button bar's manager
     BuildSpawner(s, day);
+    BuildStoneEggs(s, day);
 
     FieldScene::BuildBar(s, day.defenderButtons, day.startingMeat);  // the mascot, the meat counter, the egg buttons
     TutorialPiece::Connect(s, tutorial, backdrop.checkerBoard);

@@ -28,6 +28,7 @@
 #include "field/MeatDrop.h"
 #include "field/MeatPlant.h"
 #include "field/PointManager.h"
+#include "field/StoneEgg.h"
 #include "field/UIManager.h"
 
 namespace kivalor {
@@ -88,6 +89,14 @@ bool SquareFree(Vec2 square) {
     return engine::Physics::OverlapPoint(square, GridController::kTakenSquareMask) == nullptr;
 }
 
+// A stone egg stands on the square: its reservation is no dragon on the way.
+bool HoldsStoneEgg(Vec3 square) {
+    for (StoneEgg* e : engine::Scene::Current()->FindObjectsOfType<StoneEgg>()) {
+        if (e->transform().Position() == square) return true;
+    }
+    return false;
+}
+
 // Rubies on each lane, the ones whose eggs are on their way counted too (any egg off the back column).
 Lanes RubiesPerLane() {
     Lanes rubies{};
@@ -97,7 +106,7 @@ Lanes RubiesPerLane() {
     }
     for (const Vec3& r : GridController::occupiedGridSpace) {
         int lane = FieldGeometry::Lane(r.y);
-        if (r.x >= kFirstRubyColumn && FieldGeometry::IsLane(lane)) ++rubies[lane];
+        if (r.x >= kFirstRubyColumn && FieldGeometry::IsLane(lane) && !HoldsStoneEgg(r)) ++rubies[lane];
     }
     for (Defender* d : engine::Scene::Current()->FindObjectsOfType<Defender>()) {
         if (!d->activated && !d->gameObject().IsDestroyed() && d->myDefenderType == Egg::Ruby)
@@ -293,7 +302,7 @@ bool FieldAutoplay::Decide() {
     if (urgent != 0) return rubySquare(urgent, square) && Place(Egg::Ruby, square);
 
     int plants = GridController::plantCount;
-    for (const Vec3& r : GridController::occupiedGridSpace) plants += r.x < kFirstRubyColumn ? 1 : 0;
+    for (const Vec3& r : GridController::occupiedGridSpace) plants += r.x < kFirstRubyColumn && !HoldsStoneEgg(r) ? 1 : 0;
     if (plants < kPlants && Pressable(Egg::Plant)) {
         for (int lane : kPlantLanes) {
             Vec2 at{1, static_cast<float>(lane)};

@@ -1,0 +1,67 @@
+#!/usr/bin/env python3
+"""Plays days with the built-in player and prints the balance table of docs/balance.md.
+
+Usage: tools/balance/balance.py [--kivalor build/dev/bin/kivalor] [--days 1-6] [--seeds 1-5]
+
+Each day and seed is one headless run (`--autoplay --until win`, stopped after 20 game minutes);
+the row says whether the day was won, how many dragons were lost (`defender_gone` of a dragon, not
+of a meat plant), the meat left in the final state and the day's length in game seconds.
+"""
+import argparse
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+DRAGONS = {"ruby", "emerald", "crystal", "tornado", "topaz"}
+
+
+def span(text):
+    lo, _, hi = text.partition("-")
+    return range(int(lo), int(hi or lo) + 1)
+
+
+def play(kivalor, day, seed, work):
+    trace = os.path.join(work, f"d{day}s{seed}.jsonl")
+    state = os.path.join(work, f"d{day}s{seed}.json")
+    subprocess.run([kivalor, "--headless", "--day", str(day), "--seed", str(seed), "--autoplay",
+                    "--until", "win", "--frames", "72000", "--trace", trace, "--state", state],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+    won, length, lost = False, None, 0
+    with open(trace, encoding="utf-8") as f:
+        for line in f:
+            ev = json.loads(line)
+            kind = ev.get("ev")
+            if kind == "win" and ev.get("day") == day:
+                won, length = True, ev.get("gt")
+            elif kind == "gameover":
+                length = ev.get("gt")
+            elif kind == "defender_gone" and ev.get("kind") in DRAGONS:
+                lost += 1
+    with open(state, encoding="utf-8") as f:
+        meat = json.load(f).get("meat")
+    return won, lost, meat, length
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--kivalor", default="build/dev/bin/kivalor")
+    ap.add_argument("--days", default="1-6")
+    ap.add_argument("--seeds", default="1-5")
+    args = ap.parse_args()
+    print("| day | seed | kept the cave | dragons lost | meat left | length (s) |")
+    print("|---:|---:|---|---:|---:|---:|")
+    all_won = True
+    with tempfile.TemporaryDirectory() as work:
+        for day in span(args.days):
+            for seed in span(args.seeds):
+                won, lost, meat, length = play(args.kivalor, day, seed, work)
+                all_won &= won
+                shown = f"{length:.1f}" if isinstance(length, (int, float)) else "—"
+                print(f"| {day} | {seed} | {'won' if won else 'lost'} | {lost} | {meat} | {shown} |")
+    return 0 if all_won else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
