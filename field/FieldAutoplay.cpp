@@ -48,6 +48,8 @@ constexpr int kEmeraldCrowd = 3;
 constexpr float kEmeraldLastDitchX = 2.5f;
 constexpr float kEmeraldFieldLeft = 1;
 constexpr float kEmeraldFieldRight = 9;
+// A file that has come into sight past the last column counts: the Rubies would thin it first.
+constexpr float kEmeraldSightX = 10.5f;
 constexpr float kEmeraldSweepAimX = 5;
 
 struct Pending {
@@ -163,7 +165,7 @@ bool EmeraldTarget(Vec2& out) {
         for (auto& e : spawner->enemiesOnLane[lane]) {
             if (!e) continue;
             float x = e->transform().Position().x;
-            if (x > kEmeraldFieldRight) continue;
+            if (x > kEmeraldSightX) continue;
             ++count;
             nearest = std::min(nearest, x);
         }
