@@ -38,6 +38,14 @@ TEST(DayDataLoader, ReadsADayWhole) {
     DayDataLoader::Result r = Read(R"(firstNightWave = 1
 dawnAtEnd = true
 
+[[stoneEggs]]
+column = 3
+lane = 2
+
+[[stoneEggs]]
+column = 9
+lane = 5
+
 [[waves]]
 name = "Scouts"
 waitBeforeStart = 0.0
@@ -85,6 +93,7 @@ laneR = 5
     EXPECT_EQ(last.lane, 3);
     EXPECT_EQ(last.laneR, 5);
     EXPECT_FLOAT_EQ(last.wait, 0);
+    EXPECT_EQ(d.stoneEggs, (std::vector<DayData::Square>{{3, 2}, {9, 5}}));
 }
 
 TEST(DayDataLoader, RefusesEveryBrokenRuleWithItsLine) {
@@ -117,6 +126,15 @@ TEST(DayDataLoader, RefusesEveryBrokenRuleWithItsLine) {
         {"night past 99", "firstNightWave = 100\n" + Enemies(1),
          "day.toml:5: 'firstNightWave' must be between 0 and 99, not 100"},
         {"not TOML", "[[waves\n", "day.toml:5: "},
+        {"a stone egg off the field", "\n[[stoneEggs]]\ncolumn = 10\nlane = 2\n" + Enemies(1),
+         "day.toml:7: 'column' must be between 1 and 9, not 10"},
+        {"a stone egg without a lane", "\n[[stoneEggs]]\ncolumn = 4\n" + Enemies(1),
+         "day.toml:6: 'lane' is missing"},
+        {"two stone eggs on one square",
+         "\n[[stoneEggs]]\ncolumn = 4\nlane = 1\n\n[[stoneEggs]]\ncolumn = 4\nlane = 1\n" + Enemies(1),
+         "day.toml:11: two stone eggs on column 4, lane 1"},
+        {"stone eggs not a list", "stoneEggs = 3\n" + Enemies(1),
+         "day.toml:5: 'stoneEggs' must be a list of tables ([[stoneEggs]])"},
     };
     engine::Log::SetQuiet(true);
     for (const Case& c : cases) {

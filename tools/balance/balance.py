@@ -5,7 +5,9 @@ Usage: tools/balance/balance.py [--kivalor build/dev/bin/kivalor] [--days 1-6] [
 
 Each day and seed is one headless run (`--autoplay --until win`, stopped after 20 game minutes);
 the row says whether the day was won, how many dragons were lost (`defender_gone` of a dragon, not
-of a meat plant), the meat left in the final state and the day's length in game seconds.
+of a meat plant), the meat left in the final state and the day's length in game seconds. A second
+run with no input at all must lose the day; days that open with a lesson (1 and 4) are played as
+by a player who has had it, answering "no" to the repeat window.
 """
 import argparse
 import json
@@ -14,6 +16,7 @@ import subprocess
 import sys
 import tempfile
 
+LESSON_DAYS = {1, 4}
 DRAGONS = {"ruby", "emerald", "crystal", "tornado", "topaz"}
 
 
@@ -44,22 +47,39 @@ def play(kivalor, day, seed, work):
     return won, lost, meat, length
 
 
+def lost_idle(kivalor, day, seed, work):
+    args = [kivalor, "--headless", "--day", str(day), "--seed", str(seed), "--until", "gameover",
+            "--frames", "72000"]
+    if day in LESSON_DAYS:
+        prefs = os.path.join(work, f"idle{day}.prefs")
+        with open(prefs, "w", encoding="utf-8") as f:
+            f.write(f'# kivalor preferences 1\n"levelDone" = {day}\n"tutorialDone" = {day}\n'
+                    "# end: values=2 crc32=00000000\n")
+        answer = os.path.join(work, "no.input")
+        with open(answer, "w", encoding="utf-8") as f:
+            f.write("1 button Repeat No\n")
+        args += ["--prefs", prefs, "--input", answer]
+    return subprocess.run(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                          check=False).returncode == 0
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--kivalor", default="build/dev/bin/kivalor")
     ap.add_argument("--days", default="1-6")
     ap.add_argument("--seeds", default="1-5")
     args = ap.parse_args()
-    print("| day | seed | kept the cave | dragons lost | meat left | length (s) |")
-    print("|---:|---:|---|---:|---:|---:|")
+    print("| day | seed | kept the cave | dragons lost | meat left | length (s) | no input |")
+    print("|---:|---:|---|---:|---:|---:|---|")
     all_won = True
     with tempfile.TemporaryDirectory() as work:
         for day in span(args.days):
             for seed in span(args.seeds):
                 won, lost, meat, length = play(args.kivalor, day, seed, work)
-                all_won &= won
+                idle = lost_idle(args.kivalor, day, seed, work)
+                all_won &= won and idle
                 shown = f"{length:.1f}" if isinstance(length, (int, float)) else "—"
-                print(f"| {day} | {seed} | {'won' if won else 'lost'} | {lost} | {meat} | {shown} |")
+                print(f"| {day} | {seed} | {'won' if won else 'lost'} | {lost} | {meat} | {shown} | {'lost' if idle else 'NOT LOST'} |")
     return 0 if all_won else 1
 
 
