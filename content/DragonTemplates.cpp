@@ -93,13 +93,23 @@ engine::GameObject& Tagged(engine::SpriteRenderer& r) {
     return r.gameObject();
 }
 
-// The Ruby's cut-out parts on its animated model (whose origin is between its feet): the legs stand
-// on the ground, the Body above them bobs, squashes and carries the tail, the wings and the head,
-// and the head carries the jaw, the eye (whose sprite the rig swaps to blink) and the puff of flame
-// at its lips as it shoots. The back wing and leg are the front ones shaded darker.
-}  // namespace
+// A baby dragon's cut-out parts on its animated model (whose origin is between its feet): the legs
+// stand on the ground, the Body above them bobs, squashes and carries the tail, the wings and the
+// head, and the head carries the jaw, the eye (whose sprite the rig swaps to blink) and the puff at
+// its lips as it shoots. The back wing and leg are the front ones shaded darker. The Ruby and the
+// Emerald share the build and the names their rigs' curves use; each has its own drawings.
+struct FigureSprites {
+    const char* leg;
+    const char* wing;
+    const char* tail;
+    const char* body;
+    const char* head;
+    const char* jaw;
+    const char* puff;
+    const char* hit;
+};
 
-void DragonTemplates::BuildRubyFigure(GameObject& model) {
+GameObject& BuildBabyFigure(GameObject& model, const FigureSprites& art) {
     auto part = [](GameObject& parent, const char* name, const char* sprite, Vec3 at,
                    int order) -> engine::SpriteRenderer& {
         engine::SpriteRenderer& r = FieldParts::Picture(parent, name, sprite, at, order);
@@ -108,20 +118,53 @@ void DragonTemplates::BuildRubyFigure(GameObject& model) {
     };
     const Color back(0.78f, 0.72f, 0.74f);
     FieldParts::Picture(model, "Shadow", "enemies/shadow", {0, 0, 0}, 0);
-    part(model, "LegBack", "dragons/ruby_leg", {-0.17f, 0.14f, 0}, 2).color = back;
-    part(model, "LegFront", "dragons/ruby_leg", {0.09f, 0.14f, 0}, 8);
+    part(model, "LegBack", art.leg, {-0.17f, 0.14f, 0}, 2).color = back;
+    part(model, "LegFront", art.leg, {0.09f, 0.14f, 0}, 8);
     GameObject& body = model.GetScene().CreateObject("Body", &model);
     body.transform().SetLocalPosition({-0.04f, 0.08f, 0});
-    part(body, "WingBack", "dragons/ruby_wing", {0.07f, 0.45f, 0}, 1).color = back;
-    part(body, "Tail", "dragons/ruby_tail", {-0.16f, 0.09f, 0}, 3);
-    part(body, "Torso", "dragons/ruby_body", {0, 0, 0}, 5);
-    part(body, "WingFront", "dragons/ruby_wing", {-0.03f, 0.38f, 0}, 6);
-    GameObject& head = part(body, "Head", "dragons/ruby_head", {0.1f, 0.44f, 0}, 7).gameObject();
-    part(head, "Jaw", "dragons/ruby_jaw", {0.15f, 0.03f, 0}, 8);
+    part(body, "WingBack", art.wing, {0.07f, 0.45f, 0}, 1).color = back;
+    part(body, "Tail", art.tail, {-0.16f, 0.09f, 0}, 3);
+    part(body, "Torso", art.body, {0, 0, 0}, 5);
+    part(body, "WingFront", art.wing, {-0.03f, 0.38f, 0}, 6);
+    GameObject& head = part(body, "Head", art.head, {0.1f, 0.44f, 0}, 7).gameObject();
+    part(head, "Jaw", art.jaw, {0.15f, 0.03f, 0}, 8);
     part(head, "Eye", "dragons/ruby_eye", {0.21f, 0.22f, 0}, 9);
-    auto& puff = FieldParts::Picture(head, "Puff", "dragons/fireball_burst", {0.53f, 0, 0}, 10, {0.35f, 0.35f});
+    auto& puff = FieldParts::Picture(head, "Puff", art.puff, {0.53f, 0, 0}, 10, {0.35f, 0.35f});
     puff.gameObject().SetActive(false);
-    FieldParts::Picture(model, "Flash", "dragons/ruby_hit", {0.02f, 0.42f, 0}, 12).gameObject().SetActive(false);
+    FieldParts::Picture(model, "Flash", art.hit, {0.02f, 0.42f, 0}, 12).gameObject().SetActive(false);
+    return head;
+}
+
+// The Emerald's gush of lava from its lips, forwards and falling; the rig shows it (it plays as it
+// shows) while the dragon spews.
+void EmeraldSpew(GameObject& head) {
+    auto& spew = FieldParts::Effect(head, EmeraldRig::kSpew, {0.55f, -0.02f, 0});
+    spew.playOnAwake = true;
+    spew.looping = true;
+    spew.rateOverTime = 45;
+    spew.startLifetime = 0.7f;
+    spew.startSpeed = {3, 4.5f};
+    spew.startSize = {0.25f, 0.45f};
+    spew.sprite = &engine::Sprites::Get("dragons/flame");
+    spew.shape.angle = 18;
+    spew.shape.rotation = -90;  // forwards, out of its mouth
+    spew.gravityModifier = 0.4f;
+    spew.simulationSpace = engine::ParticleSpace::World;
+    spew.sortingOrder = 70;
+    spew.gameObject().SetActive(false);
+}
+}  // namespace
+
+void DragonTemplates::BuildRubyFigure(GameObject& model) {
+    BuildBabyFigure(model, {"dragons/ruby_leg", "dragons/ruby_wing", "dragons/ruby_tail", "dragons/ruby_body",
+                            "dragons/ruby_head", "dragons/ruby_jaw", "dragons/fireball_burst", "dragons/ruby_hit"});
+}
+
+void DragonTemplates::BuildEmeraldFigure(GameObject& model) {
+    GameObject& head = BuildBabyFigure(
+        model, {"dragons/emerald_leg", "dragons/emerald_wing", "dragons/emerald_tail", "dragons/emerald_body",
+                "dragons/emerald_head", "dragons/emerald_jaw", "dragons/lava_ball", "dragons/ruby_hit"});
+    EmeraldSpew(head);
 }
 
 namespace {
@@ -232,22 +275,6 @@ ProjectileControl& Fireball(GameObject& ruby, const std::string& name) {
     return control;
 }
 
-// The stand-in Emerald's spew of flames, still until its cut-scene plays it.
-void EmeraldSpew(GameObject& root) {
-    auto& spew = FieldParts::Effect(root, "Spew", {0.35f, 0.2f, 0});
-    spew.playOnAwake = false;
-    spew.looping = true;
-    spew.rateOverTime = 45;
-    spew.startLifetime = 0.7f;
-    spew.startSpeed = {3, 4.5f};
-    spew.startSize = {0.25f, 0.45f};
-    spew.sprite = &engine::Sprites::Get("dragons/flame");
-    spew.shape.angle = 18;
-    spew.shape.rotation = -90;  // forwards, out of its mouth
-    spew.gravityModifier = 0.4f;
-    spew.sortingOrder = 70;
-    spew.gameObject().SetActive(false);
-}
 }  // namespace
 
 const char* DragonTemplates::DragonId(int kind) {
@@ -312,16 +339,27 @@ engine::Prefab DragonTemplates::Ruby() {
     });
 }
 
+// The Emerald hatches on the field only in its cut-scene, where it shows off its spew; in battle the
+// mascot carries it. It never attacks from a square.
+engine::Prefab DragonTemplates::Emerald() {
+    return engine::Prefab("emerald", [](GameObject& root) {
+        DragonParts parts = DragonBase(root, Egg::Emerald, EmeraldRig::kRig, 1);
+        DragonTemplates::BuildEmeraldFigure(*parts.model);
+        auto& dragon = root.AddComponent<StandInDragon>();
+        dragon.myDefenderType = Egg::Emerald;
+        FinishDragon(dragon, parts, Egg::Emerald);
+        FieldParts::LifeBar(root, *parts.health, {0, -0.42f, 0}, 0.6f);
+    });
+}
+
 engine::Prefab DragonTemplates::StandIn(int kind) {
     return engine::Prefab(DragonId(kind), [kind](GameObject& root) {
         const bool large = kind == Egg::Topaz;
         DragonParts parts = DragonBase(root, kind, StandInDragonRig::kRig, large ? 2 : 1);
         const char* sprite = kind == Egg::Crystal   ? "dragons/crystal_body"
                              : kind == Egg::Tornado ? "dragons/tornado_body"
-                             : kind == Egg::Emerald ? "dragons/emerald_baby"
                                                     : "dragons/topaz_body";
         Tagged(FieldParts::Picture(*parts.model, "Body", sprite, {0, 0, 0}, 2));
-        if (kind == Egg::Emerald) EmeraldSpew(root);
         Defender* dragon = nullptr;
         if (kind == Egg::Topaz)
             dragon = &root.AddComponent<Defender_Topaz>();
@@ -398,8 +436,8 @@ engine::Prefab DragonTemplates::LavaBall() {
 void DragonTemplates::RegisterAll() {
     // The dragons first: each egg takes its dragon's recipe when it is registered.
     Templates::Register("ruby", TemplateInfo{Ruby()});
-    // The Emerald hatches only in its cut-scene; until its own figure comes it is a stand-in.
-    for (int kind : {Egg::Emerald, Egg::Crystal, Egg::Tornado, Egg::Topaz})
+    Templates::Register("emerald", TemplateInfo{Emerald()});
+    for (int kind : {Egg::Crystal, Egg::Tornado, Egg::Topaz})
         Templates::Register(DragonId(kind), TemplateInfo{StandIn(kind)});
     for (int kind : {Egg::Ruby, Egg::Emerald, Egg::Crystal, Egg::Tornado, Egg::Topaz})
         Templates::Register(EggId(kind), TemplateInfo{EggOf(kind, DragonId(kind))});

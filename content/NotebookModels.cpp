@@ -22,7 +22,7 @@ namespace kivalor {
 namespace {
 using engine::GameObject;
 
-enum class Figure { Plant, Ruby, FootSoldier, Mascot, DragonShadow, HumanShadow };
+enum class Figure { Plant, Ruby, Emerald, FootSoldier, Mascot, DragonShadow, HumanShadow };
 
 struct Look {
     const char* id;
@@ -36,7 +36,7 @@ using Rank = Enemy_Knight::KnightType;
 constexpr Look kLooks[Notebook::kEntries] = {
     {"plant", Figure::Plant, MeatPlantRig::kRig, 0},
     {"ruby", Figure::Ruby, RubyRig::kRig, 0},
-    {"emerald", Figure::DragonShadow, nullptr, 0},
+    {"emerald", Figure::Emerald, EmeraldRig::kRig, 0},
     {"crystal", Figure::DragonShadow, nullptr, 0},
     {"tornado", Figure::DragonShadow, nullptr, 0},
     {"topaz", Figure::DragonShadow, nullptr, 0},
@@ -93,6 +93,9 @@ GameObject& NotebookModels::Build(GameObject& parent, int entry, bool animated) 
             break;
         case Figure::Ruby:
             DragonTemplates::BuildRubyFigure(model);
+            break;
+        case Figure::Emerald:
+            DragonTemplates::BuildEmeraldFigure(model);
             break;
         case Figure::FootSoldier:
             model.transform().SetLocalScale({-1, 1, 1});  // the army faces the dragons, to the left

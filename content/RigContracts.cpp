@@ -68,6 +68,15 @@ RigContract Ruby() {
     return OnNotebookPage(c);
 }
 
+RigContract Emerald() {
+    using R = EmeraldRig;
+    RigContract c = Dragon(R::kRig);
+    c.triggers.push_back(R::kDead);
+    c.bools = {R::kAttack, R::kVomit, R::kLookSad};
+    c.events.push_back(R::kPlayAttackVoice);
+    return OnNotebookPage(c);
+}
+
 RigContract Mascot() {
     using R = MascotRig;
     RigContract c;
@@ -117,6 +126,7 @@ std::vector<RigContract> RigContracts::All() {
     for (const char* rig : FootSoldierRig::kRigs) all.push_back(FootSoldier(rig));
     all.push_back({.rig = ShockWaveRig::kRig});
     all.push_back(Ruby());
+    all.push_back(Emerald());
     all.push_back(Dragon(StandInDragonRig::kRig));
     all.push_back({.rig = DragonEggRig::kRig,
                    .events = {DragonEggRig::kPlayJump, DragonEggRig::kPlayBreak, DragonEggRig::kSpawnDefender}});

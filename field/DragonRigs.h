@@ -34,12 +34,15 @@ struct RubyRig : DefenderRig {
     static constexpr const char* kRunFast = "runFast";  // the run with the blue crystal
 };
 
-// The Emerald the mascot carries: its flames and its defeat pose.
+// The Emerald: hatched in its cut-scene, carried by the mascot in battle. Its rig spews while
+// "vomit" (its show) or "emeraldAttack" is on, and shows the spew effect it names.
 struct EmeraldRig : DefenderRig {
     static constexpr const char* kRig = "emerald";
     static constexpr const char* kAttack = "emeraldAttack";  // bool: breathing the flames
+    static constexpr const char* kVomit = "vomit";           // bool: its cut-scene's spew
     static constexpr const char* kDead = "emeraldDead";      // trigger
     static constexpr const char* kLookSad = "lookSad";       // bool
+    static constexpr const char* kSpew = "Spew";             // the gush's effect, at its lips
 };
 
 // The crystal, tornado and topaz dragons until they are drawn.

@@ -47,8 +47,8 @@ constexpr Vec2 kEggSquare{5, 3.9f};
 constexpr engine::Vec3 kCrystalEggAt{5, 3.6f, 0};
 constexpr float kCheerSeconds = 4;
 // The emerald's spew: the dragon's animation switch, and its effect where a rig has no switch.
-constexpr const char* kVomit = "vomit";
-constexpr const char* kSpewEffect = "Spew";
+constexpr const char* kVomit = EmeraldRig::kVomit;
+constexpr const char* kSpewEffect = EmeraldRig::kSpew;
 // The ruby of the crystal introduction wears a red crystal's look.
 constexpr float kRedCrystalHue = 90;
 constexpr float kRedCrystalGlowStrength = 8.474335f;
