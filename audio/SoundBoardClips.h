@@ -4,9 +4,9 @@
 // Foot-soldier and rogue clips come in threes (1 to 3) to be picked at random.
 #define KIVALOR_SOUND_BOARD_CLIPS(X)                                                                                 \
     /* eggs and births */                                                                                          \
-    X(eggJump) X(eggBreak) X(defenderBorn) X(tornadoBorn) X(crystalBorn) X(topazBorn)                              \
+    X(eggJump) X(eggBreak) X(defenderBorn) X(emeraldBorn) X(tornadoBorn) X(crystalBorn) X(topazBorn)                              \
     /* dragon attacks */                                                                                           \
-    X(rubyPew) X(rubyFire) X(crystalHead) X(emeraldVomit)                                                          \
+    X(rubyPew) X(rubyFire) X(crystalHead) X(emeraldVomit) X(lavaSpit) X(lavaBurst)                                 \
     /* meat */                                                                                                     \
     X(meatPlant) X(meatPop) X(meatPluck)                                                                           \
     /* foot soldiers */                                                                                            \

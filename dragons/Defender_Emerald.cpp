@@ -61,7 +61,7 @@ void Defender_Emerald::AnimationPlayAttackVoice() {
 }
 
 void Defender_Emerald::SetSpawningSound() {
-    if (SoundBoard* board = SoundBoard::instance.Get()) spawningSound = board->defenderBorn;
+    if (SoundBoard* board = SoundBoard::instance.Get()) spawningSound = board->emeraldBorn;
 }
 
 // Its defeat is a pose only: nothing is freed or destroyed.

@@ -1,5 +1,6 @@
 #include "dragons/EmeraldLavaBall.h"
 
+#include "audio/SoundBoard.h"
 #include "diagnostics/CameraShake.h"
 #include "engine/Mathf.h"
 #include "engine/Scene.h"
@@ -14,6 +15,7 @@ void EmeraldLavaBall::ShootAtTarget(engine::Vec2 target) {
         for (auto* p : fx.GetComponentsInChildren<engine::ParticleSystem>(true)) p->Play(false);
         launched = &fx;
     }
+    if (SoundBoard* board = SoundBoard::instance.Get()) board->PlaySFX(board->lavaSpit, 0, 1);
     start = transform().Position().XY();
     targetPos = target;
     t = 0;
@@ -40,6 +42,7 @@ void EmeraldLavaBall::Explode() {
     transform().SetPosition({targetPos, 0});
     if (engine::ParticleSystem* ball = lavaBall.Get()) ball->Stop(true);
     if (engine::ParticleSystem* burst = explosion.Get()) burst->Play();
+    if (SoundBoard* board = SoundBoard::instance.Get()) board->PlaySFX(board->lavaBurst, 0, 1);
     if (CameraShake* shake = CameraShake::instance.Get()) shake->Shake(kShakeSeconds, kShakeStrength, 0, true);
     if (engine::GameObject* fx = launched.Get()) engine::GameObject::Destroy(*fx, kRemovalDelay);
     engine::GameObject::Destroy(gameObject(), kRemovalDelay);
