@@ -5,8 +5,11 @@
 
 #include <set>
 
+#include "engine/Animator.h"
 #include "engine/Animators.h"
 #include "engine/DataFiles.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Transform.h"
 #include "field/DefenderTuningLoader.h"
 
 namespace kivalor::testing {
@@ -128,6 +131,11 @@ TEST_F(FieldDataTest, EveryRigHoldsWhatTheFieldDrivesAndCallsOnlyWhatItHandles) 
          {"attack", "hit", "dead", "win", "fail", "idle", "run", "runFast", "moveSpeed"},
          {"idle"},
          {"EndOfBirthAnimation", "AnimationPlayAttackVoice", "AnimationAttackEvent_1"}},
+        {"emerald",
+         {"hit", "dead", "emeraldDead", "win", "fail", "idle", "run", "runFast", "moveSpeed", "vomit", "emeraldAttack",
+          "lookSad", "reset"},
+         {"idle", "spew", "sad", "notebook"},
+         {"EndOfBirthAnimation", "AnimationPlayAttackVoice"}},
         {"stand_in_dragon",
          {"hit", "dead", "win", "fail", "idle", "run", "runFast", "moveSpeed"},
          {"idle"},
@@ -162,7 +170,8 @@ TEST_F(FieldDataTest, EveryFieldTemplateBuildsWithoutAComplaint) {
         if (kind == engine::LogKind::Error || kind == engine::LogKind::Warning) complaints.emplace_back(message);
     });
     const char* ids[] = {
-        "ruby",         "ruby_egg",           "crystal_dragon", "crystal_egg",      "tornado",     "tornado_egg",
+        "ruby",         "ruby_egg",           "emerald",        "emerald_egg",
+        "crystal_dragon", "crystal_egg",      "tornado",     "tornado_egg",
         "topaz",        "topaz_egg",          "lava_ball",      "meat_plant",       "stone_egg",   "meat_drop",
         "place_marker", "large_place_marker", "red_marker",     "large_red_marker", "lane_marker", "area_marker"};
     float x = 1;
@@ -175,6 +184,42 @@ TEST_F(FieldDataTest, EveryFieldTemplateBuildsWithoutAComplaint) {
     RunSeconds(3);
     engine::Log::RemoveListener(listener);
     EXPECT_TRUE(complaints.empty()) << complaints.front();
+}
+
+// The hatched Emerald's rig drives its own parts: the spew (the effect at its lips, playing, and the
+// lava glob) shows while either switch is on and goes when both are off; it droops and falls.
+TEST_F(FieldDataTest, TheEmeraldSpewsWhileSwitchedOnAndDroopsAndFalls) {
+    LoadField();
+    engine::GameObject& emerald = Scene().Instantiate(Templates::Find("emerald")->prefab, engine::Vec3{3, 2, -1});
+    RunSeconds(1.5f);
+    engine::Animator* a = emerald.transform().Find("Model")->gameObject().GetComponent<engine::Animator>();
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->IsState("idle"));
+    engine::Transform* spew = emerald.transform().Find("Model/Body/Head/Spew");
+    engine::Transform* glob = emerald.transform().Find("Model/Body/Head/Puff");
+    ASSERT_NE(spew, nullptr);
+    ASSERT_NE(glob, nullptr);
+    EXPECT_FALSE(spew->gameObject().ActiveSelf());
+    for (const char* on : {"vomit", "emeraldAttack"}) {
+        SCOPED_TRACE(on);
+        a->SetBool(on, true);
+        RunSeconds(0.3f);
+        EXPECT_TRUE(a->IsState("spew"));
+        EXPECT_TRUE(spew->gameObject().ActiveSelf());
+        EXPECT_TRUE(glob->gameObject().ActiveSelf());
+        EXPECT_TRUE(spew->gameObject().GetComponent<engine::ParticleSystem>()->IsPlaying());
+        a->SetBool(on, false);
+        RunSeconds(0.3f);
+        EXPECT_TRUE(a->IsState("idle"));
+        EXPECT_FALSE(spew->gameObject().ActiveSelf());
+        EXPECT_FALSE(glob->gameObject().ActiveSelf());
+    }
+    a->SetBool("lookSad", true);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(a->IsState("sad"));
+    a->SetTrigger("emeraldDead");
+    RunSeconds(0.3f);
+    EXPECT_TRUE(a->IsState("dead"));
 }
 
 }  // namespace
