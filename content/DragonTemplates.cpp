@@ -175,7 +175,7 @@ Color ShellColour(int kind) {
         case Egg::Ruby:
             return Color::FromBytes(224, 69, 58);
         case Egg::Emerald:
-            return Color::FromBytes(58, 166, 90);
+            return Color::FromBytes(61, 187, 110);
         case Egg::Crystal:
             return Color::FromBytes(228, 242, 255);
         case Egg::Tornado:
