@@ -133,7 +133,12 @@ void StartScreenControls::PlayEffect(bool open) {
     PlayClip(open ? &SoundBoard::menuOpenSFX : &SoundBoard::menuCloseSFX);
 }
 
+// The two windows open in the same place over the day select: one opening closes the other.
 void StartScreenControls::ToggleOptions(bool state) {
+    if (state && infoOpen) {
+        infoOpen = false;
+        if (engine::Animator* panel = infoAnimator.Get()) panel->SetTrigger(StartPanelRig::kPressed);
+    }
     optionsOpen = state;
     if (!state) GameSettings::Save();  // the volumes changed meanwhile
     PlayEffect(state);
@@ -141,6 +146,11 @@ void StartScreenControls::ToggleOptions(bool state) {
 }
 
 void StartScreenControls::ToggleInfo(bool state) {
+    if (state && optionsOpen) {
+        optionsOpen = false;
+        GameSettings::Save();
+        if (engine::Animator* panel = optionsAnimator.Get()) panel->SetTrigger(StartPanelRig::kPressed);
+    }
     infoOpen = state;
     PlayEffect(state);
     if (engine::Animator* panel = infoAnimator.Get()) panel->SetTrigger(StartPanelRig::kPressed);
