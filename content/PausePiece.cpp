@@ -78,10 +78,10 @@ float Row(int index) { return kFirstRow - kRowPitch * static_cast<float>(index);
 engine::Slider& VolumeRow(engine::Scene& s, GameObject& panel, const char* name, int row, const char* key,
                           Handle<engine::Label>& labelOut, void (SoundBoard::*setter)(float)) {
     const float y = Row(row);
-    labelOut = UiKit::Text(s, panel, std::string(name) + " Label", {0.5f, 1}, {kVolumeColumn - 100, y}, {320, 60},
+    labelOut = UiKit::Text(s, panel, std::string(name) + " Label", {0.5f, 1}, {kVolumeColumn - 110, y}, {340, 60},
                            Portuguese(key), 36, TextAnchor::MiddleLeft);
     engine::Slider& slider = UiKit::VolumeSlider(s, panel, std::string(name) + " Slider", {0.5f, 1},
-                                                 {kVolumeColumn + 175, y}, {230, 34}, 1);
+                                                 {kVolumeColumn + 220, y}, {220, 34}, 1);
     slider.onValueChanged.Add([setter](float v) {
         if (SoundBoard* board = SoundBoard::instance.Get()) (board->*setter)(v);
     });
@@ -139,7 +139,7 @@ void BuildWindow(engine::Scene& s, GameObject& root, PauseButton& pause) {
     auto& opening = windowObject.AddComponent<engine::Animator>(PauseWindowRig::kRig);
     opening.updateMode = engine::Animator::UpdateMode::Unscaled;
     pause.optionsWindow = opening;
-    engine::Image& panelImage = UiKit::Panel(s, windowObject, "Panel", UiKit::kCentre, {0, 0}, {1300, 780});
+    engine::Image& panelImage = UiKit::Panel(s, windowObject, "Panel", UiKit::kCentre, {0, 0}, {1300, 730});
     GameObject& panel = panelImage.gameObject();
     auto& options = panel.AddComponent<OptionsManager>();
     options.musicSlider = VolumeRow(s, panel, "Music", 0, "menu.music", options.musicLabel, &SoundBoard::SetMusicVolume);

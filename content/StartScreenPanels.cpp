@@ -30,14 +30,15 @@ using engine::Vec2;
 using Rule = TranslatedLabel::Rule;
 
 const Vec2 kTop{0.5f, 1};
-// Both windows open in the middle, over the day select, in two columns of rows a fingertip apart.
-const Vec2 kPanelSize{1200, 700};
-const Vec2 kPanelAt{0, -90};
+// Both windows open in the middle, over the day select and under the title, in two columns of
+// rows a fingertip apart.
+const Vec2 kPanelSize{1200, 640};
+const Vec2 kPanelAt{0, -155};
 constexpr float kLeftColumn = -300;
 constexpr float kRightColumn = 300;
-constexpr float kFirstRow = -170;
-constexpr float kRowPitch = 150;
-const Vec2 kCloseAt{0, 80};
+constexpr float kFirstRow = -150;
+constexpr float kRowPitch = 140;
+const Vec2 kCloseAt{0, 64};
 const Vec2 kCloseSize{300, 90};
 
 float Row(int index) { return kFirstRow - kRowPitch * static_cast<float>(index); }
@@ -115,10 +116,10 @@ void StartScreenPanels::BuildInfo(engine::Scene& s, GameObject& menu, StartScree
     GameObject& panel = Panel(s, menu, "Info Panel");
     controls.infoAnimator = panel.AddComponent<engine::Animator>(StartPanelRig::kRig);
     // The words in the left column, the links in the right one.
-    controls.kivalorLabel = UiKit::Text(s, panel, "Kivalor Label", kTop, {kLeftColumn, -130}, {540, 100}, "Kivalor",
+    controls.kivalorLabel = UiKit::Text(s, panel, "Kivalor Label", kTop, {kLeftColumn, -125}, {540, 100}, "Kivalor",
                                         76, TextAnchor::MiddleCenter, UiKit::kTitle);
-    controls.infoLabel = UiKit::Text(s, panel, "Info Label", kTop, {kLeftColumn, -265}, {540, 140}, "", 38);
-    controls.artLabel = UiKit::Text(s, panel, "Art Label", kTop, {kLeftColumn, -420}, {540, 140}, "", 38);
+    controls.infoLabel = UiKit::Text(s, panel, "Info Label", kTop, {kLeftColumn, -255}, {540, 140}, "", 38);
+    controls.artLabel = UiKit::Text(s, panel, "Art Label", kTop, {kLeftColumn, -395}, {540, 140}, "", 38);
     auto link = [&](const char* name, int row, void (StartScreenControls::*open)() const,
                     Handle<engine::GameObject>& button) {
         engine::Button& b = UiKit::TextButton(s, panel, name, kTop, {kRightColumn, Row(row)}, {440, 90}, "", 32,

@@ -209,6 +209,13 @@ void StartScreenControls::ShowLinks() const {
     if (engine::GameObject* b = likeButton.Get()) b->SetActive(!links.MakerLink().empty());
     if (engine::GameObject* b = rateButton.Get()) b->SetActive(!links.RateLink(mobile).empty());
     if (engine::GameObject* b = artButton.Get()) b->SetActive(!links.ArtistLink().empty());
+    // Without a link the words have the window to themselves: they stand in its middle.
+    const bool anyLink = !links.MakerLink().empty() || !links.RateLink(mobile).empty() || !links.ArtistLink().empty();
+    if (anyLink) return;
+    for (const engine::Handle<engine::Label>& label : {kivalorLabel, infoLabel, artLabel}) {
+        engine::RectTransform* rect = label ? label->GetComponent<engine::RectTransform>() : nullptr;
+        if (rect != nullptr) rect->anchoredPosition.x = 0;
+    }
 }
 
 void StartScreenControls::OpenFacebook() const { OpenLink(links.MakerLink()); }
