@@ -73,7 +73,7 @@ for (const size of [{ width: 844, height: 390 }, { width: 740, height: 360 }]) {
         found.push(...faults(where, areas));
         for (const a of areas.widgets) {
           seen.push(`${where}: ${describe(a)}`);
-          if (!a.fillsWindow && (!smallest || Math.min(a.w, a.h) < Math.min(smallest.w, smallest.h))) {
+          if (!a.fillsWindow && a.name !== 'page fullscreen button' && (!smallest || Math.min(a.w, a.h) < Math.min(smallest.w, smallest.h))) {
             smallest = { ...a, where };
           }
         }
@@ -147,7 +147,7 @@ for (const size of [{ width: 844, height: 390 }, { width: 740, height: 360 }]) {
     } finally {
       await b.close();
     }
-    console.log(`${tag}: smallest control ${smallest ? describe(smallest) + ' on the ' + smallest.where : 'none'}`);
+    console.log(`${tag}: smallest game control ${smallest ? describe(smallest) + ' on the ' + smallest.where : 'none'}`);
     assert.deepEqual(found, [], `${found.join('\n')}\n\nevery control seen:\n${seen.join('\n')}`);
   });
 }
