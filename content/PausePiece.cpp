@@ -80,8 +80,8 @@ engine::Slider& VolumeRow(engine::Scene& s, GameObject& panel, const char* name,
     const float y = Row(row);
     labelOut = UiKit::Text(s, panel, std::string(name) + " Label", {0.5f, 1}, {kVolumeColumn - 110, y}, {340, 60},
                            Portuguese(key), 36, TextAnchor::MiddleLeft);
-    engine::Slider& slider = UiKit::VolumeSlider(s, panel, std::string(name) + " Slider", {0.5f, 1},
-                                                 {kVolumeColumn + 220, y}, {220, 34}, 1);
+    engine::Slider& slider =
+        UiKit::VolumeSlider(s, panel, std::string(name) + " Slider", {0.5f, 1}, {kVolumeColumn + 220, y}, {220, 34}, 1);
     slider.onValueChanged.Add([setter](float v) {
         if (SoundBoard* board = SoundBoard::instance.Get()) (board->*setter)(v);
     });
@@ -119,8 +119,8 @@ engine::RectTransform& Confirmation(engine::Scene& s, GameObject& root, const ch
         r->anchorMin = {x0, 0.12f};
         r->anchorMax = {x1, 0.32f};
         r->sizeDelta = {0, 0};
-        UiKit::FingertipArea(s, b.gameObject(), {(x1 - x0) * PauseButton::kConfirmWindowSize.x,
-                                                 0.2f * PauseButton::kConfirmWindowSize.y});
+        UiKit::FingertipArea(s, b.gameObject(),
+                             {(x1 - x0) * PauseButton::kConfirmWindowSize.x, 0.2f * PauseButton::kConfirmWindowSize.y});
     };
     button("Yes", 0.12f, 0.46f, "menu.yes", UiKit::kGold, [pause, yes] {
         if (pause) (pause.Get()->*yes)();
@@ -142,9 +142,11 @@ void BuildWindow(engine::Scene& s, GameObject& root, PauseButton& pause) {
     engine::Image& panelImage = UiKit::Panel(s, windowObject, "Panel", UiKit::kCentre, {0, 0}, {1300, 730});
     GameObject& panel = panelImage.gameObject();
     auto& options = panel.AddComponent<OptionsManager>();
-    options.musicSlider = VolumeRow(s, panel, "Music", 0, "menu.music", options.musicLabel, &SoundBoard::SetMusicVolume);
+    options.musicSlider =
+        VolumeRow(s, panel, "Music", 0, "menu.music", options.musicLabel, &SoundBoard::SetMusicVolume);
     options.sfxSlider = VolumeRow(s, panel, "Sound", 1, "menu.sfx", options.sfxLabel, &SoundBoard::SetSFXVolume);
-    options.voiceSlider = VolumeRow(s, panel, "Voice", 2, "menu.voice", options.voiceLabel, &SoundBoard::SetVoiceVolume);
+    options.voiceSlider =
+        VolumeRow(s, panel, "Voice", 2, "menu.voice", options.voiceLabel, &SoundBoard::SetVoiceVolume);
 
     const Vec2 buttonSize{460, 96};
     UiKit::TranslatedButton(s, panel, "Resume", {0.5f, 1}, {kButtonColumn, Row(0)}, buttonSize, "pause.resume",
@@ -161,11 +163,11 @@ void BuildWindow(engine::Scene& s, GameObject& root, PauseButton& pause) {
                                 if (self && self->confirmExitWindow) self->ConfirmWindow(*self->confirmExitWindow);
                             });
     Handle<OptionsManager> optionsHandle = options;
-    engine::Button& fullscreen = UiKit::TranslatedButton(
-        s, panel, "Fullscreen", {0.5f, 1}, {kButtonColumn, Row(3)}, buttonSize, "menu.fullscreen",
-        Rule::EnglishElsePortuguese, 32, UiKit::kSky, [optionsHandle] {
-            if (optionsHandle) optionsHandle->ToggleFullscreen();
-        });
+    engine::Button& fullscreen =
+        UiKit::TranslatedButton(s, panel, "Fullscreen", {0.5f, 1}, {kButtonColumn, Row(3)}, buttonSize,
+                                "menu.fullscreen", Rule::EnglishElsePortuguese, 32, UiKit::kSky, [optionsHandle] {
+                                    if (optionsHandle) optionsHandle->ToggleFullscreen();
+                                });
     options.fullscreenButton = fullscreen.gameObject();
     if (engine::Platform::IsDevEnvironment()) {
         UiKit::TextButton(s, panel, "Debug", {0.5f, 1}, {kVolumeColumn, Row(3)}, {300, 80}, "Debug", 28, UiKit::kSky,
@@ -199,8 +201,8 @@ void BuildGameOverButtons(engine::Scene& s, GameObject& window, Handle<PauseButt
                                                         if (pause) (pause.Get()->*press)();
                                                     });
         place(*b.GetComponent<engine::RectTransform>(), {x0, 0.15f}, {x1, 0.35f});
-        UiKit::FingertipArea(s, b.gameObject(), {(x1 - x0) * GameStatus::kGameOverWindowSize.x,
-                                                 0.2f * GameStatus::kGameOverWindowSize.y});
+        UiKit::FingertipArea(s, b.gameObject(),
+                             {(x1 - x0) * GameStatus::kGameOverWindowSize.x, 0.2f * GameStatus::kGameOverWindowSize.y});
     };
     button("Game Over Restart", 0.1f, 0.47f, "pause.restart", UiKit::kGold, &PauseButton::RestartScene);
     button("Game Over Quit", 0.53f, 0.9f, "pause.quit", UiKit::kSky, &PauseButton::QuitScene);

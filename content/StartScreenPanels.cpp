@@ -52,8 +52,8 @@ Vec2 ControlAt(float column, int row) { return {column + 170, Row(row)}; }
 engine::Slider& Volume(engine::Scene& s, GameObject& panel, const char* name, int row, Handle<engine::Label>& label,
                        void (SoundBoard::*setter)(float)) {
     label = RowLabel(s, panel, (std::string(name) + " Label").c_str(), kLeftColumn, row);
-    engine::Slider& slider = UiKit::VolumeSlider(s, panel, std::string(name) + " Slider", kTop,
-                                                 ControlAt(kLeftColumn, row), {220, 34}, 1);
+    engine::Slider& slider =
+        UiKit::VolumeSlider(s, panel, std::string(name) + " Slider", kTop, ControlAt(kLeftColumn, row), {220, 34}, 1);
     slider.onValueChanged.Add([setter](float v) {
         if (SoundBoard* board = SoundBoard::instance.Get()) (board->*setter)(v);
     });
@@ -98,11 +98,11 @@ void StartScreenPanels::BuildOptions(engine::Scene& s, GameObject& menu, StartSc
     controls.languageDropdown = language;
 
     Handle<OptionsManager> optionsHandle = options;
-    engine::Button& fullscreen = UiKit::TranslatedButton(
-        s, panel, "Fullscreen", kTop, {kRightColumn, Row(2)}, {380, 80}, "menu.fullscreen",
-        Rule::PortugueseElseEnglish, 34, UiKit::kSky, [optionsHandle] {
-            if (optionsHandle) optionsHandle->ToggleFullscreen();
-        });
+    engine::Button& fullscreen =
+        UiKit::TranslatedButton(s, panel, "Fullscreen", kTop, {kRightColumn, Row(2)}, {380, 80}, "menu.fullscreen",
+                                Rule::PortugueseElseEnglish, 34, UiKit::kSky, [optionsHandle] {
+                                    if (optionsHandle) optionsHandle->ToggleFullscreen();
+                                });
     options.fullscreenButton = fullscreen.gameObject();
     UiKit::TranslatedButton(s, panel, "Close Options", {0.5f, 0}, kCloseAt, kCloseSize, "menu.close",
                             Rule::PortugueseElseEnglish, 38, UiKit::kGold, [self] {
@@ -116,8 +116,8 @@ void StartScreenPanels::BuildInfo(engine::Scene& s, GameObject& menu, StartScree
     GameObject& panel = Panel(s, menu, "Info Panel");
     controls.infoAnimator = panel.AddComponent<engine::Animator>(StartPanelRig::kRig);
     // The words in the left column, the links in the right one.
-    controls.kivalorLabel = UiKit::Text(s, panel, "Kivalor Label", kTop, {kLeftColumn, -125}, {540, 100}, "Kivalor",
-                                        76, TextAnchor::MiddleCenter, UiKit::kTitle);
+    controls.kivalorLabel = UiKit::Text(s, panel, "Kivalor Label", kTop, {kLeftColumn, -125}, {540, 100}, "Kivalor", 76,
+                                        TextAnchor::MiddleCenter, UiKit::kTitle);
     controls.infoLabel = UiKit::Text(s, panel, "Info Label", kTop, {kLeftColumn, -255}, {540, 140}, "", 38);
     controls.artLabel = UiKit::Text(s, panel, "Art Label", kTop, {kLeftColumn, -395}, {540, 140}, "", 38);
     auto link = [&](const char* name, int row, void (StartScreenControls::*open)() const,

@@ -161,8 +161,7 @@ std::vector<HitArea> HitAreas::Widgets() {
         area.type = TypeOf(*g.control);
         area.interactable = g.control->IsInteractable();
         Rect seen = Intersect(g.screen, window);
-        area.fillsWindow =
-            seen.width >= kFillsWindow * window.width && seen.height >= kFillsWindow * window.height;
+        area.fillsWindow = seen.width >= kFillsWindow * window.width && seen.height >= kFillsWindow * window.height;
         area.screen = g.screen;
         out.push_back(std::move(area));
     }

@@ -1,25 +1,22 @@
 // Every control a phone held sideways shows is big enough for a fingertip and covers no other: the
 // start screen and its windows, the day select, a battle with its egg bar, the pause window and its
-// confirmations, the dialogue and the success window, at two small landscape screens.
+// confirmations, the dialogue, the success window and the game-over window, at two small landscape
+// screens.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "battle/GameStatus.h"
 #include "content/Scenes.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Platform.h"
 #include "engine/Prefs.h"
-#include "engine/Scene.h"
 #include "engine/Screen.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Dropdown.h"
 #include "engine/ui/HitAreas.h"
-#include "engine/ui/UiSystem.h"
-#include "menus/PauseButton.h"
-#include "menus/StartScreenControls.h"
 #include "progression/GameSettings.h"
 #include "story/DialogueLibrary.h"
 #include "story/DialogueSystem.h"
@@ -39,8 +36,8 @@ constexpr ScreenSize kScreens[] = {{844, 390}, {740, 360}};
 std::string Describe(const engine::HitArea& a) {
     char text[160];
     std::snprintf(text, sizeof text, "%s%s%s (%.0f x %.0f at %.0f, %.0f)", a.name.c_str(), a.caption.empty() ? "" : " ",
-                  a.caption.empty() ? "" : ("'" + a.caption + "'").c_str(), a.screen.width, a.screen.height,
-                  a.screen.x, a.screen.y);
+                  a.caption.empty() ? "" : ("'" + a.caption + "'").c_str(), a.screen.width, a.screen.height, a.screen.x,
+                  a.screen.y);
     return text;
 }
 
@@ -84,9 +81,16 @@ protected:
         engine::Platform::ResetOverrides();
         engine::Screen::SetSize(1280, 720);
     }
-    void Check(const std::string& where) {
+    // Measures what is on screen now, which must include the named controls.
+    void Check(const std::string& where, std::initializer_list<const char*> expected) {
         for (const std::string& f : Faults(where)) faults.push_back(f);
-        for (const engine::HitArea& a : engine::HitAreas::Widgets()) seen.push_back(where + ": " + Describe(a));
+        std::vector<engine::HitArea> areas = engine::HitAreas::Widgets();
+        for (const engine::HitArea& a : areas) seen.push_back(where + ": " + Describe(a));
+        for (const char* name : expected) {
+            bool found = false;
+            for (const engine::HitArea& a : areas) found = found || a.name == name;
+            if (!found) faults.push_back(where + ": no " + name + " on screen");
+        }
     }
     // Taps the middle of the control of that name a finger can reach now.
     void Tap(const std::string& name) {
@@ -119,23 +123,23 @@ TEST_P(FingerSizesTest, StartScreenAndItsWindows) {
     engine::Prefs::SetInt("levelDone", 5);
     engine.LoadSceneNow(0);
     engine.Run(120);
-    Check("start screen");
+    Check("start screen", {"Title"});
     Tap("Title");
     engine.Run(400);
-    Check("day select");
+    Check("day select", {"Day 1", "Day 6", "Options Button", "About Button"});
     Tap("Options Button");
     engine.Run(120);
-    Check("options");
+    Check("options", {"Music Slider", "Enemy Life", "Language", "Close Options"});
     Tap("Language");
     engine.Run(10);
-    Check("language list");
+    Check("language list", {"Item 0: Português", "Item 1: English"});
     Tap("Language blocker");
     engine.Run(10);
     Tap("Close Options");
     engine.Run(120);
     Tap("About Button");
     engine.Run(120);
-    Check("about");
+    Check("about", {"Close Info"});
     Report();
 }
 
@@ -143,32 +147,41 @@ TEST_P(FingerSizesTest, BattlePauseWindowAndDialogues) {
     engine::Prefs::SetInt("levelDone", 5);
     engine.LoadSceneNow(2);
     engine.Run(600);
-    Check("battle");
+    Check("battle", {"Pause Button", "Speed Button", "Plant", "Ruby", "Cancel"});
     DialogueSystem& dialogue = *DialogueSystem::instance;
     dialogue.StartSequence(dialogue.StartDialogue(DialogueLibrary::Get("success.day1")));
     engine.Run(200);
-    Check("dialogue window");
+    Check("dialogue window", {"Continue"});
     Tap("Continue");
     Tap("Continue");
     engine.Run(100);
     Tap("Pause Button");
     engine.Run(90);
-    Check("pause window");
+    Check("pause window", {"Voice Slider", "Resume", "Restart", "Quit"});
     Tap("Restart");
     engine.Run(90);
-    Check("restart question");
+    Check("restart question", {"Yes", "No"});
     Tap("No");
     engine.Run(90);
     Tap("Quit");
     engine.Run(90);
-    Check("quit question");
+    Check("quit question", {"Yes", "No"});
     Tap("No");
     engine.Run(90);
     Tap("Resume");
     engine.Run(90);
     DialogueSystem::instance->SuccessDialogue("success.day2");
     engine.Run(400);
-    Check("success window");
+    Check("success window", {"Next"});
+    Report();
+}
+
+TEST_P(FingerSizesTest, GameOverWindow) {
+    engine.LoadSceneNow(1);
+    engine.Run(300);
+    GameStatus::instance->TakeLife();
+    engine.Run(720);
+    Check("game-over window", {"Game Over Restart", "Game Over Quit"});
     Report();
 }
 
