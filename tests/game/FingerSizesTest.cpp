@@ -1,7 +1,7 @@
 // Every control a phone held sideways shows is big enough for a fingertip and covers no other: the
 // start screen and its windows, the day select, a battle with its egg bar, the pause window and its
-// confirmations, the dialogue, the success window and the game-over window, at two small landscape
-// screens.
+// confirmations, the dialogue, the success window, the first day's repeat window and the game-over
+// window, at two small landscape screens.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -173,6 +173,14 @@ TEST_P(FingerSizesTest, BattlePauseWindowAndDialogues) {
     DialogueSystem::instance->SuccessDialogue("success.day2");
     engine.Run(400);
     Check("success window", {"Next"});
+    Report();
+}
+
+TEST_P(FingerSizesTest, RepeatWindowOfAReturningPlayersFirstDay) {
+    GameSettings::SetTutorialDone(1);  // the lesson was seen once
+    engine.LoadSceneNow(1);
+    engine.Run(300);
+    Check("repeat window", {"Repeat Yes", "Repeat No"});
     Report();
 }
 
