@@ -41,7 +41,11 @@ using engine::Vec3;
 namespace {
 
 constexpr Vec3 kGridCentre{5, 3, 0};
-constexpr Vec2 kButtonSize{76, 76};  // 44 pixels on a phone, the least a finger hits surely
+constexpr Vec2 kButtonSize{76, 76};
+// Where a card takes presses: a fingertip on a phone (49 CSS pixels at 740 × 360), the pitch of the
+// bar, reaching down from the top of the view more than the card does.
+constexpr Vec2 kTouchSize{92, 92};
+constexpr Vec2 kTouchAt{0, -6};
 constexpr float kCardDrop = 0.05f;   // the bar sits this much under its points, clear of the top edge
 constexpr float kCanvasUnits = 100;  // canvas units of the bar per world unit
 constexpr int kLinesOrder = -58;     // over the backdrop's checkered squares, under its fire and fireflies
@@ -84,6 +88,12 @@ engine::Image& Picture(GameObject& o, const char* sprite, bool hits) {
     image.SetSprite(sprite);
     image.raycastTarget = hits;
     return image;
+}
+
+// A clear picture around a card of the bar that takes its presses beyond its edges.
+void TouchArea(Scene& s, GameObject& card) {
+    Widget(s, card, card.Name() + " Touch", kTouchSize, kTouchAt).gameObject().AddComponent<engine::Image>().color =
+        Color(0, 0, 0, 0);
 }
 
 }  // namespace
@@ -240,6 +250,7 @@ void FieldScene::BuildButton(Scene& s, GameObject& bar, int kind, int slot) {
     egg.myGreenCrystalCost = tuning.greenCrystalCost;
     egg.myCoolDown = tuning.cooldown;
     button.onClick.Add(egg, [&egg] { egg.PassInfoToGridController(); });
+    TouchArea(s, o);
 }
 
 void FieldScene::BuildCancel(Scene& s, GameObject& bar, int slot) {
@@ -254,6 +265,7 @@ void FieldScene::BuildCancel(Scene& s, GameObject& bar, int slot) {
     cancel.myButton = button;
     cancel.myAnimator = animator;
     button.onClick.Add(cancel, [&cancel] { cancel.Cancel(); });
+    TouchArea(s, o);
 }
 
 void FieldScene::BuildCounter(Scene& s, GameObject& bar, int startingMeat) {

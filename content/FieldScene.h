@@ -18,7 +18,7 @@ class FieldScene {
 public:
     // Where the egg buttons sit, in world units: the first, and the step to the next.
     static constexpr engine::Vec2 kFirstButton{3.4f, 6.4f};
-    static constexpr float kButtonPitch = 0.8125f;
+    static constexpr float kButtonPitch = 0.92f;  // the cards' touch areas side by side
     static constexpr engine::Vec2 kCounterAt{2, 6.53f};
     static constexpr int kBarOrder = 300;
 

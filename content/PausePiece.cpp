@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/SoundBoard.h"
+#include "battle/GameStatus.h"
 #include "content/UiKit.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
@@ -52,9 +53,10 @@ void BuildCornerButtons(engine::Scene& s, GameObject& root, PauseButton*& pauseO
     });
     UiKit::Text(s, pauseObject, "Pause Sign", UiKit::kCentre, {0, 4}, {110, 110}, "II", 56, TextAnchor::MiddleCenter,
                 UiKit::kLightInk);
+    UiKit::FingertipArea(s, pauseObject, {110, 110});
     pauseOut = &pause;
 
-    GameObject& speedObject = UiKit::Widget(s, root, "Speed Button", kTopRight, {-210, -80}, {110, 110});
+    GameObject& speedObject = UiKit::Widget(s, root, "Speed Button", kTopRight, {-235, -80}, {110, 110});
     UiKit::Picture(speedObject, "campaign/circle", UiKit::kCalm);
     auto& speed = speedObject.AddComponent<GameSpeedControl>();
     Handle<GameSpeedControl> speedHandle = speed;
@@ -63,14 +65,23 @@ void BuildCornerButtons(engine::Scene& s, GameObject& root, PauseButton*& pauseO
     });
     speed.speedLabel = UiKit::Text(s, speedObject, "Speed", UiKit::kCentre, {0, 2}, {110, 110}, "1×", 44,
                                    TextAnchor::MiddleCenter, UiKit::kLightInk);
+    UiKit::FingertipArea(s, speedObject, {110, 110});
 }
 
-engine::Slider& VolumeRow(engine::Scene& s, GameObject& panel, const char* name, float y, const char* key,
+// The window's two columns: the volumes at the left, the buttons at the right, a fingertip apart.
+constexpr float kVolumeColumn = -330;
+constexpr float kButtonColumn = 330;
+constexpr float kFirstRow = -170;
+constexpr float kRowPitch = 150;
+float Row(int index) { return kFirstRow - kRowPitch * static_cast<float>(index); }
+
+engine::Slider& VolumeRow(engine::Scene& s, GameObject& panel, const char* name, int row, const char* key,
                           Handle<engine::Label>& labelOut, void (SoundBoard::*setter)(float)) {
-    labelOut = UiKit::Text(s, panel, std::string(name) + " Label", {0.5f, 1}, {-190, y}, {360, 60}, Portuguese(key), 36,
-                           TextAnchor::MiddleLeft);
+    const float y = Row(row);
+    labelOut = UiKit::Text(s, panel, std::string(name) + " Label", {0.5f, 1}, {kVolumeColumn - 110, y}, {340, 60},
+                           Portuguese(key), 36, TextAnchor::MiddleLeft);
     engine::Slider& slider =
-        UiKit::VolumeSlider(s, panel, std::string(name) + " Slider", {0.5f, 1}, {190, y}, {340, 34}, 1);
+        UiKit::VolumeSlider(s, panel, std::string(name) + " Slider", {0.5f, 1}, {kVolumeColumn + 220, y}, {220, 34}, 1);
     slider.onValueChanged.Add([setter](float v) {
         if (SoundBoard* board = SoundBoard::instance.Get()) (board->*setter)(v);
     });
@@ -108,6 +119,8 @@ engine::RectTransform& Confirmation(engine::Scene& s, GameObject& root, const ch
         r->anchorMin = {x0, 0.12f};
         r->anchorMax = {x1, 0.32f};
         r->sizeDelta = {0, 0};
+        UiKit::FingertipArea(s, b.gameObject(),
+                             {(x1 - x0) * PauseButton::kConfirmWindowSize.x, 0.2f * PauseButton::kConfirmWindowSize.y});
     };
     button("Yes", 0.12f, 0.46f, "menu.yes", UiKit::kGold, [pause, yes] {
         if (pause) (pause.Get()->*yes)();
@@ -126,39 +139,41 @@ void BuildWindow(engine::Scene& s, GameObject& root, PauseButton& pause) {
     auto& opening = windowObject.AddComponent<engine::Animator>(PauseWindowRig::kRig);
     opening.updateMode = engine::Animator::UpdateMode::Unscaled;
     pause.optionsWindow = opening;
-    engine::Image& panelImage = UiKit::Panel(s, windowObject, "Panel", UiKit::kCentre, {0, 0}, {900, 780});
+    engine::Image& panelImage = UiKit::Panel(s, windowObject, "Panel", UiKit::kCentre, {0, 0}, {1300, 730});
     GameObject& panel = panelImage.gameObject();
     auto& options = panel.AddComponent<OptionsManager>();
     options.musicSlider =
-        VolumeRow(s, panel, "Music", -190, "menu.music", options.musicLabel, &SoundBoard::SetMusicVolume);
-    options.sfxSlider = VolumeRow(s, panel, "Sound", -270, "menu.sfx", options.sfxLabel, &SoundBoard::SetSFXVolume);
+        VolumeRow(s, panel, "Music", 0, "menu.music", options.musicLabel, &SoundBoard::SetMusicVolume);
+    options.sfxSlider = VolumeRow(s, panel, "Sound", 1, "menu.sfx", options.sfxLabel, &SoundBoard::SetSFXVolume);
     options.voiceSlider =
-        VolumeRow(s, panel, "Voice", -350, "menu.voice", options.voiceLabel, &SoundBoard::SetVoiceVolume);
+        VolumeRow(s, panel, "Voice", 2, "menu.voice", options.voiceLabel, &SoundBoard::SetVoiceVolume);
 
-    UiKit::TranslatedButton(s, panel, "Resume", {0.5f, 1}, {0, -460}, {520, 90}, "pause.resume",
+    const Vec2 buttonSize{460, 96};
+    UiKit::TranslatedButton(s, panel, "Resume", {0.5f, 1}, {kButtonColumn, Row(0)}, buttonSize, "pause.resume",
                             Rule::EnglishElsePortuguese, 42, UiKit::kGold, [self] {
                                 if (self) self->PauseGame();
                             });
-    UiKit::TranslatedButton(s, panel, "Restart", {0.5f, 1}, {-135, -570}, {250, 84}, "pause.restart",
-                            Rule::EnglishElsePortuguese, 32, UiKit::kSky, [self] {
+    UiKit::TranslatedButton(s, panel, "Restart", {0.5f, 1}, {kButtonColumn, Row(1)}, buttonSize, "pause.restart",
+                            Rule::EnglishElsePortuguese, 36, UiKit::kSky, [self] {
                                 if (self && self->confirmRestartWindow)
                                     self->ConfirmWindow(*self->confirmRestartWindow);
                             });
-    UiKit::TranslatedButton(s, panel, "Quit", {0.5f, 1}, {135, -570}, {250, 84}, "pause.quit",
-                            Rule::EnglishElsePortuguese, 32, UiKit::kSky, [self] {
+    UiKit::TranslatedButton(s, panel, "Quit", {0.5f, 1}, {kButtonColumn, Row(2)}, buttonSize, "pause.quit",
+                            Rule::EnglishElsePortuguese, 36, UiKit::kSky, [self] {
                                 if (self && self->confirmExitWindow) self->ConfirmWindow(*self->confirmExitWindow);
                             });
     Handle<OptionsManager> optionsHandle = options;
     engine::Button& fullscreen =
-        UiKit::TranslatedButton(s, panel, "Fullscreen", {0.5f, 1}, {-135, -670}, {250, 70}, "menu.fullscreen",
-                                Rule::EnglishElsePortuguese, 28, UiKit::kSky, [optionsHandle] {
+        UiKit::TranslatedButton(s, panel, "Fullscreen", {0.5f, 1}, {kButtonColumn, Row(3)}, buttonSize,
+                                "menu.fullscreen", Rule::EnglishElsePortuguese, 32, UiKit::kSky, [optionsHandle] {
                                     if (optionsHandle) optionsHandle->ToggleFullscreen();
                                 });
     options.fullscreenButton = fullscreen.gameObject();
     if (engine::Platform::IsDevEnvironment()) {
-        UiKit::TextButton(s, panel, "Debug", {0.5f, 1}, {135, -670}, {250, 70}, "Debug", 28, UiKit::kSky, [self] {
-            if (self) self->ToggleDebug();
-        });
+        UiKit::TextButton(s, panel, "Debug", {0.5f, 1}, {kVolumeColumn, Row(3)}, {300, 80}, "Debug", 28, UiKit::kSky,
+                          [self] {
+                              if (self) self->ToggleDebug();
+                          });
     }
     // The title last, so its ribbon lies over the frame.
     UiKit::Ribbon(s, panel, "Title", {0.5f, 1}, {0, 10}, {620, 110}, "pause.title", Rule::EnglishElsePortuguese, 52);
@@ -186,6 +201,8 @@ void BuildGameOverButtons(engine::Scene& s, GameObject& window, Handle<PauseButt
                                                         if (pause) (pause.Get()->*press)();
                                                     });
         place(*b.GetComponent<engine::RectTransform>(), {x0, 0.15f}, {x1, 0.35f});
+        UiKit::FingertipArea(s, b.gameObject(),
+                             {(x1 - x0) * GameStatus::kGameOverWindowSize.x, 0.2f * GameStatus::kGameOverWindowSize.y});
     };
     button("Game Over Restart", 0.1f, 0.47f, "pause.restart", UiKit::kGold, &PauseButton::RestartScene);
     button("Game Over Quit", 0.53f, 0.9f, "pause.quit", UiKit::kSky, &PauseButton::QuitScene);

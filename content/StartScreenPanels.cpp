@@ -30,16 +30,30 @@ using engine::Vec2;
 using Rule = TranslatedLabel::Rule;
 
 const Vec2 kTop{0.5f, 1};
-const Vec2 kPanelSize{620, 700};
+// Both windows open in the middle, over the day select and under the title, in two columns of
+// rows a fingertip apart.
+const Vec2 kPanelSize{1200, 640};
+const Vec2 kPanelAt{0, -155};
+constexpr float kLeftColumn = -300;
+constexpr float kRightColumn = 300;
+constexpr float kFirstRow = -150;
+constexpr float kRowPitch = 140;
+const Vec2 kCloseAt{0, 64};
+const Vec2 kCloseSize{300, 90};
 
-engine::Label& RowLabel(engine::Scene& s, GameObject& panel, const char* name, float y, float height = 60) {
-    return UiKit::Text(s, panel, name, kTop, {-105, y}, {330, height}, "", 34, TextAnchor::MiddleLeft);
+float Row(int index) { return kFirstRow - kRowPitch * static_cast<float>(index); }
+
+// A row's words at the left of its column, its control at the right.
+engine::Label& RowLabel(engine::Scene& s, GameObject& panel, const char* name, float column, int row) {
+    return UiKit::Text(s, panel, name, kTop, {column - 110, Row(row)}, {320, 120}, "", 34, TextAnchor::MiddleLeft);
 }
+Vec2 ControlAt(float column, int row) { return {column + 170, Row(row)}; }
 
-engine::Slider& Volume(engine::Scene& s, GameObject& panel, const char* name, float y, Handle<engine::Label>& label,
+engine::Slider& Volume(engine::Scene& s, GameObject& panel, const char* name, int row, Handle<engine::Label>& label,
                        void (SoundBoard::*setter)(float)) {
-    label = RowLabel(s, panel, (std::string(name) + " Label").c_str(), y);
-    engine::Slider& slider = UiKit::VolumeSlider(s, panel, std::string(name) + " Slider", kTop, {162, y}, {190, 32}, 1);
+    label = RowLabel(s, panel, (std::string(name) + " Label").c_str(), kLeftColumn, row);
+    engine::Slider& slider =
+        UiKit::VolumeSlider(s, panel, std::string(name) + " Slider", kTop, ControlAt(kLeftColumn, row), {220, 34}, 1);
     slider.onValueChanged.Add([setter](float v) {
         if (SoundBoard* board = SoundBoard::instance.Get()) (board->*setter)(v);
     });
@@ -51,30 +65,31 @@ void TitleRibbon(engine::Scene& s, GameObject& panel, const char* name, const ch
     UiKit::Ribbon(s, panel, name, kTop, {0, 6}, {560, 100}, key, Rule::PortugueseElseEnglish, 44);
 }
 
-GameObject& Panel(engine::Scene& s, GameObject& menu, const char* name, Vec2 anchor, Vec2 at) {
-    engine::Image& panel = UiKit::Panel(s, menu, name, anchor, at, kPanelSize);
+GameObject& Panel(engine::Scene& s, GameObject& menu, const char* name) {
+    engine::Image& panel = UiKit::Panel(s, menu, name, UiKit::kCentre, kPanelAt, kPanelSize);
     return panel.gameObject();
 }
 }  // namespace
 
 void StartScreenPanels::BuildOptions(engine::Scene& s, GameObject& menu, StartScreenControls& controls) {
     Handle<StartScreenControls> self = controls;
-    GameObject& panel = Panel(s, menu, "Options Panel", {0, 0.5f}, {350, 50});
+    GameObject& panel = Panel(s, menu, "Options Panel");
     controls.optionsAnimator = panel.AddComponent<engine::Animator>(StartPanelRig::kRig);
     auto& options = panel.AddComponent<OptionsManager>();
-    options.musicSlider = Volume(s, panel, "Music", -130, controls.musicLabel, &SoundBoard::SetMusicVolume);
-    options.sfxSlider = Volume(s, panel, "Sound", -200, controls.sfxLabel, &SoundBoard::SetSFXVolume);
-    options.voiceSlider = Volume(s, panel, "Voice", -270, controls.voiceLabel, &SoundBoard::SetVoiceVolume);
+    options.musicSlider = Volume(s, panel, "Music", 0, controls.musicLabel, &SoundBoard::SetMusicVolume);
+    options.sfxSlider = Volume(s, panel, "Sound", 1, controls.sfxLabel, &SoundBoard::SetSFXVolume);
+    options.voiceSlider = Volume(s, panel, "Voice", 2, controls.voiceLabel, &SoundBoard::SetVoiceVolume);
 
-    controls.enemyLifeLabel = RowLabel(s, panel, "Enemy Life Label", -355, 90);
-    engine::Toggle& life = UiKit::CheckBox(s, panel, "Enemy Life", kTop, {162, -355}, 60);
+    controls.enemyLifeLabel = RowLabel(s, panel, "Enemy Life Label", kRightColumn, 0);
+    engine::Toggle& life = UiKit::CheckBox(s, panel, "Enemy Life", kTop, ControlAt(kRightColumn, 0), 64);
     life.onValueChanged.Add([self](bool on) {
         if (self) self->ChangeEnemyLife(on);
     });
     controls.showEnemyLife = life;
 
-    controls.languageLabel = RowLabel(s, panel, "Language Label", -440);
-    engine::Dropdown& language = UiKit::Choice(s, panel, "Language", kTop, {162, -440}, {220, 64});
+    controls.languageLabel = RowLabel(s, panel, "Language Label", kRightColumn, 1);
+    engine::Dropdown& language =
+        UiKit::Choice(s, panel, "Language", kTop, ControlAt(kRightColumn, 1) - Vec2{20, 0}, {230, 70});
     language.options = {Texts::Get("menu.languagePortuguese", TextLanguage::Portuguese),
                         Texts::Get("menu.languageEnglish", TextLanguage::English)};
     language.onValueChanged.Add([self](int) {
@@ -84,12 +99,12 @@ void StartScreenPanels::BuildOptions(engine::Scene& s, GameObject& menu, StartSc
 
     Handle<OptionsManager> optionsHandle = options;
     engine::Button& fullscreen =
-        UiKit::TranslatedButton(s, panel, "Fullscreen", kTop, {0, -520}, {380, 70}, "menu.fullscreen",
+        UiKit::TranslatedButton(s, panel, "Fullscreen", kTop, {kRightColumn, Row(2)}, {380, 80}, "menu.fullscreen",
                                 Rule::PortugueseElseEnglish, 34, UiKit::kSky, [optionsHandle] {
                                     if (optionsHandle) optionsHandle->ToggleFullscreen();
                                 });
     options.fullscreenButton = fullscreen.gameObject();
-    UiKit::TranslatedButton(s, panel, "Close Options", {0.5f, 0}, {0, 60}, {300, 84}, "menu.close",
+    UiKit::TranslatedButton(s, panel, "Close Options", {0.5f, 0}, kCloseAt, kCloseSize, "menu.close",
                             Rule::PortugueseElseEnglish, 38, UiKit::kGold, [self] {
                                 if (self && self->optionsOpen) self->ToggleOptions(false);
                             });
@@ -98,26 +113,27 @@ void StartScreenPanels::BuildOptions(engine::Scene& s, GameObject& menu, StartSc
 
 void StartScreenPanels::BuildInfo(engine::Scene& s, GameObject& menu, StartScreenControls& controls) {
     Handle<StartScreenControls> self = controls;
-    GameObject& panel = Panel(s, menu, "Info Panel", {1, 0.5f}, {-350, 50});
+    GameObject& panel = Panel(s, menu, "Info Panel");
     controls.infoAnimator = panel.AddComponent<engine::Animator>(StartPanelRig::kRig);
-    controls.kivalorLabel = UiKit::Text(s, panel, "Kivalor Label", kTop, {0, -95}, {560, 100}, "Kivalor", 76,
+    // The words in the left column, the links in the right one.
+    controls.kivalorLabel = UiKit::Text(s, panel, "Kivalor Label", kTop, {kLeftColumn, -125}, {540, 100}, "Kivalor", 76,
                                         TextAnchor::MiddleCenter, UiKit::kTitle);
-    controls.infoLabel = UiKit::Text(s, panel, "Info Label", kTop, {0, -200}, {560, 120}, "", 38);
-    controls.artLabel = UiKit::Text(s, panel, "Art Label", kTop, {0, -300}, {560, 120}, "", 38);
-    auto link = [&](const char* name, float y, void (StartScreenControls::*open)() const,
+    controls.infoLabel = UiKit::Text(s, panel, "Info Label", kTop, {kLeftColumn, -255}, {540, 140}, "", 38);
+    controls.artLabel = UiKit::Text(s, panel, "Art Label", kTop, {kLeftColumn, -395}, {540, 140}, "", 38);
+    auto link = [&](const char* name, int row, void (StartScreenControls::*open)() const,
                     Handle<engine::GameObject>& button) {
-        engine::Button& b =
-            UiKit::TextButton(s, panel, name, kTop, {0, y}, {420, 76}, "", 32, UiKit::kSky, [self, open] {
-                if (self) (self.Get()->*open)();
-            });
+        engine::Button& b = UiKit::TextButton(s, panel, name, kTop, {kRightColumn, Row(row)}, {440, 90}, "", 32,
+                                              UiKit::kSky, [self, open] {
+                                                  if (self) (self.Get()->*open)();
+                                              });
         button = b.gameObject();
         return b.GetComponentInChildren<engine::Label>();
     };
-    controls.likeLabel = link("Like", -395, &StartScreenControls::OpenFacebook, controls.likeButton);
-    controls.rateLabel = link("Rate", -472, &StartScreenControls::RateGame, controls.rateButton);
-    engine::Label* artist = link("Artist", -549, &StartScreenControls::OpenVantrice, controls.artButton);
+    controls.likeLabel = link("Like", 0, &StartScreenControls::OpenFacebook, controls.likeButton);
+    controls.rateLabel = link("Rate", 1, &StartScreenControls::RateGame, controls.rateButton);
+    engine::Label* artist = link("Artist", 2, &StartScreenControls::OpenVantrice, controls.artButton);
     artist->gameObject().AddComponent<TranslatedLabel>("menu.artistPage", Rule::PortugueseElseEnglish);
-    UiKit::TranslatedButton(s, panel, "Close Info", {0.5f, 0}, {0, 60}, {300, 84}, "menu.close",
+    UiKit::TranslatedButton(s, panel, "Close Info", {0.5f, 0}, kCloseAt, kCloseSize, "menu.close",
                             Rule::PortugueseElseEnglish, 38, UiKit::kGold, [self] {
                                 if (self && self->infoOpen) self->ToggleInfo(false);
                             });

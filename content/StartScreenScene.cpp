@@ -33,7 +33,7 @@ using Rule = TranslatedLabel::Rule;
 
 constexpr int kMenuOrder = 20;
 constexpr int kExitOrder = 60;
-constexpr float kDayButtonSide = 88;
+constexpr float kDayButtonSide = 118;
 // Ruby sits at the banner's left tail, waving; the hint waits under the banner.
 constexpr Vec2 kRubyAt{-650, -235};
 constexpr Vec2 kRubySize{220, 254};
@@ -93,30 +93,31 @@ engine::Prefab DayButtonTemplate() {
         GameObject& caption = s.CreateObject("Number", &root);
         caption.AddComponent<engine::RectTransform>().Stretch(0, 8, 0, 0);
         auto& label = caption.AddComponent<engine::Label>();
-        label.fontSize = 46;
+        label.fontSize = 60;
         label.alignment = TextAnchor::MiddleCenter;
         label.color = UiKit::kInk;
         // The marks StartScreenControls shows by the day's state.
         GameObject& done =
-            UiKit::Widget(s, root, std::string(StartScreenControls::kDoneMark), {1, 0}, {-6, 10}, {34, 34});
+            UiKit::Widget(s, root, std::string(StartScreenControls::kDoneMark), {1, 0}, {-8, 12}, {44, 44});
         UiKit::Picture(done, "campaign/badge_check", engine::Color::White()).raycastTarget = false;
         done.SetActive(false);
         GameObject& next = UiKit::Cover(s, root, std::string(StartScreenControls::kNextMark));
         GameObject& ring = UiKit::Cover(s, next, "Ring", -12);
         UiKit::Picture(ring, "campaign/badge_ring", engine::Color::White()).raycastTarget = false;
         Glow(s, next, -24);
-        GameObject& star = UiKit::Widget(s, next, "Star", {1, 1}, {2, 0}, {50, 50});
+        GameObject& star = UiKit::Widget(s, next, "Star", {1, 1}, {2, 0}, {62, 62});
         UiKit::Picture(star, "campaign/badge_star", engine::Color::White()).raycastTarget = false;
         star.transform().SetLocalRotationZ(-12);
         next.SetActive(false);
+        UiKit::FingertipArea(s, root, {kDayButtonSide, kDayButtonSide});
     });
 }
 
 // The panel of days: a ribbon over its top edge and the scrolling rows of day buttons.
 engine::Animator& BuildDayPanel(engine::Scene& s, GameObject& menu, StartScreenControls& controls) {
-    engine::Image& panel = UiKit::Panel(s, menu, "Day Panel", UiKit::kCentre, {0, -100}, {480, 460});
+    engine::Image& panel = UiKit::Panel(s, menu, "Day Panel", UiKit::kCentre, {0, -110}, {620, 500});
     GameObject& p = panel.gameObject();
-    GameObject& view = UiKit::Widget(s, p, "Days", {0.5f, 0}, {0, 30}, {340, 320}, {0.5f, 0});
+    GameObject& view = UiKit::Widget(s, p, "Days", {0.5f, 0}, {0, 34}, {470, 340}, {0.5f, 0});
     UiKit::Picture(view, "", engine::Color(0, 0, 0, 0));  // drags anywhere in the list scroll it
     auto& scroll = view.AddComponent<engine::ScrollArea>();
     GameObject& list = s.CreateObject("Day Buttons", &view);

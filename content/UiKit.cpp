@@ -1,5 +1,6 @@
 #include "content/UiKit.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/GameObject.h"
@@ -184,7 +185,18 @@ engine::Button& UiKit::TextButton(Scene& s, GameObject& parent, const std::strin
     label.fontSize = fontSize;
     label.alignment = engine::TextAnchor::MiddleCenter;
     label.color = kInk;
+    FingertipArea(s, o, size);
     return button;
+}
+
+void UiKit::FingertipArea(Scene& s, GameObject& control, Vec2 size) {
+    if (size.x <= 0 || size.y <= 0) return;  // laid out in fractions of a window: its maker knows its size
+    const float x = std::max(0.0f, (kFingertip - size.x) / 2);
+    const float y = std::max(0.0f, (kFingertip - size.y) / 2);
+    if (x == 0 && y == 0) return;
+    GameObject& area = s.CreateObject(control.Name() + " Touch", &control);
+    area.AddComponent<engine::RectTransform>().Stretch(-x, -y, -x, -y);
+    Picture(area, "", Color(0, 0, 0, 0));
 }
 
 engine::Button& UiKit::TranslatedButton(Scene& s, GameObject& parent, const std::string& name, Vec2 anchor,
@@ -213,6 +225,7 @@ engine::Slider& UiKit::VolumeSlider(Scene& s, GameObject& parent, const std::str
     slider.fillRect = fillRect;
     slider.handleRect = handleRect;
     slider.SetValueWithoutNotify(value);
+    FingertipArea(s, o, size);
     return slider;
 }
 
@@ -223,6 +236,7 @@ engine::Toggle& UiKit::CheckBox(Scene& s, GameObject& parent, const std::string&
     auto& toggle = o.AddComponent<engine::Toggle>();
     GameObject& check = Cover(s, o, name + " Check", -side * 0.08f);
     toggle.checkmark = Picture(check, "campaign/tick", Color::White());
+    FingertipArea(s, o, {side, side});
     return toggle;
 }
 
@@ -231,7 +245,7 @@ engine::Dropdown& UiKit::Choice(Scene& s, GameObject& parent, const std::string&
     GameObject& o = Widget(s, parent, name, anchor, position, size);
     Picture(o, "campaign/button", kSky);
     auto& dropdown = o.AddComponent<engine::Dropdown>();
-    dropdown.itemHeight = size.y;
+    dropdown.itemHeight = std::max(size.y, kFingertip);
     dropdown.fontSize = size.y * 0.5f;
     dropdown.listColor = kFaceCream;
     dropdown.chosenItemColor = kListChosen;
@@ -243,6 +257,7 @@ engine::Dropdown& UiKit::Choice(Scene& s, GameObject& parent, const std::string&
     label.alignment = engine::TextAnchor::MiddleCenter;
     label.color = kInk;
     dropdown.captionText = label;
+    FingertipArea(s, o, size);
     return dropdown;
 }
 

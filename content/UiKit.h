@@ -27,6 +27,9 @@ class UiKit {
 public:
     static constexpr engine::Vec2 kReference{1920, 1080};
     static constexpr engine::Vec2 kCentre{0.5f, 0.5f};
+    // The least a control takes presses over, on each side: 50 CSS pixels on the smallest phone
+    // held sideways the screens are laid out for (740 × 360), the width of a fingertip.
+    static constexpr float kFingertip = 140;
 
     static const engine::Color kInk;       // outlines, and text on cream panels and gold faces
     static const engine::Color kLightInk;  // text on dark or red faces
@@ -85,6 +88,10 @@ public:
                                             engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
                                             const std::string& key, TranslatedLabel::Rule rule, float fontSize,
                                             engine::Color face, std::function<void()> onClick);
+    // Makes a control of this size take presses over at least kFingertip on each side, centred on
+    // it (a clear picture beyond its edges), however small it is drawn. Buttons, sliders, check
+    // boxes and drop-downs made here have it already, unless they are made with no size.
+    static void FingertipArea(engine::Scene& s, engine::GameObject& control, engine::Vec2 size);
     // A 0..1 slider with its fill and handle.
     static engine::Slider& VolumeSlider(engine::Scene& s, engine::GameObject& parent, const std::string& name,
                                         engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size, float value);

@@ -19,8 +19,9 @@ struct DayButtonPlace {
 class DayButtonRows {
 public:
     static constexpr int kEndingDay = GameSettings::kLastDay + 1;
-    static constexpr float kRowHeight = 100;
-    static constexpr float kColumnSpacing = 100;
+    // Wider apart than a fingertip (UiKit::kFingertip), so no two buttons take the same press.
+    static constexpr float kRowHeight = 150;
+    static constexpr float kColumnSpacing = 150;
 
     // The buttons for the last day won. A stored value below 0 counts as 0 and one past the last
     // day counts as the last day, so a damaged store never asks for scenes the game lacks.

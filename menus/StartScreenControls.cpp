@@ -133,7 +133,12 @@ void StartScreenControls::PlayEffect(bool open) {
     PlayClip(open ? &SoundBoard::menuOpenSFX : &SoundBoard::menuCloseSFX);
 }
 
+// The two windows open in the same place over the day select: one opening closes the other.
 void StartScreenControls::ToggleOptions(bool state) {
+    if (state && infoOpen) {
+        infoOpen = false;
+        if (engine::Animator* panel = infoAnimator.Get()) panel->SetTrigger(StartPanelRig::kPressed);
+    }
     optionsOpen = state;
     if (!state) GameSettings::Save();  // the volumes changed meanwhile
     PlayEffect(state);
@@ -141,6 +146,11 @@ void StartScreenControls::ToggleOptions(bool state) {
 }
 
 void StartScreenControls::ToggleInfo(bool state) {
+    if (state && optionsOpen) {
+        optionsOpen = false;
+        GameSettings::Save();
+        if (engine::Animator* panel = optionsAnimator.Get()) panel->SetTrigger(StartPanelRig::kPressed);
+    }
     infoOpen = state;
     PlayEffect(state);
     if (engine::Animator* panel = infoAnimator.Get()) panel->SetTrigger(StartPanelRig::kPressed);
@@ -199,6 +209,13 @@ void StartScreenControls::ShowLinks() const {
     if (engine::GameObject* b = likeButton.Get()) b->SetActive(!links.MakerLink().empty());
     if (engine::GameObject* b = rateButton.Get()) b->SetActive(!links.RateLink(mobile).empty());
     if (engine::GameObject* b = artButton.Get()) b->SetActive(!links.ArtistLink().empty());
+    // Without a link the words have the window to themselves: they stand in its middle.
+    const bool anyLink = !links.MakerLink().empty() || !links.RateLink(mobile).empty() || !links.ArtistLink().empty();
+    if (anyLink) return;
+    for (const engine::Handle<engine::Label>& label : {kivalorLabel, infoLabel, artLabel}) {
+        engine::RectTransform* rect = label ? label->GetComponent<engine::RectTransform>() : nullptr;
+        if (rect != nullptr) rect->anchoredPosition.x = 0;
+    }
 }
 
 void StartScreenControls::OpenFacebook() const { OpenLink(links.MakerLink()); }

@@ -23,7 +23,7 @@ function fromTopRight(offset, size) {
 }
 
 const title = { x: 0, y: 60 };
-const day1 = { x: -100, y: -30 };
+const day1 = { x: -150, y: -61 };
 const pauseButton = { x: -80, y: -80 };
 
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));

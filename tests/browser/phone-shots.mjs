@@ -91,7 +91,7 @@ const moments = [
       await pause(300);
       await tap(page, 1, 3);
       await pause(3800);
-      await tap(page, 4.2125, 6.35); // the Ruby's egg, the mascot back home
+      await tap(page, 4.32, 6.35); // the Ruby's egg, the mascot back home
       await pause(400);
       await tap(page, 3, 3);
       await pause(300);

@@ -49,19 +49,21 @@ TEST(DayButtonRows, RowsAndLocksFollowTheLastDayWon) {
     }
 }
 
-TEST(DayButtonRows, ButtonsSitInColumnsOfAHundredAndTheEndingAloneInTheMiddle) {
+TEST(DayButtonRows, ButtonsSitInEvenColumnsAndTheEndingAloneInTheMiddle) {
+    constexpr float kPitch = DayButtonRows::kColumnSpacing;
+    constexpr float kRow = DayButtonRows::kRowHeight;
     std::vector<DayButtonPlace> places = DayButtonRows::Layout(30);
     ASSERT_EQ(places.size(), 31u);
-    EXPECT_FLOAT_EQ(places[0].x, -100);
+    EXPECT_FLOAT_EQ(places[0].x, -kPitch);
     EXPECT_FLOAT_EQ(places[1].x, 0);
-    EXPECT_FLOAT_EQ(places[2].x, 100);
-    EXPECT_FLOAT_EQ(places[0].y, -50);
-    EXPECT_FLOAT_EQ(places[3].y, -150);
+    EXPECT_FLOAT_EQ(places[2].x, kPitch);
+    EXPECT_FLOAT_EQ(places[0].y, -kRow / 2);
+    EXPECT_FLOAT_EQ(places[3].y, -kRow * 1.5f);
     const DayButtonPlace& ending = places.back();
     EXPECT_EQ(ending.day, 31);
     EXPECT_EQ(ending.row, 11);
     EXPECT_FLOAT_EQ(ending.x, 0);
-    EXPECT_FLOAT_EQ(ending.y, -1050);
+    EXPECT_FLOAT_EQ(ending.y, -kRow * 10.5f);
     EXPECT_FALSE(ending.locked);
 }
 

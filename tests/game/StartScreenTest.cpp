@@ -25,6 +25,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "menus/DayButtonRows.h"
 #include "menus/LinkSettings.h"
 #include "menus/StartScreenControls.h"
 #include "menus/TitleClick.h"
@@ -87,7 +88,8 @@ TEST_F(StartScreenTest, DayButtonsFollowTheStoredProgressAndOnlyOpenDaysCanBePre
         }
         EXPECT_EQ(open, c.open) << c.levelDone;
         // The container is as tall as its rows.
-        EXPECT_FLOAT_EQ(Controls().levelButtonsContainer->Size().y, 100.0f * static_cast<float>((c.buttons + 2) / 3));
+        EXPECT_FLOAT_EQ(Controls().levelButtonsContainer->Size().y,
+                        DayButtonRows::kRowHeight * static_cast<float>((c.buttons + 2) / 3));
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/Log.h"
 #include "engine/backend/glfw/WebCanvas.h"
+#include "engine/backend/glfw/WebHitAreas.h"
 
 namespace engine {
 
@@ -83,6 +84,7 @@ bool GlfwWindow::Open(const WindowOptions& options) {
     glfwSetWindowFocusCallback(window, OnFocus);
     glfwSetWindowIconifyCallback(window, OnIconify);
     WebCanvas::Install();
+    WebHitAreas::Install();
     return true;
 }
 
