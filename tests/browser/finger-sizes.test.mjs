@@ -138,7 +138,10 @@ for (const size of [{ width: 844, height: 390 }, { width: 740, height: 360 }]) {
       await tap('Resume');
       await pause(1500);
       // The success window, once the built-in player has won day 1 (the conversations' window is
-      // the same kit, measured by the game's own tests).
+      // the same kit, measured by the game's own tests). As a player who has seen the lesson, so the
+      // built-in player answers the repeat window and plays the short day.
+      await b.page.evaluate(() => localStorage.setItem('kivalor.prefs', '# kivalor preferences 1\n' +
+        '"levelDone" = 1\n"tutorialDone" = 1\n# end: values=2 crc32=8612a44b\n'));
       await b.page.goto(siteUrl('index.html?day=1&seed=3&autoplay=1'));
       await waitForConsole(lines, /day 1 won/, 180000);
       await pause(8500);
