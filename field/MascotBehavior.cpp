@@ -299,4 +299,16 @@ void MascotBehavior::OnDebugOverlay(engine::DebugOverlay& overlay) {
                                              "\ndropPoint: " + Vec3{dropPoint, 0}.ToString());
 }
 
+engine::SequenceHandle MascotBehavior::FlyTo(engine::Vec2 finalPos, float scale, float facingAtEnd, bool lookPlayer) {
+    MascotBehavior* mascot = instance.Get();
+    if (mascot == nullptr) return {};
+    return mascot->StartSequence(mascot->LerpToPoint(finalPos, scale, facingAtEnd, lookPlayer, 1));
+}
+
+void MascotBehavior::LookAtPlayer(bool look) {
+    MascotBehavior* mascot = instance.Get();
+    engine::Animator* a = mascot != nullptr ? mascot->myAnimator.Get() : nullptr;
+    if (a != nullptr && a->HasParameter(MascotRig::kLookPlayer)) a->SetBool(MascotRig::kLookPlayer, look);
+}
+
 }  // namespace kivalor

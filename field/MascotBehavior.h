@@ -84,6 +84,10 @@ public:
     // Flies to a point in 0.5 / speed seconds whatever the distance, turning to face its way and
     // growing or shrinking to `scale`; at the end it faces facingAtEnd (-1 right, 1 left).
     engine::Sequence LerpToPoint(engine::Vec2 finalPos, float scale, float facingAtEnd, bool lookPlayer, float speed);
+    // For the scripted stages: the scene's mascot flies (LerpToPoint at speed 1, run on the mascot so
+    // it ends with it; an empty handle without a mascot), or looks at the player or away.
+    static engine::SequenceHandle FlyTo(engine::Vec2 finalPos, float scale, float facingAtEnd, bool lookPlayer);
+    static void LookAtPlayer(bool look);
     void CancelDropEgg();
     void Scream();
     void WinSequence();

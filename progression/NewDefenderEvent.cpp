@@ -211,14 +211,10 @@ Sequence NewDefenderEvent::Say(const std::vector<DialogueObject>& list, int inde
 }
 
 engine::SequenceHandle NewDefenderEvent::Fly(Vec2 to, float scale, float facing, bool lookPlayer) {
-    MascotBehavior* mascot = MascotBehavior::instance.Get();
-    if (mascot == nullptr) return {};
-    return mascot->StartSequence(mascot->LerpToPoint(to, scale, facing, lookPlayer, 1));
+    return MascotBehavior::FlyTo(to, scale, facing, lookPlayer);
 }
 
-void NewDefenderEvent::SetLookPlayer(bool look) const {
-    if (MascotBehavior* mascot = MascotBehavior::instance.Get()) SetBoolIfThere(mascot->myAnimator.Get(), MascotRig::kLookPlayer, look);
-}
+void NewDefenderEvent::SetLookPlayer(bool look) const { MascotBehavior::LookAtPlayer(look); }
 
 void NewDefenderEvent::SetBrightness(float value) {
     brightness = value;

@@ -122,18 +122,10 @@ Sequence Tutorial::Say(int index) {
 }
 
 engine::SequenceHandle Tutorial::Fly(Vec2 to, float scale, float facing, bool lookPlayer) {
-    // The flight runs on the mascot, so it ends with the mascot if the mascot goes.
-    MascotBehavior* mascot = MascotBehavior::instance.Get();
-    if (mascot == nullptr) return {};
-    return mascot->StartSequence(mascot->LerpToPoint(to, scale, facing, lookPlayer, 1));
+    return MascotBehavior::FlyTo(to, scale, facing, lookPlayer);
 }
 
-void Tutorial::SetLookPlayer(bool look) const {
-    MascotBehavior* mascot = MascotBehavior::instance.Get();
-    if (mascot == nullptr) return;
-    engine::Animator* a = mascot->myAnimator.Get();
-    if (a != nullptr && a->HasParameter(MascotRig::kLookPlayer)) a->SetBool(MascotRig::kLookPlayer, look);
-}
+void Tutorial::SetLookPlayer(bool look) const { MascotBehavior::LookAtPlayer(look); }
 
 void Tutorial::Celebrate() {
     if (!GameStatus::winGameDelegate.Empty()) GameStatus::winGameDelegate.Invoke();
