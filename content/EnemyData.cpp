@@ -7,6 +7,7 @@
 
 #include "engine/DataTable.h"
 #include "combat/Enemy_Knight.h"
+#include "content/ArcherTemplates.h"
 #include "content/EnemyTemplates.h"
 
 namespace kivalor {
@@ -35,6 +36,16 @@ bool ReadRank(engine::DataTable& keys, FootSoldierNumbers& n) {
     keys.Number("attack_damage", n.attackDamage, 0, 100000, true);
     keys.RejectUnknown("a foot soldier");
     return !keys.Failed();
+}
+
+using Parser = std::vector<std::string> (*)(std::string_view, const std::string&);
+
+std::vector<std::string> Load(const std::string& path, Parser parse) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {path + ": can't be read (is the file there?)"};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse(text.str(), path);
 }
 }  // namespace
 
@@ -77,12 +88,37 @@ std::vector<std::string> EnemyData::Parse(std::string_view text, const std::stri
     return errors;
 }
 
-std::vector<std::string> EnemyData::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {path + ": can't be read (is the file there?)"};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path);
+std::vector<std::string> EnemyData::ParseArcher(std::string_view text, const std::string& src) {
+    std::vector<std::string> errors;
+    std::optional<toml::table> parsed = engine::DataTable::Parse(text, src, errors);
+    if (!parsed) return errors;
+    const toml::table& root = *parsed;
+    for (auto&& [key, node] : root) {
+        if (key.str() != ArcherTemplates::kId || !node.is_table())
+            errors.push_back(src + ":" + Line(node.source()) + ": '" + std::string(key.str()) +
+                             "' is not a table of this file (only [archer])");
+    }
+    const toml::table* table = root[ArcherTemplates::kId].as_table();
+    if (table == nullptr) {
+        if (!root.contains(ArcherTemplates::kId)) errors.push_back(src + ":1: the table [archer] is missing");
+        return errors;
+    }
+    engine::DataTable keys(*table, src, errors);
+    ArcherNumbers n;
+    keys.Number("health", n.health, 1, 100000, true);
+    keys.Number("speed", n.speed, 0.01, 5, true);
+    keys.Number("attack_interval", n.attackInterval, 0.1, 60, true);
+    keys.Number("attack_damage", n.attackDamage, 0, 100000, true);
+    keys.Number("arrow_damage", n.arrowDamage, 0, 100000, true);
+    keys.RejectUnknown("the archer");
+    if (!keys.Failed() && errors.empty()) ArcherTemplates::Register(n);
+    return errors;
+}
+
+std::vector<std::string> EnemyData::LoadFile(const std::string& path) { return Load(path, &EnemyData::Parse); }
+
+std::vector<std::string> EnemyData::LoadArcherFile(const std::string& path) {
+    return Load(path, &EnemyData::ParseArcher);
 }
 
 }  // namespace kivalor

@@ -51,7 +51,9 @@ const Color kBuffColor{0.72f, 0.36f, 1.0f, 0.9f};
 const Color kShockColor{1.0f, 0.93f, 0.35f, 1.0f};
 const Color kBackLegShade{0.8f, 0.8f, 0.8f, 1.0f};
 
-GameObject& Part(GameObject& parent, const char* name, Vec2 at, const std::string& sprite, int order) {
+}  // namespace
+
+GameObject& EnemyTemplates::Part(GameObject& parent, const char* name, Vec2 at, const std::string& sprite, int order) {
     GameObject& part = parent.GetScene().CreateObject(name, &parent);
     part.transform().SetLocalPosition({at, 0});
     auto& r = part.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get(sprite));
@@ -61,7 +63,7 @@ GameObject& Part(GameObject& parent, const char* name, Vec2 at, const std::strin
 
 // The small bar over the head. Its parent is mirrored like the walker, so the bar reads left to
 // right while the enemy faces left.
-GameObject& LifeBar(GameObject& root, HealthControl& health) {
+GameObject& EnemyTemplates::LifeBar(GameObject& root, HealthControl& health) {
     GameObject& bar = root.GetScene().CreateObject("LifeBar", &root);
     bar.transform().SetLocalPosition({0, kLifeBarHeight, 0});
     bar.transform().SetLocalScale({-1, 1, 1});
@@ -72,7 +74,7 @@ GameObject& LifeBar(GameObject& root, HealthControl& health) {
 }
 
 // The glow of a bard's song around the soldier (played only while buffed).
-void MagicBuff(GameObject& root) {
+void EnemyTemplates::MagicBuff(GameObject& root) {
     GameObject& o = root.GetScene().CreateObject("MagicBuff", &root);
     o.transform().SetLocalPosition({0, 0.1f, 0});
     auto& fx = o.AddComponent<engine::ParticleSystem>();
@@ -90,8 +92,6 @@ void MagicBuff(GameObject& root) {
     fx.simulationSpace = engine::ParticleSpace::World;
     fx.sortingOrder = 20;
 }
-
-}  // namespace
 
 void EnemyTemplates::BuildFootSoldierFigure(GameObject& root, const std::string& id, Enemy_Knight::KnightType rank) {
     // The body: its first part is the torso, where a lightning's shock clings.
@@ -129,8 +129,8 @@ void BuildFootSoldier(GameObject& root, const std::string& id, Enemy_Knight::Kni
     knight.animator = root.AddComponent<engine::Animator>(id);
 
     EnemyTemplates::BuildFootSoldierFigure(root, id, rank);
-    knight.myLifeBar = LifeBar(root, health);
-    MagicBuff(root);
+    knight.myLifeBar = EnemyTemplates::LifeBar(root, health);
+    EnemyTemplates::MagicBuff(root);
     knight.shockFX = EnemyTemplates::ShockEffect();
     if (rank == Enemy_Knight::KnightType::Paladin) {
         knight.paladinShockWave = EnemyTemplates::PaladinShockWave();

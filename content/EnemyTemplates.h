@@ -16,6 +16,8 @@ class Scene;
 
 namespace kivalor {
 
+class HealthControl;
+
 // A rank's numbers, from its data file.
 struct FootSoldierNumbers {
     float health = 100;
@@ -39,6 +41,12 @@ public:
     // curves name them, and the contact shadow.
     static void BuildFootSoldierFigure(engine::GameObject& root, const std::string& id,
                                        Enemy_Knight::KnightType rank);
+    // The pieces every soldier's template is made of: a picture part of its body, the small life
+    // bar over its head (hidden until the player turns enemy life bars on), the bard's song glow.
+    static engine::GameObject& Part(engine::GameObject& parent, const char* name, engine::Vec2 at,
+                                    const std::string& sprite, int order);
+    static engine::GameObject& LifeBar(engine::GameObject& root, HealthControl& health);
+    static void MagicBuff(engine::GameObject& root);
     static engine::Prefab Empty(int lane);
     static engine::Prefab PaladinShockWave();
     static engine::Prefab ShockEffect();

@@ -151,6 +151,15 @@ GameObject& FieldScene::BuildMascot(Scene& s) {
     group.sortingOrder = MascotBehavior::kOutOrder;
     auto& animator = mascot.AddComponent<engine::Animator>(MascotRig::kRig);
     const MascotParts::Built parts = MascotParts::Build(mascot);
+    // The Emerald it carries can be shot at any height: a hit box on it that only arrows meet, set
+    // behind the field (z 2) so it never takes a tap meant for what lies under the mascot.
+    if (engine::Transform* emerald = mascot.transform().Find("Body/Emerald")) {
+        GameObject& box = s.CreateObject("Hit Box", &emerald->gameObject());
+        box.SetTag("Emerald");
+        box.SetLayer(FieldLayers::kCarriedEmerald);
+        box.transform().SetLocalPosition({0, 0, 2});
+        box.AddComponent<engine::BoxCollider>(Vec2{0.5f, 0.45f}).isTrigger = true;
+    }
     // The Emerald's breath: flames tagged as death for the soldiers under the mascot's way.
     auto& flames = FieldParts::Effect(mascot, "Flames", {-0.3f, -0.3f, 0});
     flames.gameObject().SetTag("Status: Death");

@@ -98,9 +98,10 @@ std::vector<std::string> GameData::LoadAll() {
     // Every name the code plays, sets or waits for in a rig must be there, of the kind the code uses.
     AppendLogged(problems, RigContracts::CheckLoaded());
     LoadSounds(problems);
-    // The enemy templates come before the days, whose waves name them: the foot soldiers and the
-    // empty enemy.
+    // The enemy templates come before the days, whose waves name them: the foot soldiers, the empty
+    // enemy and the archer.
     AppendLogged(problems, EnemyData::LoadFile(engine::DataFiles::Path(EnemyData::kFile)));
+    AppendLogged(problems, EnemyData::LoadArcherFile(engine::DataFiles::Path(EnemyData::kArcherFile)));
     // The player's side of the field: the defenders' numbers and the recipes that read them.
     AppendLogged(problems, FieldTemplates::Load(engine::DataFiles::Path(DefenderTuningLoader::kFile)));
     LoadDays(problems);

@@ -2,6 +2,7 @@
 
 #include "battle/BattleRigs.h"
 #include "combat/FootSoldierRig.h"
+#include "enemies/ArcherRig.h"
 #include "engine/Animators.h"
 #include "engine/DataFiles.h"
 #include "field/BarRigs.h"
@@ -45,6 +46,17 @@ RigContract FootSoldier(const char* rig) {
     c.answered = {R::kPaladinAttack};
     if (std::string(rig) == R::kPaladin) c.events.push_back(R::kPaladinAttack);
     return OnNotebookPage(c);
+}
+
+// The archer plays a foot soldier's rig with her bow's names besides; her blow sounds as theirs.
+RigContract Archer() {
+    using R = FootSoldierRig;
+    RigContract c = FootSoldier(ArcherRig::kRig);
+    c.states.push_back(ArcherRig::kAimState);
+    c.triggers.push_back(ArcherRig::kBowCharge);
+    c.triggers.push_back(ArcherRig::kBowRelease);
+    c.events = {R::kAttackDamage, R::kPlayAttackSound, ArcherRig::kShootArrow};
+    return c;
 }
 
 RigContract Dragon(const char* rig) {
@@ -124,6 +136,7 @@ RigContract StartMenu() {
 std::vector<RigContract> RigContracts::All() {
     std::vector<RigContract> all;
     for (const char* rig : FootSoldierRig::kRigs) all.push_back(FootSoldier(rig));
+    all.push_back(Archer());
     all.push_back({.rig = ShockWaveRig::kRig});
     all.push_back(Ruby());
     all.push_back(Emerald());

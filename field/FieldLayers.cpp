@@ -11,11 +11,17 @@ void FieldLayers::Install() {
     Physics::SetLayerName(kDragonShot, kDragonShotName);
     Physics::SetLayerName(kGrid, kGridName);
     Physics::SetLayerName(kEnemy, kEnemyName);
+    Physics::SetLayerName(kEnemyShot, kEnemyShotName);
+    Physics::SetLayerName(kCarriedEmerald, kCarriedEmeraldName);
     for (int layer = 0; layer < Physics::kLayerCount; ++layer) Physics::SetLayerCollision(kGrid, layer, false);
     for (int own : {kDefenderSquare, kDefenderBody, kDragonShot}) Physics::SetLayerCollision(kDragonShot, own, false);
     // What stands on the squares never needs to meet itself.
     Physics::SetLayerCollision(kDefenderSquare, kDefenderSquare, false);
     Physics::SetLayerCollision(kEnemy, kEnemy, false);
+    for (int layer = 0; layer < Physics::kLayerCount; ++layer) {
+        Physics::SetLayerCollision(kEnemyShot, layer, layer == kDefenderSquare || layer == kCarriedEmerald);
+        if (layer != kEnemyShot) Physics::SetLayerCollision(kCarriedEmerald, layer, false);
+    }
 }
 
 std::uint32_t FieldLayers::OutsideField() {
