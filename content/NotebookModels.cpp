@@ -4,11 +4,13 @@
 #include <string_view>
 
 #include "combat/FootSoldierRig.h"
+#include "content/ArcherTemplates.h"
 #include "content/DragonTemplates.h"
 #include "content/EnemyTemplates.h"
 #include "content/FieldParts.h"
 #include "content/MascotParts.h"
 #include "content/PlantParts.h"
+#include "enemies/ArcherRig.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -22,7 +24,7 @@ namespace kivalor {
 namespace {
 using engine::GameObject;
 
-enum class Figure { Plant, Ruby, Emerald, FootSoldier, Mascot, DragonShadow, HumanShadow };
+enum class Figure { Plant, Ruby, Emerald, FootSoldier, Archer, Mascot, DragonShadow, HumanShadow };
 
 struct Look {
     const char* id;
@@ -44,7 +46,7 @@ constexpr Look kLooks[Notebook::kEntries] = {
     {"heavy", Figure::FootSoldier, FootSoldierRig::kRigs[1], 0.4f},
     {"knight", Figure::FootSoldier, FootSoldierRig::kRigs[2], 0.4f},
     {"champion", Figure::FootSoldier, FootSoldierRig::kRigs[3], 0.4f},
-    {"archer", Figure::HumanShadow, nullptr, 0},
+    {"archer", Figure::Archer, ArcherRig::kRig, 0.4f},
     {"rogue", Figure::HumanShadow, nullptr, 0},
     {"bard", Figure::HumanShadow, nullptr, 0},
     {"chemist", Figure::HumanShadow, nullptr, 0},
@@ -100,6 +102,10 @@ GameObject& NotebookModels::Build(GameObject& parent, int entry, bool animated) 
         case Figure::FootSoldier:
             model.transform().SetLocalScale({-1, 1, 1});  // the army faces the dragons, to the left
             EnemyTemplates::BuildFootSoldierFigure(model, look.rig, RankOf(look.rig));
+            break;
+        case Figure::Archer:
+            model.transform().SetLocalScale({-1, 1, 1});
+            ArcherTemplates::BuildFigure(model);
             break;
         case Figure::Mascot: {
             model.transform().SetLocalScale({-1, 1, 1});
