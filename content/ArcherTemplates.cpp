@@ -80,6 +80,7 @@ void BuildArcher(GameObject& root, const ArcherNumbers& numbers) {
     // Her mark and her line belong to the field's drawing, not to her group; she takes them with her.
     GameObject& mark = s.CreateObject("Target Mark");
     mark.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("enemies/archer/target")).sortingOrder = kMarkOrder;
+    mark.transform().SetLocalScale({1.35f, 1.35f, 1});  // wider than a dragon's feet, so it shows round them
     mark.SetActive(false);
     archer.targetSprite = mark;
     GameObject& lineObject = s.CreateObject("Aim Line");
