@@ -10,6 +10,7 @@
 #include "battle/LevelLoader.h"
 #include "combat/CombatantIds.h"
 #include "combat/Enemy.h"
+#include "enemies/Enemy_Archer.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -119,14 +120,19 @@ std::string StateReport::Json() {
     if (spawner != nullptr) {
         o.Add("enemies", ByLane(spawner->enemiesOnLane, [](const Enemy& e) {
                   engine::Vec3 p = e.gameObject().transform().Position();
-                  return JsonObject()
-                      .Text("name", e.gameObject().Name())
+                  JsonObject entry;
+                  entry.Text("name", e.gameObject().Name())
                       .Text("template", e.templateId)
                       .Num("x", p.x)
                       .Num("y", p.y)
                       .Num("health", FieldState::HealthOf(e.gameObject()))
-                      .Int("id", CombatantIds::Of(e.gameObject()))
-                      .Close();
+                      .Int("id", CombatantIds::Of(e.gameObject()));
+                  if (const auto* archer = dynamic_cast<const Enemy_Archer*>(&e)) {
+                      const Defender* target = archer->isAiming ? archer->target.Get() : nullptr;
+                      entry.Bool("aiming", archer->isAiming)
+                          .Int("target", target != nullptr ? CombatantIds::Of(target->gameObject()) : 0);
+                  }
+                  return entry.Close();
               }));
     } else {
         o.Add("enemies", "{}");

@@ -65,6 +65,7 @@ void BuildArmyScene(engine::Scene& s) {
     March(s, "knight", {10.5f, 3, -1});
     March(s, "paladin", {4.9f, 4, -1});
     March(s, "soldier", {11, 5, -1});
+    March(s, "archer", {7, 5, -1});
 }
 
 void RegisterArmyScene(int buildIndex) {

@@ -15,6 +15,8 @@
 #include "field/Defender.h"
 #include "field/FieldLayers.h"
 #include "field/MascotRig.h"
+#include "progression/GameSettings.h"
+#include "progression/Notebook.h"
 
 namespace kivalor::testing {
 namespace {
@@ -247,6 +249,40 @@ TEST_F(ArcherTest, AnArrowHitsOnlyComingDownLeftOfItsStartExceptACarriedEmerald)
         }
         RunSeconds(Enemy_Arrow::kLifetime);
         EXPECT_TRUE(Arrows().empty()) << "gone five seconds after it was loosed";
+    }
+}
+
+TEST_F(ArcherTest, BehindOthersOnHerLaneSheKeepsThePaceOfItsFront) {
+    struct Case {
+        float soldierX;  // on her lane; she stands at 10.5
+        bool behind;
+    };
+    for (const Case c : {Case{10, true}, Case{11, false}}) {
+        SCOPED_TRACE(c.soldierX);
+        LoadField();
+        const TemplateInfo* soldier = Templates::Find("soldier");
+        Enemy& front = *Scene().Instantiate(soldier->prefab, Vec3{c.soldierX, 2, 0}).GetComponent<Enemy>();
+        Enemy_Archer& archer = Archer(10.5f, 2);
+        engine.Step();
+        front.currentMoveSpeed = 0.11f;  // slowed, say
+        engine.Step();
+        EXPECT_FLOAT_EQ(archer.currentMoveSpeed, c.behind ? 0.11f : archer.baseMoveSpeed);
+    }
+}
+
+TEST_F(ArcherTest, TheFirstArcherOpensTheNotebookUpToHerSlot) {
+    struct Case {
+        int storedBefore;
+        int storedAfter;
+    };
+    for (const Case c : {Case{-1, 8}, Case{7, 8}, Case{8, 8}, Case{10, 10}}) {
+        SCOPED_TRACE(c.storedBefore);
+        LoadField({Egg::Plant, Egg::Ruby}, 1000,
+                  [](engine::Scene& s) { s.CreateObject("Notebook").AddComponent<Notebook>(); });
+        GameSettings::SetNotebookIndex(c.storedBefore);
+        Archer(10, 3);
+        engine.Step();
+        EXPECT_EQ(GameSettings::NotebookIndex(), c.storedAfter);
     }
 }
 
