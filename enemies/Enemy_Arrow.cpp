@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 #include "engine/Trace.h"
 #include "engine/Transform.h"
+#include "field/FieldGeometry.h"
 
 namespace kivalor {
 
@@ -28,6 +29,8 @@ void Enemy_Arrow::OnUpdate() {
     if (!hit && transform().Position().y <= y0 - kGroundDrop) {
         Stick();
         stuckIn = "ground";
+        // In the ground it lies behind what stands on its row.
+        if (engine::SpriteRenderer* r = sprite.Get()) r->sortingOrder = FieldGeometry::DefenderOrder(y0) - 2;
         engine::Vec3 at = transform().Position();
         engine::Trace::Event("arrow_hit", {{"in", "ground"}, {"x", at.x}, {"y", at.y}});
     }
