@@ -181,9 +181,9 @@ engine::Sequence Enemy_Archer::AimAndShoot() {
     }
     if (SoundBoard* board = SoundBoard::instance.Get()) board->StopVoice(voiceId);
     isAiming = false;
+    if (isDead) co_return;
     // A dragon laid against her meanwhile keeps her fighting where she stands.
-    if (isDead || isAttacking) co_return;
-    if (engine::Animator* a = animator.Get()) {
+    if (engine::Animator* a = animator.Get(); a != nullptr && !isAttacking) {
         a->SetBool(Rig::kRun, true);
         a->SetBool(Rig::kCharge, true);
     }
