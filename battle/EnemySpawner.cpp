@@ -112,6 +112,32 @@ void EnemySpawner::RemoveFromScene(Enemy& enemy) {
     if (it != enemiesOnScene.end()) enemiesOnScene.erase(it);
 }
 
+void EnemySpawner::AddEmptyEntryOnLane(int lane) {
+    if (lane < 0 || lane >= static_cast<int>(enemiesOnLane.size())) {
+        engine::Log::WarningOnce("lane" + std::to_string(lane), "an empty entry was put on lane " +
+                                                                    std::to_string(lane) + ", which is not a lane");
+        return;
+    }
+    auto& list = enemiesOnLane[static_cast<std::size_t>(lane)];
+    if (std::find(list.begin(), list.end(), engine::Handle<Enemy>()) == list.end()) list.emplace_back();
+    if (counted.insert(engine::ObjectId{}.Value()).second) ++enemiesAlive;  // no live object has id 0
+}
+
+Enemy* EnemySpawner::SortLaneNearestFirst(int lane) {
+    if (lane < 0 || lane >= static_cast<int>(enemiesOnLane.size())) return nullptr;
+    auto& list = enemiesOnLane[static_cast<std::size_t>(lane)];
+    std::sort(list.begin(), list.end(), [](const engine::Handle<Enemy>& a, const engine::Handle<Enemy>& b) {
+        const Enemy* ea = a.Get();
+        const Enemy* eb = b.Get();
+        if (ea == nullptr || eb == nullptr) return ea == nullptr && eb != nullptr;
+        return ea->CompareTo(*eb) < 0;
+    });
+    for (auto& h : list) {
+        if (Enemy* e = h.Get()) return e;
+    }
+    return nullptr;
+}
+
 // ---- the bar ----
 
 void EnemySpawner::CountWavesTotalTime(const std::vector<EnemyWaveInfo>& waveList, float leadIn, int startingWaveIndex,

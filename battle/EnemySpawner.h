@@ -78,6 +78,12 @@ public:
     // no list then.
     void RemoveEnemyOnLane(Enemy& enemy, int lane, bool kill);
     void RemoveFromScene(Enemy& enemy);
+    // An entry with no enemy on a lane (a cut-scene's cue that the lane is occupied); it counts as one
+    // enemy alive, however often it is added.
+    void AddEmptyEntryOnLane(int lane);
+    // Sorts a lane's list in place, nearest the cave first (entries with no enemy at the front), and
+    // returns the nearest living enemy, or none.
+    Enemy* SortLaneNearestFirst(int lane);
 
     // The bar's length and, per wave, when its first enemy comes (0 for waves before startingWaveIndex).
     static void CountWavesTotalTime(const std::vector<EnemyWaveInfo>& waveList, float leadIn, int startingWaveIndex,

@@ -167,6 +167,11 @@ void DragonTemplates::BuildEmeraldFigure(GameObject& model) {
     EmeraldSpew(head);
 }
 
+void DragonTemplates::BuildCrystalFigure(GameObject& model) {
+    BuildBabyFigure(model, {"dragons/crystal_leg", "dragons/crystal_wing", "dragons/crystal_tail", "dragons/crystal_body",
+                            "dragons/crystal_head", "dragons/crystal_jaw", "dragons/crystal_spark", "dragons/ruby_hit"});
+}
+
 namespace {
 
 // The colour of an egg's shell, which its broken halves and flying chips take.
@@ -187,15 +192,31 @@ Color ShellColour(int kind) {
     }
 }
 
-// One of a Ruby's two fireballs: a flight of fire that leaves a short trail, its burst on impact and
-// the lava look of a red-crystal Ruby.
-ProjectileControl& Fireball(GameObject& ruby, const std::string& name) {
+// How a dragon's shot looks: a Ruby's fireball, or the Crystal dragon's shard of ice-blue crystal.
+struct ShotLook {
+    ProjectileControl::DefenderType type;
+    const char* ball;
+    const char* trail;
+    const char* flash;
+    Color emberFrom, emberTo, emberFade, impact;
+};
+
+constexpr ShotLook kFireballLook{ProjectileControl::DefenderType::Ruby, "dragons/fireball", "dragons/fireball_trail",
+                                 "dragons/fireball_burst", Color::FromBytes(255, 224, 138), Color::FromBytes(255, 157, 59),
+                                 Color(0.9f, 0.35f, 0.2f, 0), Color::FromBytes(255, 170, 60)};
+constexpr ShotLook kShardLook{ProjectileControl::DefenderType::Crystal, "dragons/crystal_shard", "dragons/crystal_shard_trail",
+                              "dragons/crystal_spark", Color::FromBytes(255, 255, 255), Color::FromBytes(168, 220, 255),
+                              Color(0.55f, 0.8f, 1, 0), Color::FromBytes(190, 230, 255)};
+
+// One of a shooting dragon's two shots: a flight that leaves a short trail, its burst on impact and
+// (the Ruby's only) the lava look of a red-crystal Ruby.
+ProjectileControl& Fireball(GameObject& ruby, const std::string& name, const ShotLook& look = kFireballLook) {
     engine::Scene& s = ruby.GetScene();
     GameObject& shot = s.CreateObject(name, &ruby);
     shot.SetLayer(FieldLayers::kDragonShot);
     shot.transform().SetLocalPosition({0, 0, kShotZ});
     auto& control = shot.AddComponent<ProjectileControl>();
-    control.defenderType = ProjectileControl::DefenderType::Ruby;
+    control.defenderType = look.type;
     control.speed = DefenderTuning::Current().projectileSpeed;
     auto& collider = shot.AddComponent<engine::CircleCollider>(0.15f);
     collider.SetEnabled(false);
@@ -218,13 +239,13 @@ ProjectileControl& Fireball(GameObject& ruby, const std::string& name) {
     // The ball itself (a copy a frame, each gone by the next), a soft glow left behind it that shrinks
     // and fades into a short tail, and embers shed along the way; the tail and embers play and stop
     // with the ball.
-    auto& ball = flight(shot, "Flight", "dragons/fireball", Color::White());
+    auto& ball = flight(shot, "Flight", look.ball, Color::White());
     ball.rateOverTime = 70;
     ball.startSize = 0.44f;
     ball.startLifetime = 0.05f;
     ball.colorOverLifetime = {};
     ball.sortingOrder = 71;
-    auto& tail = flight(ball.gameObject(), "Tail", "dragons/fireball_trail", Color::White());
+    auto& tail = flight(ball.gameObject(), "Tail", look.trail, Color::White());
     tail.rateOverTime = 80;
     tail.startLifetime = 0.18f;
     tail.startSize = 0.4f;
@@ -235,13 +256,13 @@ ProjectileControl& Fireball(GameObject& ruby, const std::string& name) {
     embers.startLifetime = {0.2f, 0.4f};
     embers.startSpeed = {0.2f, 0.6f};
     embers.startSize = {0.06f, 0.12f};
-    embers.startColor = {Color::FromBytes(255, 224, 138), Color::FromBytes(255, 157, 59)};
+    embers.startColor = {look.emberFrom, look.emberTo};
     embers.gravityModifier = -0.05f;
     embers.shape.kind = engine::ParticleShape::Kind::Circle;
     embers.shape.radius = 0.1f;
     embers.simulationSpace = engine::ParticleSpace::World;
     embers.sizeOverLifetime = engine::FloatCurve::Linear(1, 0.3f);
-    embers.colorOverLifetime = engine::Gradient::Between(Color::White(), Color(0.9f, 0.35f, 0.2f, 0));
+    embers.colorOverLifetime = engine::Gradient::Between(Color::White(), look.emberFade);
     embers.sortingOrder = 69;
     control.defaultParticles = ball;
     auto& lava = flight(shot, "Lava Flight", "dragons/lava_ball", Color::White());
@@ -249,7 +270,7 @@ ProjectileControl& Fireball(GameObject& ruby, const std::string& name) {
     control.lavaParticles = lava;
     // The impact: sparks thrown out and a jagged flash that swells and fades, both playing when the
     // shot shows its impact.
-    auto& impact = FieldParts::Burst(shot, "Impact", {0, 0, 0}, Color::FromBytes(255, 170, 60), 14, 2.2f, 0.35f);
+    auto& impact = FieldParts::Burst(shot, "Impact", {0, 0, 0}, look.impact, 14, 2.2f, 0.35f);
     impact.playOnAwake = true;
     impact.sortingOrder = 71;
     auto& flash = FieldParts::Effect(impact.gameObject(), "Flash", {0, 0, 0});
@@ -260,7 +281,7 @@ ProjectileControl& Fireball(GameObject& ruby, const std::string& name) {
     flash.startSpeed = 0;
     flash.startSize = 0.5f;
     flash.startRotation = {0, 40};
-    flash.sprite = &engine::Sprites::Get("dragons/fireball_burst");
+    flash.sprite = &engine::Sprites::Get(look.flash);
     flash.simulationSpace = engine::ParticleSpace::World;
     flash.sizeOverLifetime = engine::FloatCurve({{0, 0.6f}, {0.3f, 1.15f}, {1, 1.3f}});
     flash.colorOverLifetime = engine::Gradient::Between(Color::White(), Color(1, 1, 1, 0));
@@ -352,19 +373,51 @@ engine::Prefab DragonTemplates::Emerald() {
     });
 }
 
+// The Crystal dragon: its square is where it headbutts (the soldiers that fight it touch it there),
+// two shards for the red crystal, the blue crystal's dust (copied onto every enemy it headbutts) and
+// the green crystal's sparkle when hit.
+engine::Prefab DragonTemplates::Crystal() {
+    return engine::Prefab("crystal_dragon", [](GameObject& root) {
+        DragonParts parts = DragonBase(root, Egg::Crystal, CrystalRig::kRig, 1);
+        DragonTemplates::BuildCrystalFigure(*parts.model);
+        auto& dust = FieldParts::Effect(root, CrystalRig::kDust, {-0.1f, -0.3f, 0});
+        dust.looping = true;
+        dust.rateOverTime = 18;
+        dust.startLifetime = {0.5f, 0.9f};
+        dust.startSpeed = {0.2f, 0.5f};
+        dust.startSize = {0.08f, 0.18f};
+        dust.startColor = {Color::FromBytes(150, 205, 255), Color::FromBytes(230, 245, 255)};
+        dust.sprite = &engine::Sprites::Get("dragons/crystal_dust");
+        dust.shape.kind = engine::ParticleShape::Kind::Circle;
+        dust.shape.radius = 0.25f;
+        dust.gravityModifier = -0.03f;
+        dust.simulationSpace = engine::ParticleSpace::World;
+        dust.sizeOverLifetime = engine::FloatCurve::Linear(1, 0.4f);
+        dust.colorOverLifetime = engine::Gradient::Between(Color::White(), Color(1, 1, 1, 0));
+        dust.sortingOrder = 69;
+        auto& green = FieldParts::Burst(root, "Green Hit", {0, 0.3f, 0}, Color(0.3f, 1, 0.4f), 16, 1.6f, 0.5f);
+        GameObject& firepoint = root.GetScene().CreateObject("Fire Point", &root);
+        firepoint.transform().SetLocalPosition({0.45f, 0.07f, kShotZ});  // the crystal horn
+        auto& crystal = root.AddComponent<Defender_Crystal>();
+        FinishDragon(crystal, parts, Egg::Crystal);
+        crystal.firepoint = firepoint;
+        crystal.greenCrystalHit = green;
+        crystal.dustTrailParticles = dust;
+        crystal.projectile[0] = Fireball(root, "Shard 1", kShardLook);
+        crystal.projectile[1] = Fireball(root, "Shard 2", kShardLook);
+        FieldParts::LifeBar(root, *parts.health, {0, -0.42f, 0}, 0.6f);
+    });
+}
+
 engine::Prefab DragonTemplates::StandIn(int kind) {
     return engine::Prefab(DragonId(kind), [kind](GameObject& root) {
         const bool large = kind == Egg::Topaz;
         DragonParts parts = DragonBase(root, kind, StandInDragonRig::kRig, large ? 2 : 1);
-        const char* sprite = kind == Egg::Crystal   ? "dragons/crystal_body"
-                             : kind == Egg::Tornado ? "dragons/tornado_body"
-                                                    : "dragons/topaz_body";
+        const char* sprite = kind == Egg::Tornado ? "dragons/tornado_body" : "dragons/topaz_body";
         Tagged(FieldParts::Picture(*parts.model, "Body", sprite, {0, 0, 0}, 2));
         Defender* dragon = nullptr;
         if (kind == Egg::Topaz)
             dragon = &root.AddComponent<Defender_Topaz>();
-        else if (kind == Egg::Crystal)
-            dragon = &root.AddComponent<Defender_Crystal>();
         else
             dragon = &root.AddComponent<StandInDragon>();
         dragon->myDefenderType = kind;
@@ -437,7 +490,8 @@ void DragonTemplates::RegisterAll() {
     // The dragons first: each egg takes its dragon's recipe when it is registered.
     Templates::Register("ruby", TemplateInfo{Ruby()});
     Templates::Register("emerald", TemplateInfo{Emerald()});
-    for (int kind : {Egg::Crystal, Egg::Tornado, Egg::Topaz})
+    Templates::Register("crystal_dragon", TemplateInfo{Crystal()});
+    for (int kind : {Egg::Tornado, Egg::Topaz})
         Templates::Register(DragonId(kind), TemplateInfo{StandIn(kind)});
     for (int kind : {Egg::Ruby, Egg::Emerald, Egg::Crystal, Egg::Tornado, Egg::Topaz})
         Templates::Register(EggId(kind), TemplateInfo{EggOf(kind, DragonId(kind))});

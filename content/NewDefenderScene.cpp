@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/EnemySpawner.h"
 #include "battle/Templates.h"
 #include "content/Backdrop.h"
 #include "content/DialoguePiece.h"
@@ -100,6 +101,8 @@ void NewDefenderScene::Build(Scene& s) {
     DialoguePiece::Build(s);
     FieldScene::BuildMascot(s);
 
+    // The lane registry alone (no waves): the Crystal dragon's show marks its lane as occupied there.
+    s.CreateObject("Registry").AddComponent<EnemySpawner>();
     auto& director = s.CreateObject("New Defender Event").AddComponent<NewDefenderEvent>();
     BuildLight(s, director);
     engine::Handle<NewDefenderEvent> self = director;

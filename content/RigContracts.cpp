@@ -89,6 +89,18 @@ RigContract Emerald() {
     return OnNotebookPage(c);
 }
 
+RigContract Crystal() {
+    using R = CrystalRig;
+    RigContract c = Dragon(R::kRig);
+    c.triggers.push_back(R::kAttack);
+    c.triggers.push_back(R::kRangedAttack);
+    c.triggers.push_back(R::kRunFast);
+    c.bools = {R::kHarden};
+    c.events.push_back(R::kAttackEvent1);
+    c.events.push_back(R::kAttackEvent2);
+    return OnNotebookPage(c);
+}
+
 RigContract Mascot() {
     using R = MascotRig;
     RigContract c;
@@ -140,6 +152,7 @@ std::vector<RigContract> RigContracts::All() {
     all.push_back({.rig = ShockWaveRig::kRig});
     all.push_back(Ruby());
     all.push_back(Emerald());
+    all.push_back(Crystal());
     all.push_back(Dragon(StandInDragonRig::kRig));
     all.push_back({.rig = DragonEggRig::kRig,
                    .events = {DragonEggRig::kPlayJump, DragonEggRig::kPlayBreak, DragonEggRig::kSpawnDefender}});

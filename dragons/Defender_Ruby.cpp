@@ -1,14 +1,11 @@
 #include "dragons/Defender_Ruby.h"
 
-#include <algorithm>
-
 #include "audio/SoundBoard.h"
 #include "battle/EnemySpawner.h"
 #include "combat/Enemy.h"
 #include "combat/HealthControl.h"
 #include "engine/Animator.h"
 #include "engine/Transform.h"
-#include "field/BarRigs.h"
 #include "field/DefenderButton.h"
 #include "field/DragonRigs.h"
 #include "field/FieldGeometry.h"
@@ -36,15 +33,8 @@ void Defender_Ruby::CheckForAttack() {
 engine::Sequence Defender_Ruby::Attack() {
     isAttacking = true;
     turnBack = false;
-    auto& lane = EnemySpawner::instance->enemiesOnLane[myLane];
-    // Nearest the cave first; entries whose enemy is gone sort to the front.
-    std::sort(lane.begin(), lane.end(), [](const engine::Handle<Enemy>& a, const engine::Handle<Enemy>& b) {
-        const Enemy* ea = a.Get();
-        const Enemy* eb = b.Get();
-        if (ea == nullptr || eb == nullptr) return ea == nullptr && eb != nullptr;
-        return ea->CompareTo(*eb) < 0;
-    });
-    const Enemy* nearest = lane.empty() ? nullptr : lane.front().Get();
+    // Nearest the cave first.
+    const Enemy* nearest = EnemySpawner::instance->SortLaneNearestFirst(myLane);
     if (nearest != nullptr && nearest->transform().Position().x < transform().Position().x) {
         turnBack = true;
         transform().SetLocalScale({-1, 1, 1});
@@ -60,17 +50,7 @@ engine::Sequence Defender_Ruby::Attack() {
 }
 
 void Defender_Ruby::AnimationAttackEvent_1() {
-    ProjectileControl* shot = nullptr;
-    for (auto& p : projectile) {
-        if (ProjectileControl* candidate = p.Get(); candidate != nullptr && candidate->IsFree()) {
-            shot = candidate;
-            break;
-        }
-    }
-    if (shot == nullptr) shot = projectile[0].Get();  // both busy: the first is shot again
-    if (shot == nullptr) return;
-    if (engine::GameObject* from = firepoint.Get()) shot->transform().SetPosition(from->transform().Position());
-    shot->Shoot({transform().LocalScale().x == -1 ? -1.0f : 1.0f, 0});
+    if (ProjectileControl::ShootFromPool(projectile, firepoint.Get(), transform().LocalScale().x) == nullptr) return;
     if (SoundBoard* board = SoundBoard::instance.Get()) board->PlaySFX(board->rubyFire, 0, 1);
 }
 
@@ -104,11 +84,7 @@ void Defender_Ruby::ApplyCrystalUpgrade(int colourIndex) {
                 if (engine::ParticleSystem* aura = particles[1].Get()) aura->Play();
             }
             runTrigger = RubyRig::kRunFast;
-            if (DefenderButton* button = UIManager::ButtonOfKind(myDefenderType)) {
-                button->myCoolDown = kBlueCrystalCooldown;
-                if (engine::Animator* a = button->myAnimator.Get())
-                    a->SetFloat(EggButtonRig::kCooldownSpeed, 1 / kBlueCrystalCooldown);
-            }
+            if (DefenderButton* button = UIManager::ButtonOfKind(myDefenderType)) button->SetCoolDown(kBlueCrystalCooldown);
             break;
         }
         case 2:

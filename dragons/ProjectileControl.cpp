@@ -27,6 +27,22 @@ void ProjectileControl::OnFirstFrame() {
     if (engine::Transform* parent = transform().Parent()) originalParent = parent->gameObject();
 }
 
+ProjectileControl* ProjectileControl::ShootFromPool(std::span<engine::Handle<ProjectileControl>> pool,
+                                                    const engine::GameObject* firepoint, float facingX) {
+    ProjectileControl* shot = nullptr;
+    for (auto& p : pool) {
+        if (ProjectileControl* candidate = p.Get(); candidate != nullptr && candidate->IsFree()) {
+            shot = candidate;
+            break;
+        }
+    }
+    if (shot == nullptr && !pool.empty()) shot = pool.front().Get();  // all busy: the first is shot again
+    if (shot == nullptr) return nullptr;
+    if (firepoint != nullptr) shot->transform().SetPosition(firepoint->transform().Position());
+    shot->Shoot({facingX == -1 ? -1.0f : 1.0f, 0});
+    return shot;
+}
+
 void ProjectileControl::Shoot(engine::Vec2 dir) {
     direction = dir;
     transform().SetParent(nullptr, true);

@@ -2,6 +2,8 @@
 // A dragon's shot (a Ruby's fireball, a Crystal dragon's shard): each shooting dragon keeps a pool
 // of two, reused shot after shot. It flies straight along its lane and hurts the first living thing
 // with health it touches, then bursts and goes back to its dragon's side.
+#include <span>
+
 #include "engine/Collider.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -34,6 +36,11 @@ public:
     engine::Vec2 direction{1, 0};
 
     void Shoot(engine::Vec2 dir);
+    // A dragon's shot from its pool: the first free projectile (the first one when all are out) starts
+    // again from the fire point, to the left when the dragon faces left (scale x exactly -1), else to
+    // the right. Returns it, or none when the pool is empty.
+    static ProjectileControl* ShootFromPool(std::span<engine::Handle<ProjectileControl>> pool,
+                                            const engine::GameObject* firepoint, float facingX);
     bool IsFree() const { return free; }
     // Back to its dragon's side (or gone, when its dragon is).
     void ResetProjectile();

@@ -23,6 +23,11 @@ void DefenderButton::OnFirstFrame() {
         a->SetFloat(EggButtonRig::kCooldownSpeed, myCoolDown > 0 ? 1 / myCoolDown : 1);
 }
 
+void DefenderButton::SetCoolDown(float seconds) {
+    myCoolDown = seconds;
+    if (engine::Animator* a = myAnimator.Get()) a->SetFloat(EggButtonRig::kCooldownSpeed, seconds > 0 ? 1 / seconds : 1);
+}
+
 void DefenderButton::OnUpdate() {
     PointManager* points = PointManager::instance.Get();
     ShowShortOfMeat(points != nullptr && points->currentPoints < myCurrentCost);

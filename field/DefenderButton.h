@@ -49,6 +49,8 @@ public:
     // Bound to the button's press.
     void PassInfoToGridController();
     void StartCooldown();
+    // A new recharge time, and the cooldown clip's pace to match it.
+    void SetCoolDown(float seconds);
     // Called by the cooldown animation at its end.
     void EndCooldown();
     // Writes the current cost into the button's label.

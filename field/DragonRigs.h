@@ -45,7 +45,19 @@ struct EmeraldRig : DefenderRig {
     static constexpr const char* kSpew = "Spew";             // the gush's effect, at its lips
 };
 
-// The crystal, tornado and topaz dragons until they are drawn.
+// The Crystal dragon: hard and shining while "harden" is on, a headbutt ("attack", its impact frame
+// calls AnimationAttackEvent_1) and, with the red crystal, a shard shot ("rangedAttack", released at
+// AnimationAttackEvent_2).
+struct CrystalRig : DefenderRig {
+    static constexpr const char* kRig = "crystal";
+    static constexpr const char* kHarden = "harden";  // bool
+    static constexpr const char* kAttack = "attack";
+    static constexpr const char* kRangedAttack = "rangedAttack";
+    static constexpr const char* kRunFast = "runFast";
+    static constexpr const char* kDust = "Dust";  // the blue crystal's dust trail, on the dragon itself
+};
+
+// The tornado and topaz dragons until they are drawn.
 struct StandInDragonRig : DefenderRig {
     static constexpr const char* kRig = "stand_in_dragon";
 };

@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "field/CancelButton.h"
+#include "field/CrystalDragonAutoplay.h"
 #include "field/DefenderButton.h"
 #include "field/Egg.h"
 #include "field/FieldGeometry.h"
@@ -302,6 +303,7 @@ bool FieldAutoplay::Decide() {
     }
     Vec2 square;
     if (urgent != 0) return rubySquare(urgent, square) && Place(Egg::Ruby, square);
+    if (Pressable(Egg::Crystal) && CrystalDragonAutoplay::Choose(square, SquareFree)) return Place(Egg::Crystal, square);
 
     int plants = GridController::plantCount;
     for (const Vec3& r : GridController::occupiedGridSpace) plants += r.x < kFirstRubyColumn && !HoldsStoneEgg(r) ? 1 : 0;

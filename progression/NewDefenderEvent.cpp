@@ -56,11 +56,11 @@ constexpr float kRedCrystalGlowStrength = 8.474335f;
 void SetBoolIfThere(engine::Animator* a, const char* name, bool value) {
     if (a != nullptr && a->HasParameter(name)) a->SetBool(name, value);
 }
+}  // namespace
 
-void RaiseTutorialDone() {
+void NewDefenderEvent::RaiseTutorialDone() {
     if (GameSettings::TutorialDone() < GameSettings::LevelDone()) GameSettings::SetTutorialDone(GameSettings::LevelDone());
 }
-}  // namespace
 
 // ---- which cut-scene ----
 
@@ -124,7 +124,9 @@ int NewDefenderEvent::NotebookSlotOf(Variant v) {
     }
 }
 
-bool NewDefenderEvent::IsBuilt(Variant v) { return v == Variant::Emerald || v == Variant::CrystalTutorial; }
+bool NewDefenderEvent::IsBuilt(Variant v) {
+    return v == Variant::Emerald || v == Variant::Crystal || v == Variant::CrystalTutorial;
+}
 
 float NewDefenderEvent::Brightness(float seconds) { return std::clamp(seconds / kLightUpSeconds, 0.0f, 1.0f); }
 
@@ -298,6 +300,7 @@ Sequence NewDefenderEvent::newDefenderEvent() {
         co_await EmeraldShow(*hatched);
         RaiseTutorialDone();
     }
+    if (eggType == Egg::Crystal && hatched != nullptr) co_await CrystalShow(*hatched);
     // The other kinds' shows come with their dragons.
     Finish();
 }

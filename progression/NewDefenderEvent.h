@@ -79,6 +79,7 @@ public:
 private:
     engine::Sequence newDefenderEvent();
     engine::Sequence EmeraldShow(Defender& hatched);
+    engine::Sequence CrystalShow(Defender& hatched);  // in NewDefenderCrystal.cpp
     engine::Sequence CrystalTutorial();
     engine::Sequence LightUp();
     engine::Sequence HatchedAndCheered();
@@ -89,6 +90,7 @@ private:
     void SetBrightness(float value);
     void Finish();
     void TracePhase(const char* phase) const;
+    static void RaiseTutorialDone();
     static void StoreDefaultCrystalConfig();
     static Defender* HatchedDefender();
 

@@ -171,9 +171,10 @@ protected:
     }
     // Places a dragon of a kind the way the mascot's egg does, and runs until it is active.
     Defender& Hatch(int kind, engine::Vec3 square, bool untilActive = true) {
-        const TemplateInfo* info = Templates::Find(kind == Egg::Ruby    ? "ruby"
-                                                   : kind == Egg::Topaz ? "topaz"
-                                                                        : "tornado");
+        const TemplateInfo* info = Templates::Find(kind == Egg::Ruby      ? "ruby"
+                                                   : kind == Egg::Topaz   ? "topaz"
+                                                   : kind == Egg::Crystal ? "crystal_dragon"
+                                                                          : "tornado");
         engine::GameObject& o = Scene().Instantiate(info->prefab, square);
         Defender& d = *o.GetComponent<Defender>();
         if (untilActive) {
