@@ -10,6 +10,7 @@
 #include "combat/CombatantIds.h"
 #include "combat/Enemy.h"
 #include "combat/HealthControl.h"
+#include "dragons/Defender_Crystal.h"
 #include "dragons/Defender_Emerald.h"
 #include "dragons/EmeraldLavaBall.h"
 #include "engine/Transform.h"
@@ -159,6 +160,24 @@ std::string Emerald(const engine::Scene& scene, const MascotBehavior* mascot) {
         .Close();
 }
 
+// The Crystal dragons: today's colour, and each one's hardening and attacks, by id.
+std::string CrystalDragons(const engine::Scene& scene) {
+    std::vector<std::pair<int, std::string>> items;
+    for (const Defender_Crystal* c : scene.FindObjectsOfType<Defender_Crystal>()) {
+        const int id = CombatantIds::Of(c->gameObject());
+        items.emplace_back(id, JsonObject()
+                                   .Int("id", id)
+                                   .Bool("hardened", c->harden)
+                                   .Bool("headbutting", c->isAttacking)
+                                   .Bool("shooting", c->isShooting)
+                                   .Close());
+    }
+    std::sort(items.begin(), items.end());
+    std::vector<std::string> out;
+    for (auto& item : items) out.push_back(std::move(item.second));
+    return JsonObject().Int("color", Defender_Crystal::crystalUpgd).Add("dragons", JsonList(out)).Close();
+}
+
 // The alarm arrows on the field: the lane's, and those that run in and bring their enemy.
 std::string Alarms(const EnemySpawner* spawner) {
     std::vector<std::string> out;
@@ -210,6 +229,7 @@ void FieldState::AddTo(JsonObject& report, const engine::Scene& scene) {
         .Add("eggs", Eggs(scene, mascot))
         .Add("mascot", Mascot(mascot))
         .Add("emerald", Emerald(scene, mascot))
+        .Add("crystalDragon", CrystalDragons(scene))
         .Add("alarms", Alarms(EnemySpawner::instance.Get()))
         .Add("buttons", Buttons());
 }
