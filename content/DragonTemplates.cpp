@@ -395,6 +395,18 @@ engine::Prefab DragonTemplates::Crystal() {
         dust.sizeOverLifetime = engine::FloatCurve::Linear(1, 0.4f);
         dust.colorOverLifetime = engine::Gradient::Between(Color::White(), Color(1, 1, 1, 0));
         dust.sortingOrder = 69;
+        auto& glints = FieldParts::Effect(root, "Glints", {0.02f, 0.05f, 0});
+        glints.looping = true;
+        glints.rateOverTime = 7;
+        glints.startLifetime = {0.35f, 0.6f};
+        glints.startSpeed = 0;
+        glints.startSize = {0.12f, 0.22f};
+        glints.startRotation = {0, 45};
+        glints.sprite = &engine::Sprites::Get("dragons/crystal_spark");
+        glints.shape.kind = engine::ParticleShape::Kind::Circle;
+        glints.shape.radius = 0.32f;
+        glints.sizeOverLifetime = engine::FloatCurve({{0, 0.2f}, {0.35f, 1}, {1, 0}});
+        glints.sortingOrder = 13;
         auto& green = FieldParts::Burst(root, "Green Hit", {0, 0.3f, 0}, Color(0.3f, 1, 0.4f), 16, 1.6f, 0.5f);
         GameObject& firepoint = root.GetScene().CreateObject("Fire Point", &root);
         firepoint.transform().SetLocalPosition({0.45f, 0.07f, kShotZ});  // the crystal horn
@@ -403,6 +415,7 @@ engine::Prefab DragonTemplates::Crystal() {
         crystal.firepoint = firepoint;
         crystal.greenCrystalHit = green;
         crystal.dustTrailParticles = dust;
+        crystal.shineSparkles = glints;
         crystal.projectile[0] = Fireball(root, "Shard 1", kShardLook);
         crystal.projectile[1] = Fireball(root, "Shard 2", kShardLook);
         FieldParts::LifeBar(root, *parts.health, {0, -0.42f, 0}, 0.6f);

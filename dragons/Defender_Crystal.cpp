@@ -29,6 +29,12 @@ void Defender_Crystal::SetUp() {
 void Defender_Crystal::SetHardenLook(bool on) {
     if (engine::Animator* a = animator.Get()) a->SetBool(CrystalRig::kHarden, on);
     SetMaterialFloat(engine::Material::kShineWithTime, on ? 1.0f : 0.0f);
+    if (engine::ParticleSystem* glints = shineSparkles.Get()) {
+        if (on)
+            glints->Play();
+        else
+            glints->Stop();
+    }
     engine::Trace::Event("crystal_harden", {{"id", CombatantIds::Of(gameObject())}, {"lane", myLane}, {"on", on}});
 }
 

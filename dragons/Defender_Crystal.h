@@ -36,6 +36,8 @@ public:
     engine::Handle<engine::ParticleSystem> greenCrystalHit;
     // Trails behind it with the blue crystal; a copy of it puffs on every enemy it headbutts.
     engine::Handle<engine::ParticleSystem> dustTrailParticles;
+    // Glints twinkling over its scales while it is hard, with its material's shine.
+    engine::Handle<engine::ParticleSystem> shineSparkles;
 
     // ---- state ----
     bool harden = true;  // its lane holds an entry; recomputed every frame

@@ -92,5 +92,47 @@ TEST_F(FieldAutoplayTest, ItSendsTheEmeraldThroughTheBarAtTheLaneWhereItDoesMost
     }
 }
 
+TEST_F(FieldAutoplayTest, ItLaysACrystalDragonInFrontOfACrowdShortOfTheSoldiers) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, Vec3>> dragons;
+        std::vector<Vec2> soldiers;
+        const char* egg;  // the traced egg, or nullptr for none
+    };
+    const Case cases[] = {
+        {"a crowd: one square ahead of the Ruby", {{Egg::Ruby, {2, 3, -1}}}, {{8, 3}, {9, 3}}, "\"x\":3,\"y\":3"},
+        {"short of the nearest soldier", {{Egg::Ruby, {5, 2, -1}}}, {{7.2f, 2}, {8, 2}}, "\"x\":6,\"y\":2"},
+        {"one soldier is no crowd", {{Egg::Ruby, {2, 3, -1}}}, {{8, 3}}, nullptr},
+        {"its lane has one already", {{Egg::Ruby, {2, 4, -1}}, {Egg::Crystal, {4, 4, -1}}}, {{8, 4}, {9, 4}}, nullptr},
+        {"soldiers still off the field", {{Egg::Ruby, {2, 1, -1}}}, {{10.8f, 1}, {11, 1}}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadField({Egg::Plant, Egg::Ruby, Egg::Crystal}, DefenderTuning::Current().Of(Egg::Crystal).cost);
+        for (const auto& [kind, square] : c.dragons) Hatch(kind, square);
+        FieldAutoplay::Reset();
+        engine::Trace::ClearCaptured();
+        for (Vec2 at : c.soldiers) {
+            engine::GameObject& soldier = Scene().Instantiate(Templates::Find("soldier")->prefab, Vec3{at, 0});
+            soldier.GetComponent<Enemy>()->baseMoveSpeed = 0;
+        }
+        auto crystalEggs = [] {
+            std::vector<std::string> out;
+            for (const std::string& e : Events("egg")) {
+                if (e.find("\"kind\":\"crystal\"") != std::string::npos) out.push_back(e);
+            }
+            return out;
+        };
+        PlayUntil([&] { return !crystalEggs().empty(); }, 3);
+        auto eggs = crystalEggs();
+        if (c.egg == nullptr) {
+            EXPECT_TRUE(eggs.empty()) << eggs.front();
+        } else {
+            ASSERT_EQ(eggs.size(), 1u) << FieldAutoplay::LastAction();
+            EXPECT_NE(eggs[0].find(c.egg), std::string::npos) << eggs[0];
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kivalor::testing
