@@ -66,6 +66,7 @@ TEST(NewDefenderChoice, EachDayLeadsToItsCutScene_AnyOtherDayToTheEmeralds) {
     // The kinds still to come keep the scene's caption until their dragons do.
     EXPECT_TRUE(NewDefenderEvent::IsBuilt(Variant::Emerald));
     EXPECT_TRUE(NewDefenderEvent::IsBuilt(Variant::CrystalTutorial));
+    EXPECT_TRUE(NewDefenderEvent::IsBuilt(Variant::Crystal));
     EXPECT_FALSE(NewDefenderEvent::IsBuilt(Variant::Tornado));
 }
 
@@ -157,6 +158,25 @@ TEST_F(NewDefenderTest, AFirstVisitPlaysTheEmeraldsHatchingAndGoesOnToDay4) {
     EXPECT_EQ(std::vector<std::string>(dialogues.begin(), dialogues.begin() + 4),
               (std::vector<std::string>{"newDefender.default_0", "newDefender.default_1", "newDefender.emerald_0",
                                         "newDefender.emerald_1"}));
+}
+
+TEST_F(NewDefenderTest, AFirstVisitAfterDay6HatchesTheCrystalDragonMakesItShineAndUnlocksItsPage) {
+    GameSettings::SetNotebookIndex(6);
+    LoadScene(7, 6, 5);
+    ASSERT_TRUE(RunListeningUntilSceneIs(7, 90));
+    const std::vector<std::string> expected = {"Crystal start", "Crystal light", "Crystal egg",
+                                               "Crystal hatched", "Crystal show", "Crystal end"};
+    EXPECT_EQ(Phases(), expected);
+    const auto hardened = Events("crystal_harden");
+    ASSERT_EQ(hardened.size(), 1u) << "it hardens once, on the cue, and stays hard to the end";
+    EXPECT_EQ(hardened[0].Field("on"), "true");
+    EXPECT_TRUE(Events("headbutt").empty());
+    EXPECT_EQ(GameSettings::TutorialDone(), 6);
+    EXPECT_EQ(GameSettings::NotebookIndex(), 7) << "its page is kept as the scene is left";
+    std::vector<std::string> dialogues;
+    for (const TraceEvent& e : Events("dialogue")) dialogues.push_back(e.Field("id"));
+    EXPECT_EQ(dialogues, (std::vector<std::string>{"newDefender.default_0", "newDefender.default_1",
+                                                   "newDefender.crystalDef_0", "newDefender.crystalDef_1"}));
 }
 
 TEST_F(NewDefenderTest, ASeenSceneAsksFirst_NoGoesOnUnchanged_YesPlaysIt) {
