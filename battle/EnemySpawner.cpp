@@ -114,8 +114,8 @@ void EnemySpawner::RemoveFromScene(Enemy& enemy) {
 
 void EnemySpawner::AddEmptyEntryOnLane(int lane) {
     if (lane < 0 || lane >= static_cast<int>(enemiesOnLane.size())) {
-        engine::Log::WarningOnce("lane" + std::to_string(lane), "an empty entry was put on lane " +
-                                                                    std::to_string(lane) + ", which is not a lane");
+        engine::Log::WarningOnce("lane" + std::to_string(lane),
+                                 "an empty entry was put on lane " + std::to_string(lane) + ", which is not a lane");
         return;
     }
     auto& list = enemiesOnLane[static_cast<std::size_t>(lane)];

@@ -168,8 +168,9 @@ void DragonTemplates::BuildEmeraldFigure(GameObject& model) {
 }
 
 void DragonTemplates::BuildCrystalFigure(GameObject& model) {
-    BuildBabyFigure(model, {"dragons/crystal_leg", "dragons/crystal_wing", "dragons/crystal_tail", "dragons/crystal_body",
-                            "dragons/crystal_head", "dragons/crystal_jaw", "dragons/crystal_spark", "dragons/ruby_hit"});
+    BuildBabyFigure(model,
+                    {"dragons/crystal_leg", "dragons/crystal_wing", "dragons/crystal_tail", "dragons/crystal_body",
+                     "dragons/crystal_head", "dragons/crystal_jaw", "dragons/crystal_spark", "dragons/ruby_hit"});
 }
 
 namespace {
@@ -201,12 +202,22 @@ struct ShotLook {
     Color emberFrom, emberTo, emberFade, impact;
 };
 
-constexpr ShotLook kFireballLook{ProjectileControl::DefenderType::Ruby, "dragons/fireball", "dragons/fireball_trail",
-                                 "dragons/fireball_burst", Color::FromBytes(255, 224, 138), Color::FromBytes(255, 157, 59),
-                                 Color(0.9f, 0.35f, 0.2f, 0), Color::FromBytes(255, 170, 60)};
-constexpr ShotLook kShardLook{ProjectileControl::DefenderType::Crystal, "dragons/crystal_shard", "dragons/crystal_shard_trail",
-                              "dragons/crystal_spark", Color::FromBytes(255, 255, 255), Color::FromBytes(168, 220, 255),
-                              Color(0.55f, 0.8f, 1, 0), Color::FromBytes(190, 230, 255)};
+constexpr ShotLook kFireballLook{ProjectileControl::DefenderType::Ruby,
+                                 "dragons/fireball",
+                                 "dragons/fireball_trail",
+                                 "dragons/fireball_burst",
+                                 Color::FromBytes(255, 224, 138),
+                                 Color::FromBytes(255, 157, 59),
+                                 Color(0.9f, 0.35f, 0.2f, 0),
+                                 Color::FromBytes(255, 170, 60)};
+constexpr ShotLook kShardLook{ProjectileControl::DefenderType::Crystal,
+                              "dragons/crystal_shard",
+                              "dragons/crystal_shard_trail",
+                              "dragons/crystal_spark",
+                              Color::FromBytes(255, 255, 255),
+                              Color::FromBytes(168, 220, 255),
+                              Color(0.55f, 0.8f, 1, 0),
+                              Color::FromBytes(190, 230, 255)};
 
 // One of a shooting dragon's two shots: a flight that leaves a short trail, its burst on impact and
 // (the Ruby's only) the lava look of a red-crystal Ruby.
@@ -504,8 +515,7 @@ void DragonTemplates::RegisterAll() {
     Templates::Register("ruby", TemplateInfo{Ruby()});
     Templates::Register("emerald", TemplateInfo{Emerald()});
     Templates::Register("crystal_dragon", TemplateInfo{Crystal()});
-    for (int kind : {Egg::Tornado, Egg::Topaz})
-        Templates::Register(DragonId(kind), TemplateInfo{StandIn(kind)});
+    for (int kind : {Egg::Tornado, Egg::Topaz}) Templates::Register(DragonId(kind), TemplateInfo{StandIn(kind)});
     for (int kind : {Egg::Ruby, Egg::Emerald, Egg::Crystal, Egg::Tornado, Egg::Topaz})
         Templates::Register(EggId(kind), TemplateInfo{EggOf(kind, DragonId(kind))});
     Templates::Register("lava_ball", TemplateInfo{LavaBall()});

@@ -141,7 +141,8 @@ void Defender_Crystal::ApplyCrystalUpgrade(int colourIndex) {
             moveSpeed = kBlueCrystalMoveSpeed;
             if (engine::ParticleSystem* dust = dustTrailParticles.Get()) dust->Play();
             runTrigger = CrystalRig::kRunFast;
-            if (DefenderButton* button = UIManager::ButtonOfKind(myDefenderType)) button->SetCoolDown(kBlueCrystalCooldown);
+            if (DefenderButton* button = UIManager::ButtonOfKind(myDefenderType))
+                button->SetCoolDown(kBlueCrystalCooldown);
             break;
         case CrystalManager::kGreen:
             crystalUpgd = CrystalManager::kGreen;

@@ -40,7 +40,7 @@ public:
     engine::Handle<engine::ParticleSystem> shineSparkles;
 
     // ---- state ----
-    bool harden = true;  // its lane holds an entry; recomputed every frame
+    bool harden = true;                         // its lane holds an entry; recomputed every frame
     engine::Handle<engine::GameObject> target;  // the enemy of the current headbutt
     bool isShooting = false;
 

@@ -84,7 +84,8 @@ void Defender_Ruby::ApplyCrystalUpgrade(int colourIndex) {
                 if (engine::ParticleSystem* aura = particles[1].Get()) aura->Play();
             }
             runTrigger = RubyRig::kRunFast;
-            if (DefenderButton* button = UIManager::ButtonOfKind(myDefenderType)) button->SetCoolDown(kBlueCrystalCooldown);
+            if (DefenderButton* button = UIManager::ButtonOfKind(myDefenderType))
+                button->SetCoolDown(kBlueCrystalCooldown);
             break;
         }
         case 2:

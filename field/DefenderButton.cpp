@@ -25,7 +25,8 @@ void DefenderButton::OnFirstFrame() {
 
 void DefenderButton::SetCoolDown(float seconds) {
     myCoolDown = seconds;
-    if (engine::Animator* a = myAnimator.Get()) a->SetFloat(EggButtonRig::kCooldownSpeed, seconds > 0 ? 1 / seconds : 1);
+    if (engine::Animator* a = myAnimator.Get())
+        a->SetFloat(EggButtonRig::kCooldownSpeed, seconds > 0 ? 1 / seconds : 1);
 }
 
 void DefenderButton::OnUpdate() {

@@ -8,10 +8,10 @@
 #include "combat/Enemy.h"
 #include "dragons/Defender_Crystal.h"
 #include "dragons/ProjectileControl.h"
+#include "enemies/MagicShield.h"
 #include "engine/BoxCollider.h"
 #include "engine/Material.h"
 #include "engine/Transform.h"
-#include "enemies/MagicShield.h"
 #include "progression/CrystalManager.h"
 
 namespace kivalor::testing {
@@ -58,7 +58,8 @@ protected:
     static float Shine(const Defender_Crystal& c) { return c.material.GetFloat(engine::Material::kShineWithTime); }
     static std::size_t Count(const char* sfx) {
         std::size_t n = 0;
-        for (const std::string& line : Events("sfx")) n += line.find(std::string("\"") + sfx + "\"") != std::string::npos;
+        for (const std::string& line : Events("sfx"))
+            n += line.find(std::string("\"") + sfx + "\"") != std::string::npos;
         return n;
     }
 };
