@@ -12,9 +12,6 @@ void StandInDragon::SetSpawningSound() {
         case Egg::Emerald:
             spawningSound = board->emeraldBorn;
             break;
-        case Egg::Crystal:
-            spawningSound = board->crystalBorn;
-            break;
         case Egg::Tornado:
             spawningSound = board->tornadoBorn;
             break;
