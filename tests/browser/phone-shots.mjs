@@ -1,6 +1,7 @@
 // The game on a phone held sideways (844 x 390, by touch) in Chromium, photographed at the moments
 // the docs show: the start screen, an egg being placed, a fight, the night, a won day, a lost day
-// and the notebook open on an enemy's page and on a dragon's, and day 23's crystal screen, in Portuguese. A tool, not a test: run it through tools/screenshots/take (which serves the web build).
+// and the notebook open on an enemy's page and on a dragon's, day 23's crystal screen, and the Crystal
+// dragon's cut-scene and headbutt, in Portuguese. A tool, not a test: run it through tools/screenshots/take (which serves the web build).
 //
 // usage: node tests/browser/phone-shots.mjs OUTPUT_DIR
 import { join } from 'node:path';
@@ -78,6 +79,37 @@ async function crystalsOnThePlant(page) {
   await pause(1500);
 }
 
+// Day 7 with the developer's keys (dev=1), as tools/screenshots/crystal_headbutt.input plays it in the
+// window: the debug state on for a moment for 500 meat, a plant, a Crystal dragon on lane 3, Rubies
+// and a plant on other lanes, and three soldiers sent down lane 3 by typing its number; the picture
+// is taken as the Crystal dragon headbutts the file.
+async function crystalHeadbutt(page) {
+  const place = async (card, x, y) => {
+    await tap(page, card, 6.35);
+    await pause(400);
+    await tap(page, x, y); // the first touch shows the square, the second sends the mascot
+    await pause(300);
+    await tap(page, x, y);
+  };
+  await pause(2000);
+  await page.keyboard.press('KeyD');
+  for (let i = 0; i < 5; ++i) await page.keyboard.press('NumpadAdd');
+  await page.keyboard.press('KeyD');
+  await pause(1800);
+  await place(3.4, 1, 3); // the meat plant's card
+  await pause(2300);
+  await place(6.16, 5, 3); // the Crystal dragon's
+  await pause(2300);
+  await place(4.32, 2, 1); // a Ruby's
+  for (let i = 0; i < 3; ++i) {
+    await pause(1200);
+    await page.keyboard.type('3');
+  }
+  await pause(2000);
+  await place(4.32, 2, 4);
+  await pause(20500);
+}
+
 // Each moment: the page's query, then what to do (seconds count from the scene's start).
 const moments = [
   { name: 'start', query: '', run: async () => pause(4000) },
@@ -127,6 +159,13 @@ const moments = [
     await waitForConsole(lines, /scene 32 '/, 240000);
     await pause(22000);
   } },
+  // Day 6 won by the built-in player, then the Crystal dragon hard and shining in the new-defender
+  // scene, between the mascot's two talks.
+  { name: 'newdefender_crystal', query: '?day=6&seed=3&autoplay=1', run: async (page, lines) => {
+    await waitForConsole(lines, /scene 32 '/, 330000);
+    await pause(20700);
+  } },
+  { name: 'crystal_headbutt', query: '?day=7&seed=3&dev=1', run: crystalHeadbutt },
   // Day 4's lesson: the built-in player opens the book the mascot tells of, some 10 s in.
   { name: 'lesson_day4_notebook', query: '?day=4&seed=5&autoplay=1', prefs: day4Prefs, run: async () => pause(11400) },
   // The screen fades to black and the window grows some 10 s after the defeat.
