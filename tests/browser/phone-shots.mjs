@@ -79,35 +79,17 @@ async function crystalsOnThePlant(page) {
   await pause(1500);
 }
 
-// Day 7 with the developer's keys (dev=1), as tools/screenshots/crystal_headbutt.input plays it in the
-// window: the debug state on for a moment for 500 meat, a plant, a Crystal dragon on lane 3, Rubies
-// and a plant on other lanes, and three soldiers sent down lane 3 by typing its number; the picture
-// is taken as the Crystal dragon headbutts the file.
+// Day 7 by touch (a phone has no developer's keys): the Crystal dragon laid on lane 4 with the day's
+// first meat, hard and shining as the wave's heavy soldier comes down that lane; the picture is taken
+// just after its first headbutt (49.5 s into the day with this seed).
 async function crystalHeadbutt(page) {
-  const place = async (card, x, y) => {
-    await tap(page, card, 6.35);
-    await pause(400);
-    await tap(page, x, y); // the first touch shows the square, the second sends the mascot
-    await pause(300);
-    await tap(page, x, y);
-  };
-  await pause(2000);
-  await page.keyboard.press('KeyD');
-  for (let i = 0; i < 5; ++i) await page.keyboard.press('NumpadAdd');
-  await page.keyboard.press('KeyD');
-  await pause(1800);
-  await place(3.4, 1, 3); // the meat plant's card
-  await pause(2300);
-  await place(6.16, 5, 3); // the Crystal dragon's
-  await pause(2300);
-  await place(4.32, 2, 1); // a Ruby's
-  for (let i = 0; i < 3; ++i) {
-    await pause(1200);
-    await page.keyboard.type('3');
-  }
-  await pause(2000);
-  await place(4.32, 2, 4);
-  await pause(20500);
+  await pause(4000);
+  await tap(page, 6.16, 6.35); // the Crystal dragon's card
+  await pause(400);
+  await tap(page, 5, 4); // the first touch shows the square, the second sends the mascot
+  await pause(300);
+  await tap(page, 5, 4);
+  await pause(45600);
 }
 
 // Each moment: the page's query, then what to do (seconds count from the scene's start).
@@ -165,7 +147,7 @@ const moments = [
     await waitForConsole(lines, /scene 32 '/, 330000);
     await pause(20700);
   } },
-  { name: 'crystal_headbutt', query: '?day=7&seed=3&dev=1', run: crystalHeadbutt },
+  { name: 'crystal_headbutt', query: '?day=7&seed=3', run: crystalHeadbutt },
   // Day 4's lesson: the built-in player opens the book the mascot tells of, some 10 s in.
   { name: 'lesson_day4_notebook', query: '?day=4&seed=5&autoplay=1', prefs: day4Prefs, run: async () => pause(11400) },
   // The screen fades to black and the window grows some 10 s after the defeat.
