@@ -391,19 +391,19 @@ engine::Prefab DragonTemplates::Crystal() {
     return engine::Prefab("crystal_dragon", [](GameObject& root) {
         DragonParts parts = DragonBase(root, Egg::Crystal, CrystalRig::kRig, 1);
         DragonTemplates::BuildCrystalFigure(*parts.model);
-        auto& dust = FieldParts::Effect(root, CrystalRig::kDust, {-0.1f, -0.3f, 0});
+        auto& dust = FieldParts::Effect(root, CrystalRig::kDust, {-0.1f, -0.22f, 0});
         dust.looping = true;
-        dust.rateOverTime = 18;
-        dust.startLifetime = {0.5f, 0.9f};
-        dust.startSpeed = {0.2f, 0.5f};
-        dust.startSize = {0.08f, 0.18f};
-        dust.startColor = {Color::FromBytes(150, 205, 255), Color::FromBytes(230, 245, 255)};
+        dust.rateOverTime = 26;
+        dust.startLifetime = {0.6f, 1.0f};
+        dust.startSpeed = {0.25f, 0.6f};
+        dust.startSize = {0.16f, 0.3f};
+        dust.startColor = {Color::FromBytes(127, 211, 240, 220), Color::FromBytes(223, 246, 255, 230)};
         dust.sprite = &engine::Sprites::Get("dragons/crystal_dust");
         dust.shape.kind = engine::ParticleShape::Kind::Circle;
-        dust.shape.radius = 0.25f;
-        dust.gravityModifier = -0.03f;
+        dust.shape.radius = 0.3f;
+        dust.gravityModifier = -0.06f;
         dust.simulationSpace = engine::ParticleSpace::World;
-        dust.sizeOverLifetime = engine::FloatCurve::Linear(1, 0.4f);
+        dust.sizeOverLifetime = engine::FloatCurve({{0, 0.5f}, {0.3f, 1}, {1, 0.6f}});
         dust.colorOverLifetime = engine::Gradient::Between(Color::White(), Color(1, 1, 1, 0));
         dust.sortingOrder = 69;
         auto& glints = FieldParts::Effect(root, "Glints", {0.02f, 0.05f, 0});
