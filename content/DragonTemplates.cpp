@@ -5,9 +5,11 @@
 #include "battle/Templates.h"
 #include "combat/HealthControl.h"
 #include "content/FieldParts.h"
+#include "content/TornadoParts.h"
 #include "dragons/Defender_Crystal.h"
 #include "dragons/Defender_Ruby.h"
 #include "dragons/Defender_Topaz.h"
+#include "dragons/Defender_Tornado.h"
 #include "dragons/EmeraldLavaBall.h"
 #include "dragons/ProjectileControl.h"
 #include "dragons/StandInDragon.h"
@@ -171,6 +173,11 @@ void DragonTemplates::BuildCrystalFigure(GameObject& model) {
     BuildBabyFigure(model,
                     {"dragons/crystal_leg", "dragons/crystal_wing", "dragons/crystal_tail", "dragons/crystal_body",
                      "dragons/crystal_head", "dragons/crystal_jaw", "dragons/crystal_spark", "dragons/ruby_hit"});
+}
+
+void DragonTemplates::BuildTornadoFigure(GameObject& model) {
+    BuildBabyFigure(model, {"dragons/tornado_leg", "dragons/tornado_wing", "dragons/tornado_tail", "dragons/tornado_body",
+                            "dragons/tornado_head", "dragons/tornado_jaw", "dragons/tornado_bite", "dragons/ruby_hit"});
 }
 
 namespace {
@@ -433,11 +440,24 @@ engine::Prefab DragonTemplates::Crystal() {
     });
 }
 
+// The Tornado blows the enemies of its lane back with its wings, and bites what reaches it.
+engine::Prefab DragonTemplates::Tornado() {
+    return engine::Prefab("tornado", [](GameObject& root) {
+        DragonParts parts = DragonBase(root, Egg::Tornado, TornadoRig::kRig, 1);
+        DragonTemplates::BuildTornadoFigure(*parts.model);
+        auto& tornado = root.AddComponent<Defender_Tornado>();
+        FinishDragon(tornado, parts, Egg::Tornado);
+        tornado.maxStamina = DefenderTuning::Current().tornadoStamina;
+        TornadoParts::Build(root, tornado);
+        FieldParts::LifeBar(root, *parts.health, {0, -0.42f, 0}, 0.6f);
+    });
+}
+
 engine::Prefab DragonTemplates::StandIn(int kind) {
     return engine::Prefab(DragonId(kind), [kind](GameObject& root) {
         const bool large = kind == Egg::Topaz;
         DragonParts parts = DragonBase(root, kind, StandInDragonRig::kRig, large ? 2 : 1);
-        const char* sprite = kind == Egg::Tornado ? "dragons/tornado_body" : "dragons/topaz_body";
+        const char* sprite = "dragons/topaz_body";
         Tagged(FieldParts::Picture(*parts.model, "Body", sprite, {0, 0, 0}, 2));
         Defender* dragon = nullptr;
         if (kind == Egg::Topaz)
@@ -515,7 +535,8 @@ void DragonTemplates::RegisterAll() {
     Templates::Register("ruby", TemplateInfo{Ruby()});
     Templates::Register("emerald", TemplateInfo{Emerald()});
     Templates::Register("crystal_dragon", TemplateInfo{Crystal()});
-    for (int kind : {Egg::Tornado, Egg::Topaz}) Templates::Register(DragonId(kind), TemplateInfo{StandIn(kind)});
+    Templates::Register("tornado", TemplateInfo{Tornado()});
+    Templates::Register(DragonId(Egg::Topaz), TemplateInfo{StandIn(Egg::Topaz)});
     for (int kind : {Egg::Ruby, Egg::Emerald, Egg::Crystal, Egg::Tornado, Egg::Topaz})
         Templates::Register(EggId(kind), TemplateInfo{EggOf(kind, DragonId(kind))});
     Templates::Register("lava_ball", TemplateInfo{LavaBall()});

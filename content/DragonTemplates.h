@@ -1,6 +1,6 @@
 #pragma once
 // The recipes of the dragons the mascot's eggs hatch into and of the eggs themselves: the Ruby with
-// its two fireballs, the Emerald of its cut-scene, the Crystal dragon with its two shards, the stand-ins of the Tornado and the Topaz, and an egg for
+// its two fireballs, the Emerald of its cut-scene, the Crystal dragon with its two shards, the Tornado, the stand-in of the Topaz, and an egg for
 // each, all with their numbers from data/defenders.toml. Registered by id: "ruby", "ruby_egg",
 // "emerald", "emerald_egg", "crystal_dragon", "crystal_egg", "tornado", "tornado_egg", "topaz", "topaz_egg", "lava_ball".
 #include "engine/Prefab.h"
@@ -23,7 +23,10 @@ public:
     static engine::Prefab Crystal();
     // The Crystal dragon's parts, built as the Ruby's are, in its own drawings.
     static void BuildCrystalFigure(engine::GameObject& model);
-    // A stand-in dragon of a kind (Tornado, Topaz).
+    static engine::Prefab Tornado();
+    // The Tornado's parts, built as the Ruby's are, in its violet with its swirl wings.
+    static void BuildTornadoFigure(engine::GameObject& model);
+    // A stand-in dragon of a kind (Topaz).
     static engine::Prefab StandIn(int kind);
     // The egg of a kind, hatching into the dragon template registered under dragonId.
     static engine::Prefab EggOf(int kind, const char* dragonId);

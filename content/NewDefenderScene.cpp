@@ -13,6 +13,7 @@
 #include "content/TutorialPiece.h"
 #include "diagnostics/CameraForceAspectRatio.h"
 #include "engine/Animator.h"
+#include "engine/Body2D.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
@@ -35,6 +36,7 @@ constexpr engine::Vec3 kViewCentre{5.5f, 3.375f, 0};
 constexpr engine::Vec3 kLightAt{3.2f, 4.3f, 0};
 constexpr engine::Vec3 kCrystalAt{5, 4.6f, 0};
 constexpr engine::Vec3 kCrystalEggAt{5, 3.6f, -1};
+constexpr float kMascotMass = 1.75f;  // the Tornado's gust sends it some 6 units in 3 s
 
 std::vector<DialogueObject> Records(const char* list, int count) {
     std::vector<DialogueObject> records;
@@ -99,7 +101,10 @@ void NewDefenderScene::Build(Scene& s) {
     LoaderPiece::Build(s);
     SoundBoardPiece::Build(s, "Theme_Menu");
     DialoguePiece::Build(s);
-    FieldScene::BuildMascot(s);
+    // A body the Tornado's wind can blow away; it lies still until then.
+    auto& body = FieldScene::BuildMascot(s).AddComponent<engine::Body2D>();
+    body.SetGravityScale(0);
+    body.SetMass(kMascotMass);
 
     // The lane registry alone (no waves): the Crystal dragon's show marks its lane as occupied there.
     s.CreateObject("Registry").AddComponent<EnemySpawner>();

@@ -24,7 +24,7 @@ namespace kivalor {
 namespace {
 using engine::GameObject;
 
-enum class Figure { Plant, Ruby, Emerald, Crystal, FootSoldier, Archer, Mascot, DragonShadow, HumanShadow };
+enum class Figure { Plant, Ruby, Emerald, Crystal, Tornado, FootSoldier, Archer, Mascot, DragonShadow, HumanShadow };
 
 struct Look {
     const char* id;
@@ -40,7 +40,7 @@ constexpr Look kLooks[Notebook::kEntries] = {
     {"ruby", Figure::Ruby, RubyRig::kRig, 0},
     {"emerald", Figure::Emerald, EmeraldRig::kRig, 0},
     {"crystal", Figure::Crystal, CrystalRig::kRig, 0},
-    {"tornado", Figure::DragonShadow, nullptr, 0},
+    {"tornado", Figure::Tornado, TornadoRig::kRig, 0},
     {"topaz", Figure::DragonShadow, nullptr, 0},
     {"soldier", Figure::FootSoldier, FootSoldierRig::kRigs[0], 0.4f},
     {"heavy", Figure::FootSoldier, FootSoldierRig::kRigs[1], 0.4f},
@@ -101,6 +101,9 @@ GameObject& NotebookModels::Build(GameObject& parent, int entry, bool animated) 
             break;
         case Figure::Crystal:
             DragonTemplates::BuildCrystalFigure(model);
+            break;
+        case Figure::Tornado:
+            DragonTemplates::BuildTornadoFigure(model);
             break;
         case Figure::FootSoldier:
             model.transform().SetLocalScale({-1, 1, 1});  // the army faces the dragons, to the left

@@ -101,6 +101,20 @@ RigContract Crystal() {
     return OnNotebookPage(c);
 }
 
+RigContract Tornado() {
+    using R = TornadoRig;
+    RigContract c = Dragon(R::kRig);
+    c.states.push_back(R::kTiredState);
+    c.states.push_back(R::kFlapStartState);
+    c.states.push_back(R::kBiteState);
+    c.triggers.push_back(R::kBite);
+    c.bools = {R::kAttacking, R::kTired};
+    c.events.push_back(R::kPlayAttackVoice);
+    c.events.push_back(R::kAttackEvent1);
+    c.events.push_back(R::kAttackEvent2);
+    return OnNotebookPage(c);
+}
+
 RigContract Mascot() {
     using R = MascotRig;
     RigContract c;
@@ -153,6 +167,7 @@ std::vector<RigContract> RigContracts::All() {
     all.push_back(Ruby());
     all.push_back(Emerald());
     all.push_back(Crystal());
+    all.push_back(Tornado());
     all.push_back(Dragon(StandInDragonRig::kRig));
     all.push_back({.rig = DragonEggRig::kRig,
                    .events = {DragonEggRig::kPlayJump, DragonEggRig::kPlayBreak, DragonEggRig::kSpawnDefender}});

@@ -20,6 +20,7 @@ struct DefenderTuning {
     std::array<KindTuning, Egg::kKindCount> kinds{};
     float rubyAttackInterval = 1.5f;
     float projectileSpeed = 5;
+    float tornadoStamina = 4;  // seconds of wind a rested Tornado blows
     float plantGrowthTime = 8;
     int plantPointsPerMeat = 25;
     float stoneEggHealth = 1000;

@@ -48,6 +48,8 @@ DefenderTuningLoader::Result DefenderTuningLoader::Parse(std::string_view text, 
         if (kind == Egg::Ruby) {
             keys.Number("attack_interval", tuning.rubyAttackInterval, 0.1, 60, true);
             keys.Number("projectile_speed", tuning.projectileSpeed, 0.1, 100, true);
+        } else if (kind == Egg::Tornado) {
+            keys.Number("stamina", tuning.tornadoStamina, 0.1, 600, false);
         } else if (kind == Egg::Plant) {
             keys.Number("growth_time", tuning.plantGrowthTime, 0.1, 600, true);
             keys.Integer("points_per_meat", tuning.plantPointsPerMeat, 0, 10000, true);

@@ -57,7 +57,19 @@ struct CrystalRig : DefenderRig {
     static constexpr const char* kDust = "Dust";  // the blue crystal's dust trail, on the dragon itself
 };
 
-// The tornado and topaz dragons until they are drawn.
+// The Tornado: it flaps while "attacking" (the wind-up releases the wind, then it keeps beating),
+// slumps while "tired", and bites on "bite" (the bite's impact is its second attack event).
+struct TornadoRig : DefenderRig {
+    static constexpr const char* kRig = "tornado";
+    static constexpr const char* kAttacking = "attacking";  // bool: flapping
+    static constexpr const char* kTired = "tired";          // bool
+    static constexpr const char* kBite = "bite";            // trigger
+    static constexpr const char* kFlapStartState = "flapStart";
+    static constexpr const char* kBiteState = "bite";
+    static constexpr const char* kWind = "Wind";  // the gust it blows, in front of its wings
+};
+
+// The topaz dragon until it is drawn.
 struct StandInDragonRig : DefenderRig {
     static constexpr const char* kRig = "stand_in_dragon";
 };

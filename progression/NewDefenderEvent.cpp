@@ -125,7 +125,7 @@ int NewDefenderEvent::NotebookSlotOf(Variant v) {
 }
 
 bool NewDefenderEvent::IsBuilt(Variant v) {
-    return v == Variant::Emerald || v == Variant::Crystal || v == Variant::CrystalTutorial;
+    return v == Variant::Emerald || v == Variant::Crystal || v == Variant::Tornado || v == Variant::CrystalTutorial;
 }
 
 float NewDefenderEvent::Brightness(float seconds) { return std::clamp(seconds / kLightUpSeconds, 0.0f, 1.0f); }
@@ -301,6 +301,7 @@ Sequence NewDefenderEvent::newDefenderEvent() {
         RaiseTutorialDone();
     }
     if (eggType == Egg::Crystal && hatched != nullptr) co_await CrystalShow(*hatched);
+    if (eggType == Egg::Tornado && hatched != nullptr) co_await TornadoShow(*hatched);
     // The other kinds' shows come with their dragons.
     Finish();
 }

@@ -80,6 +80,7 @@ private:
     engine::Sequence newDefenderEvent();
     engine::Sequence EmeraldShow(Defender& hatched);
     engine::Sequence CrystalShow(Defender& hatched);  // in NewDefenderCrystal.cpp
+    engine::Sequence TornadoShow(Defender& hatched);  // in NewDefenderTornado.cpp
     engine::Sequence CrystalTutorial();
     engine::Sequence LightUp();
     engine::Sequence HatchedAndCheered();

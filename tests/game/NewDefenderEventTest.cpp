@@ -67,7 +67,7 @@ TEST(NewDefenderChoice, EachDayLeadsToItsCutScene_AnyOtherDayToTheEmeralds) {
     EXPECT_TRUE(NewDefenderEvent::IsBuilt(Variant::Emerald));
     EXPECT_TRUE(NewDefenderEvent::IsBuilt(Variant::CrystalTutorial));
     EXPECT_TRUE(NewDefenderEvent::IsBuilt(Variant::Crystal));
-    EXPECT_FALSE(NewDefenderEvent::IsBuilt(Variant::Tornado));
+    EXPECT_TRUE(NewDefenderEvent::IsBuilt(Variant::Tornado));
 }
 
 TEST(RepeatWindowGrowth, TheCutScenesIsFullInAQuarterSecond_TheLessonsHalfWayThroughOne) {
