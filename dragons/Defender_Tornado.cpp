@@ -40,6 +40,11 @@ void Defender_Tornado::OnUpdate() {
         wind->Stop();
         if (engine::AudioSource* audio = myAudioSource.Get()) audio->Stop();
         gameObject().GetScene().Destroy(wind->gameObject(), kWindFadeSeconds);
+        // Wings stilled from outside a bout (its cut-scene drives them): its wind is off as well.
+        if (windIsOn && !isAttacking) {
+            TraceWind(false);
+            windIsOn = false;
+        }
     }
     if (isDead || isAttacking || isMoving) return;
     RecoverStamina();
