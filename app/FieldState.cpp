@@ -12,6 +12,7 @@
 #include "combat/HealthControl.h"
 #include "dragons/Defender_Crystal.h"
 #include "dragons/Defender_Emerald.h"
+#include "dragons/Defender_Tornado.h"
 #include "dragons/EmeraldLavaBall.h"
 #include "engine/Transform.h"
 #include "field/Defender.h"
@@ -178,6 +179,24 @@ std::string CrystalDragons(const engine::Scene& scene) {
     return JsonObject().Int("color", Defender_Crystal::crystalUpgd).Add("dragons", JsonList(out)).Close();
 }
 
+// Every Tornado in the scene: its stamina, whether it is tired and whether it is blowing.
+std::string Tornados(const engine::Scene& scene) {
+    std::vector<std::string> out;
+    for (const Defender_Tornado* t : scene.FindObjectsOfType<Defender_Tornado>()) {
+        if (t->gameObject().IsDestroyed()) continue;
+        out.push_back(JsonObject()
+                          .Int("id", CombatantIds::Of(t->gameObject()))
+                          .Int("lane", t->myLane)
+                          .Num("stamina", t->currentStamina)
+                          .Num("maxStamina", t->maxStamina)
+                          .Bool("tired", t->Tired())
+                          .Bool("blowing", t->Blowing())
+                          .Bool("wind", t->windIsOn)
+                          .Close());
+    }
+    return JsonObject().Int("color", Defender_Tornado::crystalUpgd).Add("dragons", JsonList(out)).Close();
+}
+
 // The alarm arrows on the field: the lane's, and those that run in and bring their enemy.
 std::string Alarms(const EnemySpawner* spawner) {
     std::vector<std::string> out;
@@ -230,6 +249,7 @@ void FieldState::AddTo(JsonObject& report, const engine::Scene& scene) {
         .Add("mascot", Mascot(mascot))
         .Add("emerald", Emerald(scene, mascot))
         .Add("crystalDragon", CrystalDragons(scene))
+        .Add("tornado", Tornados(scene))
         .Add("alarms", Alarms(EnemySpawner::instance.Get()))
         .Add("buttons", Buttons());
 }

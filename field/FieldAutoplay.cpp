@@ -30,6 +30,7 @@
 #include "field/MeatPlant.h"
 #include "field/PointManager.h"
 #include "field/StoneEgg.h"
+#include "field/TornadoAutoplay.h"
 #include "field/UIManager.h"
 
 namespace kivalor {
@@ -304,6 +305,7 @@ bool FieldAutoplay::Decide() {
     Vec2 square;
     if (urgent != 0) return rubySquare(urgent, square) && Place(Egg::Ruby, square);
     if (Pressable(Egg::Crystal) && CrystalDragonAutoplay::Choose(square, SquareFree)) return Place(Egg::Crystal, square);
+    if (Pressable(Egg::Tornado) && TornadoAutoplay::Where(SquareFree, square)) return Place(Egg::Tornado, square);
 
     int plants = GridController::plantCount;
     for (const Vec3& r : GridController::occupiedGridSpace) plants += r.x < kFirstRubyColumn && !HoldsStoneEgg(r) ? 1 : 0;

@@ -134,5 +134,35 @@ TEST_F(FieldAutoplayTest, ItLaysACrystalDragonInFrontOfACrowdShortOfTheSoldiers)
     }
 }
 
+TEST_F(FieldAutoplayTest, ItPutsATornadoInFrontOfTheRubiesWhereAnArcherOrAStrongWalkerComes) {
+    struct Case {
+        const char* name;
+        const char* enemy;
+        const char* asTemplate;  // the template id the spawner would have given it
+        bool tornadoThereAlready;
+        bool placed;
+    };
+    const Case cases[] = {
+        {"a knight", "knight", "knight", false, true},
+        {"an archer", "soldier", "archer", false, true},
+        {"a plain soldier is the Rubies'", "soldier", "soldier", false, false},
+        {"a lane with its Tornado", "knight", "knight", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadField({Egg::Plant, Egg::Ruby, Egg::Tornado}, DefenderTuning::Current().Of(Egg::Tornado).cost);
+        FieldAutoplay::Reset();
+        Hatch(Egg::Ruby, {2, 3, -1});
+        if (c.tornadoThereAlready) Hatch(Egg::Tornado, {5, 3, -1});
+        ASSERT_TRUE(Templates::Has(c.enemy));
+        engine::GameObject& o = Scene().Instantiate(Templates::Find(c.enemy)->prefab, Vec3{9, 3, 0});
+        Enemy& e = *o.GetComponent<Enemy>();
+        e.baseMoveSpeed = 0;
+        e.templateId = c.asTemplate;
+        PlayUntil([&] { return DefenderOn(Egg::Tornado, {3, 3, -1}); }, 5);
+        EXPECT_EQ(DefenderOn(Egg::Tornado, {3, 3, -1}), c.placed) << FieldAutoplay::LastAction();
+    }
+}
+
 }  // namespace
 }  // namespace kivalor::testing

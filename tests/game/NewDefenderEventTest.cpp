@@ -15,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "field/Egg.h"
+#include "field/MascotBehavior.h"
 #include "progression/NewDefenderEvent.h"
 #include "story/RepeatWindow.h"
 
@@ -177,6 +178,33 @@ TEST_F(NewDefenderTest, AFirstVisitAfterDay6HatchesTheCrystalDragonMakesItShineA
     for (const TraceEvent& e : Events("dialogue")) dialogues.push_back(e.Field("id"));
     EXPECT_EQ(dialogues, (std::vector<std::string>{"newDefender.default_0", "newDefender.default_1",
                                                    "newDefender.crystalDef_0", "newDefender.crystalDef_1"}));
+}
+
+TEST_F(NewDefenderTest, TheTornadosWindBlowsTheMascotAwayAndItsPageIsUnlockedForDay10) {
+    GameSettings::SetNotebookIndex(5);
+    LoadScene(10, 9, 6);
+    auto shown = [] { return !Events("cutscene").empty() && Events("cutscene").back().Field("phase") == "show"; };
+    for (long f = 0; f < 90 * 60 && !shown(); ++f) {
+        if (!DialogueSystem::isClosed && f % 20 == 0) DialogueSystem::instance->DisplayNextSentence();
+        engine.Step();
+    }
+    ASSERT_TRUE(shown());
+    const float before = MascotBehavior::instance->transform().Position().x;
+    engine.Run(3 * 60);
+    EXPECT_GT(MascotBehavior::instance->transform().Position().x, before + 4) << "blown off to the right";
+    ASSERT_TRUE(RunListeningUntilSceneIs(10, 60));
+    EXPECT_EQ(Phases(), (std::vector<std::string>{"Tornado start", "Tornado light", "Tornado egg", "Tornado hatched",
+                                                   "Tornado show", "Tornado end"}));
+    ASSERT_EQ(Events("wind").size(), 2u) << "its wings released the wind once and stilled it";
+    EXPECT_EQ(Events("wind")[0].Field("on"), "true");
+    EXPECT_EQ(Events("wind")[1].Field("on"), "false");
+    EXPECT_EQ(GameSettings::TutorialDone(), 9);
+    EXPECT_EQ(GameSettings::NotebookIndex(), 9);
+    std::vector<std::string> dialogues;
+    for (const TraceEvent& e : Events("dialogue")) dialogues.push_back(e.Field("id"));
+    EXPECT_EQ(dialogues, (std::vector<std::string>{"newDefender.default_0", "newDefender.default_1",
+                                                   "newDefender.tornado_0", "newDefender.tornado_1",
+                                                   "newDefender.tornado_2"}));
 }
 
 TEST_F(NewDefenderTest, ASeenSceneAsksFirst_NoGoesOnUnchanged_YesPlaysIt) {
