@@ -49,7 +49,7 @@ GameObject& StaminaBar(GameObject& root) {
     constexpr float kHeight = 0.1f;
     constexpr float kGroove = 0.022f;
     GameObject& holder = root.GetScene().CreateObject("Stamina", &root);
-    holder.transform().SetLocalPosition({-kWidth / 2, 0.62f, 0});
+    holder.transform().SetLocalPosition({-kWidth / 2 - 0.12f, 0.64f, 0});  // clear of its crest
     engine::SpriteRenderer& back = FieldParts::Picture(holder, "Back", "battle/lifebar_back", {0, 0, 0}, 20);
     back.drawMode = engine::SpriteRenderer::DrawMode::Sliced;
     back.size = {kWidth, kHeight};

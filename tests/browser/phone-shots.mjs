@@ -148,6 +148,22 @@ const moments = [
     await pause(20700);
   } },
   { name: 'crystal_headbutt', query: '?day=7&seed=3', run: crystalHeadbutt },
+  // Day 10: a Tornado laid on lane 4 (its card is the fifth) before the first soldier comes down it,
+  // then its wind blowing the soldier back some 38 s in.
+  { name: 'tornado_wind', query: '?day=10&seed=1', run: async (page) => {
+    await pause(20000);
+    await tap(page, 7.08, 6.35);
+    await pause(400);
+    await tap(page, 4, 4);
+    await pause(300);
+    await tap(page, 4, 4);
+    await pause(17000);
+  } },
+  // Day 9 won by the built-in player, then the Tornado's wind blowing the mascot off in its scene.
+  { name: 'newdefender_tornado', query: '?day=9&seed=1&autoplay=1', run: async (page, lines) => {
+    await waitForConsole(lines, /scene 32 '/, 300000);
+    await pause(23500);
+  } },
   // Day 4's lesson: the built-in player opens the book the mascot tells of, some 10 s in.
   { name: 'lesson_day4_notebook', query: '?day=4&seed=5&autoplay=1', prefs: day4Prefs, run: async () => pause(11400) },
   // The screen fades to black and the window grows some 10 s after the defeat.
