@@ -192,7 +192,7 @@ Color ShellColour(int kind) {
         case Egg::Crystal:
             return Color::FromBytes(228, 242, 255);
         case Egg::Tornado:
-            return Color::FromBytes(230, 247, 243);
+            return Color::FromBytes(157, 127, 224);
         case Egg::Topaz:
             return Color::FromBytes(251, 236, 203);
         default:

@@ -101,8 +101,8 @@ clips.append(clip('tired', 1.4, [
   C('Body/Head','rotation.z',[[0.0,-16.0],[0.35,-12.0],[0.7,-16.0],[1.05,-12.0],[1.4,-16.0]]),
   C('Body/Head/Jaw','rotation.z',[[0.0,-8.0],[0.35,-16.0],[0.7,-8.0],[1.05,-16.0],[1.4,-8.0]]),
   C('Body/Head/Eye','sprite',[[0.0,'dragons/tornado_eye_tired']],'SpriteRenderer'),
-  C('Body/WingFront','rotation.z',[[0.0,-34.0],[0.7,-30.0],[1.4,-34.0]]),
-  C('Body/WingBack','rotation.z',[[0.0,-10.0],[0.7,-6.0],[1.4,-10.0]]),
+  C('Body/WingFront','rotation.z',[[0.0,30.0],[0.7,26.0],[1.4,30.0]]),
+  C('Body/WingBack','rotation.z',[[0.0,46.0],[0.7,42.0],[1.4,46.0]]),
   C('Body/Tail','rotation.z',[[0.0,-16.0]]),
 ], comment="Tired: out of breath after flapping, it sags with its wings hanging, its eyes half shut, panting."))
 clips.append(clip('bite', 0.55, [
