@@ -1,8 +1,8 @@
 #pragma once
 // A dragon kind that does not fight from a square: the Emerald of its cut-scene (the mascot carries
-// it into battle), and the kinds whose own behaviour has not come yet (the Tornado, the Topaz). It
-// hatches, registers, can be dragged, takes hits, freezes, dies and poses like every dragon, but it
-// does not attack. Its template tells its kind.
+// it into battle), and the kind whose own behaviour has not come yet (the Topaz). It hatches,
+// registers, can be dragged, takes hits, freezes, dies and poses like every dragon, but it does not
+// attack. Its template tells its kind.
 #include "field/Defender.h"
 
 namespace kivalor {
