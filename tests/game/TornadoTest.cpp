@@ -150,6 +150,20 @@ TEST_F(TornadoTest, ItBitesWhatReachesIt_OrAnyEnemyTouchingItOnceTired) {
     }
 }
 
+// A bout that starts while it bites still winds up and releases its wind once the bite is over.
+TEST_F(TornadoTest, ABoutStartedDuringABiteStillBlows) {
+    LoadField({Egg::Plant, Egg::Tornado});
+    Defender_Tornado& tornado = Tornado({3, 4, -1});
+    Enemy& close = Soldier({3.3f, 4, 0}, true, 100000);
+    close.currentMoveSpeed = 0;
+    ASSERT_TRUE(RunUntil([&] { return tornado.biteCooldown; }, 1));
+    Enemy& far = Soldier({7, 4, 0}, true);
+    far.currentMoveSpeed = 0;
+    ASSERT_TRUE(RunUntil([&] { return tornado.Blowing(); }, 1));
+    EXPECT_TRUE(RunUntil([&] { return far.status == Enemy::Status::Wind; }, 2));
+    EXPECT_LT(tornado.currentStamina, tornado.maxStamina);
+}
+
 TEST_F(TornadoTest, ABiteWhoseTargetIsGoneBeforeTheJawsCloseDoesNothing) {
     LoadField({Egg::Plant, Egg::Tornado});
     Defender_Tornado& tornado = Tornado({3, 4, -1});

@@ -163,7 +163,7 @@ def T(frm,to,when=None,exit=None,to_self=False):
 tr=[T('*','dead',['dead']),T('*','win',['win']),T('*','fail',['fail']),T('*','run',['run']),
  T('birth','idle',exit=1.0),
  T('idle','bite',['bite']),T('flap','bite',['bite']),T('tired','bite',['bite']),
- T('bite','flap',['attacking'],exit=1.0),T('bite','tired',['tired'],exit=1.0),T('bite','idle',exit=1.0),
+ T('bite','flapStart',['attacking'],exit=1.0),T('bite','tired',['tired'],exit=1.0),T('bite','idle',exit=1.0),
  T('idle','flapStart',['attacking']),T('flapStart','idle',['!attacking']),T('flapStart','flap',exit=1.0),
  T('flap','tired',['tired']),T('flap','idle',['!attacking']),
  T('idle','tired',['tired']),T('tired','idle',['!tired']),
