@@ -176,8 +176,9 @@ void DragonTemplates::BuildCrystalFigure(GameObject& model) {
 }
 
 void DragonTemplates::BuildTornadoFigure(GameObject& model) {
-    BuildBabyFigure(model, {"dragons/tornado_leg", "dragons/tornado_wing", "dragons/tornado_tail", "dragons/tornado_body",
-                            "dragons/tornado_head", "dragons/tornado_jaw", "dragons/tornado_bite", "dragons/ruby_hit"});
+    BuildBabyFigure(model,
+                    {"dragons/tornado_leg", "dragons/tornado_wing", "dragons/tornado_tail", "dragons/tornado_body",
+                     "dragons/tornado_head", "dragons/tornado_jaw", "dragons/tornado_bite", "dragons/ruby_hit"});
 }
 
 namespace {

@@ -1,8 +1,9 @@
 #pragma once
 // The recipes of the dragons the mascot's eggs hatch into and of the eggs themselves: the Ruby with
-// its two fireballs, the Emerald of its cut-scene, the Crystal dragon with its two shards, the Tornado, the stand-in of the Topaz, and an egg for
-// each, all with their numbers from data/defenders.toml. Registered by id: "ruby", "ruby_egg",
-// "emerald", "emerald_egg", "crystal_dragon", "crystal_egg", "tornado", "tornado_egg", "topaz", "topaz_egg", "lava_ball".
+// its two fireballs, the Emerald of its cut-scene, the Crystal dragon with its two shards, the Tornado, the stand-in of
+// the Topaz, and an egg for each, all with their numbers from data/defenders.toml. Registered by id: "ruby",
+// "ruby_egg", "emerald", "emerald_egg", "crystal_dragon", "crystal_egg", "tornado", "tornado_egg", "topaz",
+// "topaz_egg", "lava_ball".
 #include "engine/Prefab.h"
 
 namespace engine {

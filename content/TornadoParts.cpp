@@ -86,7 +86,8 @@ engine::Prefab TornadoParts::BiteSnap() {
 void TornadoParts::Build(GameObject& root, Defender_Tornado& tornado) {
     // The gust lives inactive on the template; a bout's copy is woken where it stands.
     engine::ParticleSystem& wind = Gust(root, TornadoRig::kWind, kWingsAt, Color::White(), 34);
-    engine::ParticleSystem& red = Gust(wind.gameObject(), "Crystal Wind", {0, 0, 0}, Color::FromBytes(255, 140, 110), 22);
+    engine::ParticleSystem& red =
+        Gust(wind.gameObject(), "Crystal Wind", {0, 0, 0}, Color::FromBytes(255, 140, 110), 22);
     red.startSize = {0.25f, 0.45f};
     red.playOnAwake = true;
     red.gameObject().SetActive(false);

@@ -53,7 +53,8 @@ void Defender_Tornado::OnUpdate() {
 
 void Defender_Tornado::RecoverStamina() {
     if (currentStamina < maxStamina) {
-        currentStamina += engine::Time::DeltaTime() * (crystalUpgd == CrystalManager::kBlue ? kBlueRecovery : kRecovery);
+        currentStamina +=
+            engine::Time::DeltaTime() * (crystalUpgd == CrystalManager::kBlue ? kBlueRecovery : kRecovery);
         UpdateStaminaBar();
         return;
     }
@@ -192,8 +193,8 @@ engine::Sequence Defender_Tornado::BiteAnimation(engine::Handle<engine::GameObje
 void Defender_Tornado::AnimationAttackEvent_2() {
     HealthControl* target = biteTarget.Get();
     if (target == nullptr) return;  // gone before the jaws closed
-    engine::Trace::Event("bite", {{"id", CombatantIds::Of(gameObject())},
-                                  {"target", CombatantIds::Of(target->gameObject())}});
+    engine::Trace::Event("bite",
+                         {{"id", CombatantIds::Of(gameObject())}, {"target", CombatantIds::Of(target->gameObject())}});
     target->TakeDamage(kBiteDamage);
     if (engine::GameObject* at = bitePoint.Get(); at != nullptr && biteFXPrefab.Valid()) {
         engine::GameObject& fx = gameObject().GetScene().Instantiate(biteFXPrefab, at->transform().Position());

@@ -39,7 +39,7 @@ public:
     static inline int crystalUpgd = -1;
 
     // ---- template values ----
-    float maxStamina = kDefaultStamina;  // seconds of wind when rested
+    float maxStamina = kDefaultStamina;                 // seconds of wind when rested
     engine::Handle<engine::GameObject> staminaBarFill;  // its parent is the whole bar
     engine::Handle<engine::GameObject> windParticles;   // each bout's wind is a copy of it
     engine::Handle<engine::AudioSource> myAudioSource;  // the bout's wind

@@ -7,8 +7,8 @@
 #include "engine/Transform.h"
 #include "field/Defender.h"
 #include "field/Egg.h"
-#include "field/FieldGeometry.h"
 #include "field/EggBehavior.h"
+#include "field/FieldGeometry.h"
 
 namespace kivalor {
 

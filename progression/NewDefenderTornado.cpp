@@ -30,7 +30,8 @@ void StillTheScenery() {
     if (scene == nullptr) return;
     if (engine::GameObject* leaves = scene->Find("Leaves")) leaves->SetActive(false);
     engine::GameObject* wind = scene->Find("Wind");
-    if (wind != nullptr && wind->transform().ChildCount() > 0) wind->transform().GetChild(0)->gameObject().SetActive(false);
+    if (wind != nullptr && wind->transform().ChildCount() > 0)
+        wind->transform().GetChild(0)->gameObject().SetActive(false);
 }
 
 engine::Body2D* MascotBody() {

@@ -184,7 +184,7 @@ TEST_F(TornadoTest, ARaisedShieldShieldsItsOwnerAndThoseVisitedAfterItBehindIt_U
     tornado.maxStamina = tornado.currentStamina = 100;
     Enemy& before = Soldier({4, 5, 0}, true);  // listed first, in front of the shield
     Enemy& shielded = Shielded({6, 5, 0});
-    Enemy& behind = Soldier({5.6f, 5, 0}, true);  // listed after it, at its x - 0.4
+    Enemy& behind = Soldier({5.6f, 5, 0}, true);     // listed after it, at its x - 0.4
     Enemy& farBefore = Soldier({5.3f, 5, 0}, true);  // listed after it, but more than 0.6 before it
     RunSeconds(1);
     EXPECT_EQ(before.status, Enemy::Status::Wind);
