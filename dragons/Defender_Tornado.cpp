@@ -65,12 +65,12 @@ void Defender_Tornado::RecoverStamina() {
     currentStamina = maxStamina;
 }
 
-void Defender_Tornado::UpdateStaminaBar() {
+void Defender_Tornado::UpdateStaminaBar() const {
     if (engine::GameObject* fill = staminaBarFill.Get())
         fill->transform().SetLocalScale({maxStamina > 0 ? currentStamina / maxStamina : 0, 1, 1});
 }
 
-void Defender_Tornado::ShowStaminaBar(bool shown) {
+void Defender_Tornado::ShowStaminaBar(bool shown) const {
     engine::GameObject* fill = staminaBarFill.Get();
     if (fill == nullptr) return;
     engine::Transform* bar = fill->transform().Parent();

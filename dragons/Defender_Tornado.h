@@ -74,7 +74,7 @@ public:
     void WinSequence() override;
 
     void RecoverStamina();
-    void UpdateStaminaBar();
+    void UpdateStaminaBar() const;
     void GetAffectedEnemies();
     // A crystal colour on the Tornado: 0 red (the wind hurts), 1 blue (twice the stamina, resting
     // twice as fast), 2 green (its cheaper egg is the button's); anything else does nothing.
@@ -85,7 +85,7 @@ private:
     engine::Sequence BiteAnimation(engine::Handle<engine::GameObject> bitten);
     void BlowAffectedEnemies(float step);
     void SetTired(bool tired);
-    void ShowStaminaBar(bool shown);
+    void ShowStaminaBar(bool shown) const;
     void TraceWind(bool on) const;
 };
 

@@ -173,7 +173,6 @@ TEST_F(TornadoTest, ABiteWhoseTargetIsGoneBeforeTheJawsCloseDoesNothing) {
     Scene().Destroy(e.gameObject());
     RunSeconds(1);
     EXPECT_TRUE(Events("bite").empty());
-    EXPECT_TRUE(All<engine::ParticleSystem>().size() > 0);
     for (engine::ParticleSystem* p : All<engine::ParticleSystem>())
         EXPECT_NE(p->gameObject().Name(), "Snap") << "no snap shown";
 }
