@@ -1,7 +1,8 @@
 // The game on a phone held sideways (844 x 390, by touch) in Chromium, photographed at the moments
 // the docs show: the start screen, an egg being placed, a fight, the night, a won day, a lost day
-// and the notebook open on an enemy's page and on a dragon's, day 23's crystal screen, and the Crystal
-// dragon's cut-scene and headbutt, in Portuguese. A tool, not a test: run it through tools/screenshots/take (which serves the web build).
+// and the notebook open on an enemy's page and on a dragon's, day 23's crystal screen, the Crystal
+// dragon's cut-scene and headbutt, and the Emerald sweeping a lane of day 5, in Portuguese. A tool,
+// not a test: run it through tools/screenshots/take (which serves the web build).
 //
 // usage: node tests/browser/phone-shots.mjs OUTPUT_DIR
 import { join } from 'node:path';
@@ -148,6 +149,17 @@ const moments = [
     await pause(20700);
   } },
   { name: 'crystal_headbutt', query: '?day=7&seed=3', run: crystalHeadbutt },
+  // Day 5: the Emerald's card touched as soon as it is ready, then lane 3 (the first touch shows the
+  // lane, the second sends the mascot), and the mascot sweeping the lane with its flames.
+  { name: 'emerald_battle', query: '?day=5&seed=1', run: async (page) => {
+    await pause(4000);
+    await tap(page, 5.24, 6.35);
+    await pause(400);
+    await tap(page, 5, 3);
+    await pause(300);
+    await tap(page, 5, 3);
+    await pause(2800);
+  } },
   // Day 4's lesson: the built-in player opens the book the mascot tells of, some 10 s in.
   { name: 'lesson_day4_notebook', query: '?day=4&seed=5&autoplay=1', prefs: day4Prefs, run: async () => pause(11400) },
   // The screen fades to black and the window grows some 10 s after the defeat.

@@ -140,7 +140,7 @@ TEST_F(CrystalScreenTest, AGreenCrystalLowersTheTornadoAndEmeraldPricesAtOnce) {
 
 TEST_F(CrystalScreenTest, CardsOfKindsHoldingACrystalStandForwardWhileOpen_AChangedColourFlashesItsCrystal) {
     CrystalManagerUI& ui = Open(23);  // Ruby, Emerald
-    auto forward = [this](int kind) { return Button(kind).myAnimator->IsState(EggButtonRig::kScrollUpState); };
+    auto forward = [](int kind) { return Button(kind).myAnimator->IsState(EggButtonRig::kScrollUpState); };
     auto changing = [&ui](int crystal) {
         return ui.bigCrystalAnimators[static_cast<size_t>(crystal)]->IsState(BigCrystalRig::kColorChangeState);
     };
