@@ -187,7 +187,8 @@ std::vector<RigContract> RigContracts::All() {
     all.push_back({.rig = StartPanelRig::kRig, .triggers = {StartPanelRig::kPressed}});
     all.push_back({.rig = StartTitleRig::kRig, .triggers = {StartTitleRig::kIntro}});
     all.push_back({.rig = StartGlowRig::kRig});
-    all.push_back({.rig = BigCrystalRig::kRig, .states = {BigCrystalRig::kIdleState, BigCrystalRig::kColorChangeState}});
+    all.push_back(
+        {.rig = BigCrystalRig::kRig, .states = {BigCrystalRig::kIdleState, BigCrystalRig::kColorChangeState}});
     return all;
 }
 

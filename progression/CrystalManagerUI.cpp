@@ -214,7 +214,8 @@ void CrystalManagerUI::ApplyMaterial(int kind) {
 
 void CrystalManagerUI::ShowCrystalHolders() const {
     for (int kind = 0; kind < kKinds; ++kind) {
-        if (DefenderButton* b = UIManager::ButtonOfKind(kind)) b->ShowHoldsCrystal(open && CrystalManager::HeldByOther(kind, -1));
+        if (DefenderButton* b = UIManager::ButtonOfKind(kind))
+            b->ShowHoldsCrystal(open && CrystalManager::HeldByOther(kind, -1));
     }
 }
 
