@@ -149,16 +149,17 @@ const moments = [
     await pause(20700);
   } },
   { name: 'crystal_headbutt', query: '?day=7&seed=3', run: crystalHeadbutt },
-  // Day 5: the Emerald's card touched as soon as it is ready, then lane 3 (the first touch shows the
-  // lane, the second sends the mascot), and the mascot sweeping the lane with its flames.
+  // Day 5: the Emerald's card touched once two soldiers walk down lane 2, then that lane (the first
+  // touch shows the lane, the second sends the mascot), and the mascot sweeping it with its flames
+  // towards them.
   { name: 'emerald_battle', query: '?day=5&seed=1', run: async (page) => {
-    await pause(4000);
+    await pause(30000);
     await tap(page, 5.24, 6.35);
     await pause(400);
-    await tap(page, 5, 3);
+    await tap(page, 5, 2);
     await pause(300);
-    await tap(page, 5, 3);
-    await pause(2800);
+    await tap(page, 5, 2);
+    await pause(3800);
   } },
   // Day 4's lesson: the built-in player opens the book the mascot tells of, some 10 s in.
   { name: 'lesson_day4_notebook', query: '?day=4&seed=5&autoplay=1', prefs: day4Prefs, run: async () => pause(11400) },
