@@ -5,6 +5,7 @@
 #include "content/FieldParts.h"
 #include "content/NotebookModels.h"
 #include "content/UiKit.h"
+#include "engine/Animator.h"
 #include "engine/AudioClips.h"
 #include "engine/CircleCollider.h"
 #include "engine/GameObject.h"
@@ -21,6 +22,7 @@
 #include "progression/CrystalManager.h"
 #include "progression/CrystalManagerUI.h"
 #include "progression/CrystalObject.h"
+#include "progression/CrystalScreenRigs.h"
 
 namespace kivalor {
 
@@ -51,9 +53,16 @@ void BuildBigCrystal(engine::Scene& s, GameObject& panel, CrystalManagerUI& ui, 
     GameObject& o = UiKit::Widget(s, panel, "Crystal " + std::to_string(i + 1), UiKit::kCentre,
                                   {kCrystalColumn, kRows[i]}, {kSide, kSide + 30});
     ui.bigCrystalSparkles[static_cast<size_t>(i)] = Sparkle(s, o, kSide);
+    // The ring of light its change of colour throws out, behind the gem; the white flash over it.
+    GameObject& ring = UiKit::Widget(s, o, "Ring", UiKit::kCentre, {0, 0}, {kSide * 1.4f, kSide * 1.4f});
+    UiKit::Picture(ring, "background/glow", engine::Color(1, 0.8f, 0.35f, 0)).raycastTarget = false;
+    ring.SetActive(false);
     GameObject& gem = UiKit::Widget(s, o, "Gem", UiKit::kCentre, {0, 0}, {kSide * 0.75f, kSide});
     ui.bigCrystalImages[static_cast<size_t>(i)] = UiKit::Picture(gem, "crystals/crystal", CrystalManager::colorRed);
     gem.GetComponent<engine::Image>()->raycastTarget = false;
+    GameObject& flash = UiKit::Cover(s, gem, "Flash");
+    UiKit::Picture(flash, "crystals/crystal", engine::Color(1, 1, 1, 0)).raycastTarget = false;
+    ui.bigCrystalAnimators[static_cast<size_t>(i)] = o.AddComponent<engine::Animator>(BigCrystalRig::kRig);
     UiKit::Picture(o, "", engine::Color::Transparent());  // the whole square takes the press
     auto& button = o.AddComponent<engine::Button>();
     button.onClick.Add([self, i] {

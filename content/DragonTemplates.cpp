@@ -7,6 +7,7 @@
 #include "content/FieldParts.h"
 #include "content/TornadoParts.h"
 #include "dragons/Defender_Crystal.h"
+#include "dragons/Defender_Emerald.h"
 #include "dragons/Defender_Ruby.h"
 #include "dragons/Defender_Topaz.h"
 #include "dragons/Defender_Tornado.h"
@@ -380,15 +381,12 @@ engine::Prefab DragonTemplates::Ruby() {
 }
 
 // The Emerald hatches on the field only in its cut-scene, where it shows off its spew; in battle the
-// mascot carries it. It never attacks from a square.
+// mascot carries it. It never attacks from a square, so it has no life bar.
 engine::Prefab DragonTemplates::Emerald() {
     return engine::Prefab("emerald", [](GameObject& root) {
         DragonParts parts = DragonBase(root, Egg::Emerald, EmeraldRig::kRig, 1);
         DragonTemplates::BuildEmeraldFigure(*parts.model);
-        auto& dragon = root.AddComponent<StandInDragon>();
-        dragon.myDefenderType = Egg::Emerald;
-        FinishDragon(dragon, parts, Egg::Emerald);
-        FieldParts::LifeBar(root, *parts.health, {0, -0.42f, 0}, 0.6f);
+        FinishDragon(root.AddComponent<Defender_Emerald>(), parts, Egg::Emerald);
     });
 }
 

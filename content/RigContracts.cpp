@@ -11,6 +11,7 @@
 #include "field/MascotRig.h"
 #include "menus/PauseRigs.h"
 #include "menus/StartScreenRigs.h"
+#include "progression/CrystalScreenRigs.h"
 #include "progression/Notebook.h"
 #include "story/DialogueWindowRig.h"
 #include "story/HandCursorRig.h"
@@ -130,7 +131,7 @@ RigContract EggButton() {
     using R = EggButtonRig;
     RigContract c;
     c.rig = R::kRig;
-    c.states = {R::kHiddenState, R::kIdleState, R::kCooldownState};
+    c.states = {R::kHiddenState, R::kIdleState, R::kCooldownState, R::kScrollUpState, R::kScrollDownState};
     c.triggers = {R::kStart, R::kReady};
     c.floats = {R::kCooldownSpeed};
     c.events = {R::kEndCooldown};
@@ -201,6 +202,8 @@ std::vector<RigContract> RigContracts::All() {
     all.push_back({.rig = StartPanelRig::kRig, .triggers = {StartPanelRig::kPressed}});
     all.push_back({.rig = StartTitleRig::kRig, .triggers = {StartTitleRig::kIntro}});
     all.push_back({.rig = StartGlowRig::kRig});
+    all.push_back(
+        {.rig = BigCrystalRig::kRig, .states = {BigCrystalRig::kIdleState, BigCrystalRig::kColorChangeState}});
     return all;
 }
 

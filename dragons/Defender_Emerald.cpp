@@ -7,6 +7,7 @@
 #include "field/BarRigs.h"
 #include "field/DefenderButton.h"
 #include "field/DragonRigs.h"
+#include "field/FieldGeometry.h"
 #include "field/UIManager.h"
 #include "progression/CrystalManager.h"
 
@@ -28,6 +29,8 @@ void Defender_Emerald::OnDestroy() {
 void Defender_Emerald::SetUp() {
     crystalUpgd = -1;
     if (gameObject().GetScene().Name() == kNewDefenderScene) {
+        // Hatched on its square there: drawn in its row like any dragon.
+        SetOrder(FieldGeometry::DefenderOrder(transform().Position().y));
         SetSpawningSound();
         if (SoundBoard* board = SoundBoard::instance.Get()) board->PlaySFX(spawningSound, 0, 1);
     }

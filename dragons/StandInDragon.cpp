@@ -9,9 +9,6 @@ void StandInDragon::SetSpawningSound() {
     SoundBoard* board = SoundBoard::instance.Get();
     if (board == nullptr) return;
     switch (myDefenderType) {
-        case Egg::Emerald:
-            spawningSound = board->emeraldBorn;
-            break;
         case Egg::Tornado:
             spawningSound = board->tornadoBorn;
             break;
@@ -22,12 +19,6 @@ void StandInDragon::SetSpawningSound() {
             spawningSound = board->defenderBorn;
             break;
     }
-}
-
-// Only the Emerald's rig sends its voice: a gulp with every heave of its spew.
-void StandInDragon::AnimationPlayAttackVoice() {
-    if (myDefenderType != Egg::Emerald) return;
-    if (SoundBoard* board = SoundBoard::instance.Get()) board->PlayVoice(board->emeraldVomit, 0, {0, 0}, 1);
 }
 
 }  // namespace kivalor

@@ -1,6 +1,5 @@
 #pragma once
-// A dragon kind that does not fight from a square: the Emerald of its cut-scene (the mascot carries
-// it into battle), and the kind whose own behaviour has not come yet (the Topaz). It hatches,
+// A dragon kind whose own behaviour has not come yet (the Topaz). It hatches,
 // registers, can be dragged, takes hits, freezes, dies and poses like every dragon, but it does not
 // attack. Its template tells its kind.
 #include "field/Defender.h"
@@ -9,7 +8,7 @@ namespace kivalor {
 
 class StandInDragon : public engine::Copyable<StandInDragon, Defender> {
 public:
-    void AnimationPlayAttackVoice() override;
+    void AnimationPlayAttackVoice() override {}
     void AnimationAttackEvent_1() override {}
     void AnimationAttackEvent_2() override {}
     void SetSpawningSound() override;

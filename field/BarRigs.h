@@ -17,6 +17,10 @@ struct EggButtonRig : BarPieceRig {
     static constexpr const char* kIdleState = "idle";
     static constexpr const char* kCooldownState = "cooldown";
     static constexpr const char* kEndCooldown = "EndCooldown";
+    // While the crystal screen is open: the card of a kind that holds a crystal pops forward, and
+    // is set back (going on to idle) when it no longer does or the screen closes.
+    static constexpr const char* kScrollUpState = "scroll up";
+    static constexpr const char* kScrollDownState = "scroll down";
 };
 
 // The bar's cancel button.

@@ -88,6 +88,14 @@ void DefenderButton::EndCooldown() {
     SetUsable(UIManager::buttonsEnabled && meat >= myCurrentCost);
 }
 
+void DefenderButton::ShowHoldsCrystal(bool holdsCrystal) {  // NOLINT(readability-make-member-function-const)
+    engine::Animator* a = myAnimator.Get();
+    if (a == nullptr || isOnCoolDown || a->IsState(EggButtonRig::kHiddenState)) return;
+    const bool up = a->IsState(EggButtonRig::kScrollUpState);
+    if (holdsCrystal && !up) a->Play(EggButtonRig::kScrollUpState);
+    if (!holdsCrystal && up) a->Play(EggButtonRig::kScrollDownState);
+}
+
 void DefenderButton::UpdateCost() {
     if (auto* label = gameObject().GetComponentInChildren<engine::Label>(true))
         label->text = std::to_string(myCurrentCost);

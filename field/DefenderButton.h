@@ -53,6 +53,9 @@ public:
     void SetCoolDown(float seconds);
     // Called by the cooldown animation at its end.
     void EndCooldown();
+    // While the crystal screen is open: the card pops forward when its kind holds a crystal, and is
+    // set back when it does not (or the screen closes).
+    void ShowHoldsCrystal(bool holdsCrystal);
     // Writes the current cost into the button's label.
     void UpdateCost();
     // By x position, ascending.

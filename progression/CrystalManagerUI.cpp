@@ -13,6 +13,7 @@
 #include "field/GridController.h"
 #include "field/UIManager.h"
 #include "progression/CrystalManager.h"
+#include "progression/CrystalScreenRigs.h"
 #include "progression/GameSettings.h"
 
 namespace kivalor {
@@ -114,6 +115,11 @@ engine::Sequence CrystalManagerUI::Opening() {
         SetActive(bigCrystals[static_cast<size_t>(i)], i < owned);
         SetActive(buttonCrystals[static_cast<size_t>(i)], i < owned);
     }
+    float start = BigCrystalRig::kFirstStart;
+    for (int i = 0; i < kSlots; ++i, start -= BigCrystalRig::kStartStep) {
+        if (engine::Animator* a = bigCrystalAnimators[static_cast<size_t>(i)].Get(); a != nullptr && i < owned)
+            a->Play(BigCrystalRig::kColorChangeState, start);
+    }
     for (int i = owned - 1; i >= 0; --i) CrystalPick(i);
 }
 
@@ -135,6 +141,7 @@ bool CrystalManagerUI::DefenderPick(int defender) {
     }
     CrystalManager::Crystal& picked = crystals[static_cast<size_t>(pickedCrystal)];
     picked.assignedDefender = defender;
+    ShowCrystalHolders();
     for (size_t k = 0; k < defenderModels.size(); ++k) SetActive(defenderModels[k], static_cast<int>(k) == defender);
     shownKind = defender;
     // The small crystal sits on its kind's egg button.
@@ -161,6 +168,10 @@ void CrystalManagerUI::ColorPick(int colorIndex) {
         pickedCrystal >= static_cast<int>(crystals.size()))
         return;
     CrystalManager::Crystal& picked = crystals[static_cast<size_t>(pickedCrystal)];
+    if (CrystalManager::ColourIndex(picked.color) != colorIndex) {
+        if (engine::Animator* a = bigCrystalAnimators[static_cast<size_t>(pickedCrystal)].Get())
+            a->Play(BigCrystalRig::kColorChangeState, 0);
+    }
     picked.color = CrystalManager::colors[static_cast<size_t>(colorIndex)];
     for (size_t c = 0; c < colorCrystalSparkles.size(); ++c)
         SetActive(colorCrystalSparkles[c], static_cast<int>(c) == colorIndex);
@@ -201,6 +212,13 @@ void CrystalManagerUI::ApplyMaterial(int kind) {
     }
 }
 
+void CrystalManagerUI::ShowCrystalHolders() const {
+    for (int kind = 0; kind < kKinds; ++kind) {
+        if (DefenderButton* b = UIManager::ButtonOfKind(kind))
+            b->ShowHoldsCrystal(open && CrystalManager::HeldByOther(kind, -1));
+    }
+}
+
 void CrystalManagerUI::CheckForCostReduction() const {
     bool greenTornado = false;
     bool greenEmerald = false;
@@ -229,6 +247,7 @@ void CrystalManagerUI::SaveAndPlay() {
     UIManager::UpdateButtons();
     engine::Trace::Event("crystal_screen", {{"phase", "confirm"}});
     open = false;
+    ShowCrystalHolders();  // every card is set back
     SetActive(window, false);
     if (GameStatus* status = GameStatus::instance.Get()) status->CountTotalTimeSetTimeBarAndStartGame();
     if (GridController* grid = GridController::instance.Get()) {

@@ -8,11 +8,15 @@
 // One crystal per kind: a button whose kind another crystal already holds ignores the press, so the
 // configuration can always be stored.
 //
+// The cards of the kinds that hold a crystal pop forward on the bar while it is open; a big crystal
+// pops and flashes when its colour is changed.
+//
 // Open/Confirm for the scripted stages: OpenCrystalUI() opens it; SaveAndPlay() confirms; `open`
 // says whether it is still up.
 #include <array>
 #include <string>
 
+#include "engine/Animator.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
@@ -38,6 +42,7 @@ public:
     engine::Handle<engine::GameObject> window;
     std::array<engine::Handle<engine::GameObject>, kSlots> bigCrystals;           // the control of each crystal
     std::array<engine::Handle<engine::Image>, kSlots> bigCrystalImages;           // tinted with its colour
+    std::array<engine::Handle<engine::Animator>, kSlots> bigCrystalAnimators;     // its float and colour change
     std::array<engine::Handle<engine::GameObject>, kSlots> bigCrystalSparkles;    // round the picked one
     std::array<engine::Handle<engine::GameObject>, kSlots> buttonCrystals;        // small, on their kind's button
     std::array<engine::Handle<engine::GameObject>, kSlots> colorCrystalSparkles;  // round the chosen colour
@@ -78,6 +83,7 @@ private:
     engine::Sequence Opening();
     void SetDefenderHue();
     void CheckForCostReduction() const;
+    void ShowCrystalHolders() const;
     void ApplyMaterial(int kind);
     int shownKind = -1;
     bool panelUp = false;

@@ -1,7 +1,8 @@
 // The game on a phone held sideways (844 x 390, by touch) in Chromium, photographed at the moments
 // the docs show: the start screen, an egg being placed, a fight, the night, a won day, a lost day
-// and the notebook open on an enemy's page and on a dragon's, day 23's crystal screen, and the Crystal
-// dragon's cut-scene and headbutt, in Portuguese. A tool, not a test: run it through tools/screenshots/take (which serves the web build).
+// and the notebook open on an enemy's page and on a dragon's, day 23's crystal screen, the Crystal
+// dragon's cut-scene and headbutt, and the Emerald sweeping a lane of day 5, in Portuguese. A tool,
+// not a test: run it through tools/screenshots/take (which serves the web build).
 //
 // usage: node tests/browser/phone-shots.mjs OUTPUT_DIR
 import { join } from 'node:path';
@@ -163,6 +164,18 @@ const moments = [
   { name: 'newdefender_tornado', query: '?day=9&seed=1&autoplay=1', run: async (page, lines) => {
     await waitForConsole(lines, /scene 32 '/, 300000);
     await pause(23500);
+  } },
+  // Day 5: the Emerald's card touched once two soldiers walk down lane 2, then that lane (the first
+  // touch shows the lane, the second sends the mascot), and the mascot sweeping it with its flames
+  // towards them.
+  { name: 'emerald_battle', query: '?day=5&seed=1', run: async (page) => {
+    await pause(30000);
+    await tap(page, 5.24, 6.35);
+    await pause(400);
+    await tap(page, 5, 2);
+    await pause(300);
+    await tap(page, 5, 2);
+    await pause(3800);
   } },
   // Day 4's lesson: the built-in player opens the book the mascot tells of, some 10 s in.
   { name: 'lesson_day4_notebook', query: '?day=4&seed=5&autoplay=1', prefs: day4Prefs, run: async () => pause(11400) },

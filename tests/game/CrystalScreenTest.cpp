@@ -9,9 +9,12 @@
 
 #include "content/CrystalScreenPiece.h"
 #include "dragons/Defender_Emerald.h"
+#include "engine/Animator.h"
 #include "engine/SpriteRenderer.h"
+#include "field/BarRigs.h"
 #include "progression/CrystalManager.h"
 #include "progression/CrystalManagerUI.h"
+#include "progression/CrystalScreenRigs.h"
 
 namespace kivalor::testing {
 namespace {
@@ -133,6 +136,35 @@ TEST_F(CrystalScreenTest, AGreenCrystalLowersTheTornadoAndEmeraldPricesAtOnce) {
     Press(ui.bigCrystals[1]);
     Press(ui.colorControls[CrystalManager::kGreen]);
     EXPECT_EQ(Button(Egg::Emerald).myCurrentCost, Button(Egg::Emerald).myGreenCrystalCost);
+}
+
+TEST_F(CrystalScreenTest, CardsOfKindsHoldingACrystalStandForwardWhileOpen_AChangedColourFlashesItsCrystal) {
+    CrystalManagerUI& ui = Open(23);  // Ruby, Emerald
+    auto forward = [](int kind) { return Button(kind).myAnimator->IsState(EggButtonRig::kScrollUpState); };
+    auto changing = [&ui](int crystal) {
+        return ui.bigCrystalAnimators[static_cast<size_t>(crystal)]->IsState(BigCrystalRig::kColorChangeState);
+    };
+    EXPECT_TRUE(forward(Egg::Ruby));
+    EXPECT_TRUE(forward(Egg::Emerald));
+    EXPECT_FALSE(forward(Egg::Plant));
+    engine.Run(60);
+    EXPECT_FALSE(changing(0)) << "the opening's colour change is over";
+    Press(ui.bigCrystals[1]);
+    PressButton(Egg::Plant);
+    EXPECT_TRUE(forward(Egg::Plant));
+    EXPECT_FALSE(forward(Egg::Emerald)) << "its crystal has gone to the plant";
+    EXPECT_FALSE(changing(1)) << "the crystal keeps its colour";
+    Press(ui.colorControls[CrystalManager::kBlue]);
+    EXPECT_TRUE(changing(1));
+    EXPECT_FALSE(changing(0));
+    engine.Run(60);
+    Press(ui.colorControls[CrystalManager::kBlue]);
+    EXPECT_FALSE(changing(1)) << "the same colour again changes nothing";
+    Press(ui.playControl);
+    engine.Run(30);
+    for (int kind : {Egg::Plant, Egg::Ruby, Egg::Emerald}) {
+        EXPECT_TRUE(Button(kind).myAnimator->IsState(EggButtonRig::kIdleState)) << kind;
+    }
 }
 
 TEST_F(CrystalScreenTest, OnlyPortugueseShowsThePortugueseTexts) {

@@ -7,15 +7,20 @@
 
 #include "BattleFixture.h"
 #include "battle/LevelLoader.h"
+#include "combat/HealthControl.h"
 #include "content/Scenes.h"
+#include "dragons/Defender_Emerald.h"
 #include "engine/Input.h"
-#include "engine/Screen.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
+#include "engine/SortingGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "field/DragonRigs.h"
 #include "field/Egg.h"
 #include "field/MascotBehavior.h"
+#include "field/FieldGeometry.h"
 #include "progression/NewDefenderEvent.h"
 #include "story/RepeatWindow.h"
 
@@ -205,6 +210,29 @@ TEST_F(NewDefenderTest, TheTornadosWindBlowsTheMascotAwayAndItsPageIsUnlockedFor
     EXPECT_EQ(dialogues, (std::vector<std::string>{"newDefender.default_0", "newDefender.default_1",
                                                    "newDefender.tornado_0", "newDefender.tornado_1",
                                                    "newDefender.tornado_2"}));
+}
+
+TEST_F(NewDefenderTest, TheHatchedEmeraldIsTheSceneEmerald_SpewingOnItsRowWithoutALifeBar) {
+    GameSettings::SetNotebookIndex(-1);
+    LoadScene(4, 3, 1);
+    auto showing = [] {
+        for (const std::string& p : Phases()) {
+            if (p == "Emerald show") return true;
+        }
+        return false;
+    };
+    for (long f = 0; f < 90L * 60 && !showing(); ++f) {
+        if (!DialogueSystem::isClosed && f % 20 == 0 && DialogueSystem::instance)
+            DialogueSystem::instance->DisplayNextSentence();
+        engine.Step();
+    }
+    ASSERT_TRUE(showing());
+    Defender_Emerald* emerald = Defender_Emerald::instance.Get();
+    ASSERT_NE(emerald, nullptr) << "the hatched dragon is the scene's Emerald";
+    EXPECT_TRUE(emerald->animator->GetBool(EmeraldRig::kVomit));
+    EXPECT_EQ(emerald->sortingGroup->sortingOrder, FieldGeometry::DefenderOrder(emerald->transform().Position().y));
+    EXPECT_EQ(emerald->GetComponent<HealthControl>()->bar.Get(), nullptr);
+    EXPECT_EQ(Defender_Emerald::crystalUpgd, -1);
 }
 
 TEST_F(NewDefenderTest, ASeenSceneAsksFirst_NoGoesOnUnchanged_YesPlaysIt) {

@@ -5,7 +5,8 @@ Usage: tools/balance/balance.py [--kivalor build/dev/bin/kivalor] [--days 1-6] [
 
 Each day and seed is one headless run (`--autoplay --until win`, stopped after 20 game minutes);
 the row says whether the day was won, how many dragons were lost (`defender_gone` of a dragon, not
-of a meat plant), the meat left in the final state and the day's length in game seconds. A second
+of a meat plant), the harm the enemies did to the player's dragons and plants (the `hit`s on
+whatever hatched), the meat left in the final state and the day's length in game seconds. A second
 run with no input at all must lose the day; days that open with a lesson (1 and 4) are played as
 by a player who has had it, answering "no" to the repeat window.
 """
@@ -31,12 +32,17 @@ def play(kivalor, day, seed, work):
     subprocess.run([kivalor, "--headless", "--day", str(day), "--seed", str(seed), "--autoplay",
                     "--until", "win", "--frames", "72000", "--trace", trace, "--state", state],
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
-    won, length, lost = False, None, 0
+    won, length, lost, harm = False, None, 0, 0.0
+    hatched = set()
     with open(trace, encoding="utf-8") as f:
         for line in f:
             ev = json.loads(line)
             kind = ev.get("ev")
-            if kind == "win" and ev.get("day") == day:
+            if kind == "hatch":
+                hatched.add(ev.get("id"))
+            elif kind == "hit" and ev.get("id") in hatched:
+                harm += ev.get("amount", 0)
+            elif kind == "win" and ev.get("day") == day:
                 won, length = True, ev.get("gt")
             elif kind == "gameover":
                 length = ev.get("gt")
@@ -44,7 +50,7 @@ def play(kivalor, day, seed, work):
                 lost += 1
     with open(state, encoding="utf-8") as f:
         meat = json.load(f).get("meat")
-    return won, lost, meat, length
+    return won, lost, harm, meat, length
 
 
 def lost_idle(kivalor, day, seed, work):
@@ -69,17 +75,17 @@ def main():
     ap.add_argument("--days", default="1-6")
     ap.add_argument("--seeds", default="1-5")
     args = ap.parse_args()
-    print("| day | seed | kept the cave | dragons lost | meat left | length (s) | no input |")
-    print("|---:|---:|---|---:|---:|---:|---|")
+    print("| day | seed | kept the cave | dragons lost | harm taken | meat left | length (s) | no input |")
+    print("|---:|---:|---|---:|---:|---:|---:|---|")
     all_won = True
     with tempfile.TemporaryDirectory() as work:
         for day in span(args.days):
             for seed in span(args.seeds):
-                won, lost, meat, length = play(args.kivalor, day, seed, work)
+                won, lost, harm, meat, length = play(args.kivalor, day, seed, work)
                 idle = lost_idle(args.kivalor, day, seed, work)
                 all_won &= won and idle
                 shown = f"{length:.1f}" if isinstance(length, (int, float)) else "—"
-                print(f"| {day} | {seed} | {'won' if won else 'lost'} | {lost} | {meat} | {shown} | {'lost' if idle else 'NOT LOST'} |")
+                print(f"| {day} | {seed} | {'won' if won else 'lost'} | {lost} | {harm:.0f} | {meat} | {shown} | {'lost' if idle else 'NOT LOST'} |")
     return 0 if all_won else 1
 
 
