@@ -12,6 +12,7 @@
 #include "app/StateReport.h"
 #include "content/GameData.h"
 #include "content/Scenes.h"
+#include "engine/Assets.h"
 #include "engine/AudioSystem.h"
 #include "engine/DataFiles.h"
 #include "engine/Engine.h"
@@ -112,6 +113,10 @@ int Program::CheckData() {
 }
 
 int Program::Run(const Options& options) {
+    // An install that lost its data or assets says where it looked instead of starting a game without them.
+    for (const std::string& missing : {engine::DataFiles::Missing(), engine::Assets::Missing()}) {
+        if (!missing.empty()) return Refuse(missing, 1);
+    }
     if (options.checkData) return CheckData();
     RegisterScenes();
     const bool developerScene = engine::SceneManager::IsDeveloperScene(options.scene);

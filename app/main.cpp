@@ -9,6 +9,8 @@
 
 #include "app/CommandLine.h"
 #include "app/Program.h"
+#include "engine/Assets.h"
+#include "engine/DataFiles.h"
 
 namespace kivalor {
 const char* GameVersion();
@@ -30,7 +32,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (parsed.options.version) {
-        std::printf("kivalor %s\n", kivalor::GameVersion());
+        // Where this copy reads its files from: an install that can't find them is told apart at once.
+        std::printf("kivalor %s\ndata: %s\nassets: %s\n", kivalor::GameVersion(), engine::DataFiles::Root().c_str(),
+                    engine::Assets::Root().c_str());
         return 0;
     }
     return kivalor::Program::Run(parsed.options);

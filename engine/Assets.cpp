@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <system_error>
 #include <utility>
+#include <vector>
 
+#include "engine/GameFolders.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -12,20 +14,21 @@ namespace {
 
 std::string gRoot;
 bool gRootChosen = false;
+bool gRootGiven = false;  // by SetRoot rather than found
 
 std::string DefaultRoot() {
+#if defined(__EMSCRIPTEN__)
     [[maybe_unused]] std::error_code ec;
 #if defined(KIVALOR_DEV_ASSET_ROOT)
-    // A development build (and its tests, natively or under node) reads the assets its own build
-    // tree made.
+    // A test program under node reads the assets its own build tree made.
     if (std::filesystem::is_directory(KIVALOR_DEV_ASSET_ROOT, ec)) return KIVALOR_DEV_ASSET_ROOT;
 #endif
-#if defined(__EMSCRIPTEN__)
     return "/assets";  // where the page's bundle puts them
 #else
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) return (exe.parent_path() / "assets").string();
-    return "assets";
+    const std::string found = Assets::Search().folder;
+    if (!found.empty()) return found;
+    const std::string beside = GameFolders::NextToProgram("assets");
+    return beside.empty() ? std::string("assets") : beside;
 #endif
 }
 
@@ -35,6 +38,7 @@ void Assets::SetRoot(std::string path) {
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     gRoot = std::move(path);
     gRootChosen = true;
+    gRootGiven = true;
 }
 
 const std::string& Assets::Root() {
@@ -43,6 +47,26 @@ const std::string& Assets::Root() {
         gRootChosen = true;
     }
     return gRoot;
+}
+
+GameFolders::Found Assets::Search() {
+    std::vector<std::string> candidates{GameFolders::Installed("assets")};
+#if defined(KIVALOR_DEV_ASSET_ROOT)
+    candidates.emplace_back(KIVALOR_DEV_ASSET_ROOT);
+#endif
+    candidates.push_back(GameFolders::NextToProgram("assets"));
+    return GameFolders::First(candidates, "fonts");
+}
+
+std::string Assets::Missing() {
+#if defined(__EMSCRIPTEN__)
+    return {};  // the page's bundle always has them
+#else
+    if (gRootGiven) return {};  // a folder the caller chose
+    GameFolders::Found search = Assets::Search();
+    return search.folder.empty() ? GameFolders::NotFoundMessage("assets (a folder with fonts/ in it)", search)
+                                 : std::string();
+#endif
 }
 
 bool Assets::IsSafeRelative(std::string_view relative) {

@@ -5,15 +5,24 @@
 #include <string>
 #include <string_view>
 
+#include "engine/GameFolders.h"
+
 namespace engine {
 
 class DataFiles {
 public:
-    // The folder the data files are read from: "data" in the working folder natively (the repository,
-    // or a folder laid out like it), "/data" in the browser bundle.
+    // The places tried, in order, for a folder holding the days: the browser bundle's /data; an
+    // installed game's PREFIX/share/kivalor/data (found from the program's own folder, so an install
+    // reads its own data wherever it is started from); "data" in the working folder (the repository,
+    // where ./play and the tests run); the source tree's data of a development build; a data folder
+    // next to the program.
+    static GameFolders::Found Search();
+    // The first place found ("data" when there is none; Missing() then says so).
     static std::string Root();
     // A data file's path: Root() + "/" + relative.
     static std::string Path(std::string_view relative);
+    // "" when the data was found, else the message naming every place tried.
+    static std::string Missing();
 };
 
 }  // namespace engine
