@@ -82,6 +82,7 @@ std::string Settings() {
         .Num("voiceVolume", GameSettings::VoiceVolume())
         .Num("sfxVolume", GameSettings::SfxVolume())
         .Bool("showEnemyLife", GameSettings::ShowEnemyLife())
+        .Bool("reducedMotion", GameSettings::ReducedMotion())
         .Int("gameLanguage", GameSettings::GameLanguage())
         .Close();
 }

@@ -1,7 +1,9 @@
 #include "diagnostics/CameraShake.h"
 
 #include "battle/GameStatus.h"
+#include "progression/GameSettings.h"
 #include "engine/Random.h"
+#include "engine/Trace.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 
@@ -20,10 +22,15 @@ engine::Sequence CameraShake::CamShake(float duration, float str, float delay, b
     using engine::Time;
     if (delay > 0) co_await engine::WaitSeconds{delay};
     if (slow && !GameStatus::paused) Time::SetTimeScale(kSlowMotion);
+    engine::Trace::Event("shake", {{"seconds", duration}, {"slow", slow}, {"still", GameSettings::ReducedMotion()}});
     while (duration > 0) {
+        // Each jump is drawn from the game's chance even when the picture holds still, so a day
+        // plays the same with reduced motion on or off.
         engine::Vec3 offset = engine::Random::InsideUnitSphere() * str;
-        transform().SetPosition(originalPos + offset);
-        if (mainCamera) mainCamera->orthographicSize = kRestSize - offset.Length();
+        if (!GameSettings::ReducedMotion()) {
+            transform().SetPosition(originalPos + offset);
+            if (mainCamera) mainCamera->orthographicSize = kRestSize - offset.Length();
+        }
         co_await engine::NextFrame();
         duration -= 4 * Time::DeltaTime();
         co_await engine::NextFrame();

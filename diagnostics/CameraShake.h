@@ -6,7 +6,8 @@
 // Each jump is held two frames and the countdown runs four times as fast as game time, so a slow
 // shake lasts about `duration` real seconds and a shake without slow motion a quarter of that in
 // game time. Shakes overlap freely: the first to end puts the rig, the zoom and the time scale back.
-// The time scale is never written while the game is paused.
+// The time scale is never written while the game is paused. With reduced motion (GameSettings) the
+// rig and the zoom hold still, while the slow motion keeps its timing.
 #include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"

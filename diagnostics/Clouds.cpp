@@ -9,26 +9,35 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "progression/GameSettings.h"
 
 namespace kivalor {
 
 void Clouds::OnFirstFrame() {
     if (!MeasureSky()) return;
-    transform().SetPosition({engine::Random::Range(xMin, xMax), engine::Random::Range(yMin, yMax), 0});
+    drift = {engine::Random::Range(xMin, xMax), engine::Random::Range(yMin, yMax), 0};
+    Show(true);
 }
 
 void Clouds::OnUpdate() {
     if (!measured) {
         if (!MeasureSky()) return;
         MoveTo(engine::Random::Range(xMin, xMax));
+        Show(true);
     }
-    engine::Vec3 at = transform().Position();
-    at.x += engine::Time::DeltaTime() * speed / static_cast<float>(sort);
-    transform().SetPosition(at);
-    if (at.x < xMin)
+    if (!GameSettings::ReducedMotion()) drift = transform().Position();  // where it is drawn is where it is
+    drift.x += engine::Time::DeltaTime() * speed / static_cast<float>(sort);
+    if (drift.x < xMin)
         MoveTo(xMax);
-    else if (at.x > xMax)
+    else if (drift.x > xMax)
         MoveTo(xMin);  // a cloud set to drift the other way wraps round too
+    Show(false);
+}
+
+// With reduced motion the cloud stays where it was first shown, while its drift goes on unseen: its
+// new heights come from the game's chance at the same moments, so the day plays the same either way.
+void Clouds::Show(bool first) {
+    if (first || !GameSettings::ReducedMotion()) transform().SetPosition(drift);
 }
 
 bool Clouds::MeasureSky() {
@@ -63,6 +72,6 @@ bool Clouds::MeasureSky() {
     return true;
 }
 
-void Clouds::MoveTo(float x) { transform().SetPosition({x, engine::Random::Range(yMin, yMax), 0}); }
+void Clouds::MoveTo(float x) { drift = {x, engine::Random::Range(yMin, yMax), 0}; }
 
 }  // namespace kivalor

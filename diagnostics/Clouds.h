@@ -2,10 +2,11 @@
 // A cloud drifting across the sky behind the battlefield. It starts at a random place in the sky
 // and moves sideways at speed / sort units a second (sort is its sprite's drawing order, so clouds
 // drawn further back drift at another pace); one that leaves the sky on one side comes back on the
-// other at a new height.
+// other at a new height. With reduced motion (GameSettings) it holds still where it first appeared.
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Vec3.h"
 
 namespace kivalor {
 
@@ -31,9 +32,12 @@ public:
 private:
     // False, with one warning, while there is no camera to take the sky's edges from.
     bool MeasureSky();
-    // To x, at a new random height; z becomes 0.
+    // The drift to x, at a new random height; z becomes 0.
     void MoveTo(float x);
+    // Puts the cloud where its drift is: always the first time, later only while motion is allowed.
+    void Show(bool first);
 
+    engine::Vec3 drift;  // where the cloud has drifted to (where it is drawn unless motion is reduced)
     bool measured = false;
     bool warned = false;
 };

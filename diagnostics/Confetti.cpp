@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/Trace.h"
 #include "engine/Transform.h"
+#include "progression/GameSettings.h"
 
 namespace kivalor {
 
@@ -46,7 +47,13 @@ void Confetti::Burst() {
     burst.transform().SetPosition(at);
     ++bursts;
     engine::Trace::Event("confetti_burst", {{"x", at.x}, {"y", at.y}});
-    if (SoundBoard* board = SoundBoard::instance.Get()) board->PlaySFX(poof, 0, 1);
+    if (GameSettings::ReducedMotion()) {
+        // Made, so its effects draw their seeds from the game's chance as they would, and put away
+        // unseen and unheard: the celebration plays the same with reduced motion on or off.
+        burst.SetActive(false);
+    } else if (SoundBoard* board = SoundBoard::instance.Get()) {
+        board->PlaySFX(poof, 0, 1);
+    }
     scene.Destroy(burst, kBurstLife);
 }
 

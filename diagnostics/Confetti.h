@@ -2,7 +2,8 @@
 // The confetti of a celebration: bursts of coloured paper popping one after another over the
 // field, each with a soft "poof", for as long as the object lives or until stopped. A burst is a copy
 // of the `confetti` template (a particle effect that plays once), made at a random point above the
-// middle of the field and taken away 2.3 s later; the next one follows 0.3 to 2 s after.
+// middle of the field and taken away 2.3 s later; the next one follows 0.3 to 2 s after. With reduced
+// motion (GameSettings) the bursts keep their rhythm but are never shown, nor their poofs heard.
 #include "engine/AudioClip.h"
 #include "engine/Component.h"
 #include "engine/Prefab.h"

@@ -21,6 +21,7 @@ constexpr const char* kMusicVolume = "musicVolume";
 constexpr const char* kVoiceVolume = "voiceVolume";
 constexpr const char* kSfxVolume = "sfxVolume";
 constexpr const char* kShowEnemyLife = "showEnemyLife";
+constexpr const char* kReducedMotion = "reducedMotion";
 constexpr const char* kGameLanguage = "gameLanguage";
 constexpr float kNeverSet = -1.0f;
 constexpr int kHighestLanguageCode = static_cast<int>(engine::Language::Hindi);
@@ -34,6 +35,7 @@ struct Values {
     float voiceVolume = kNeverSet;
     float sfxVolume = kNeverSet;
     bool showEnemyLife = false;
+    bool reducedMotion = false;
     int gameLanguage = static_cast<int>(engine::Language::English);
     bool settingsChanged = false;
 };
@@ -106,6 +108,7 @@ float GameSettings::MusicVolume() { return State().musicVolume; }
 float GameSettings::VoiceVolume() { return State().voiceVolume; }
 float GameSettings::SfxVolume() { return State().sfxVolume; }
 bool GameSettings::ShowEnemyLife() { return State().showEnemyLife; }
+bool GameSettings::ReducedMotion() { return State().reducedMotion; }
 int GameSettings::GameLanguage() { return State().gameLanguage; }
 bool GameSettings::SettingsChanged() { return State().settingsChanged; }
 
@@ -138,6 +141,11 @@ void GameSettings::SetShowEnemyLife(bool value) {
     WriteInt(kShowEnemyLife, value ? 1 : 0, true);
 }
 
+void GameSettings::SetReducedMotion(bool value) {
+    State().reducedMotion = value;
+    WriteInt(kReducedMotion, value ? 1 : 0, true);
+}
+
 void GameSettings::SetGameLanguage(int value) {
     State().gameLanguage = value;
     WriteInt(kGameLanguage, value, true);
@@ -167,6 +175,7 @@ void GameSettings::Load() {
     LoadVolume(kVoiceVolume, s.voiceVolume);
     LoadVolume(kSfxVolume, s.sfxVolume);
     if (Prefs::HasKey(kShowEnemyLife)) s.showEnemyLife = Prefs::GetInt(kShowEnemyLife, s.showEnemyLife ? 1 : 0) > 0;
+    if (Prefs::HasKey(kReducedMotion)) s.reducedMotion = Prefs::GetInt(kReducedMotion, s.reducedMotion ? 1 : 0) > 0;
     if (Prefs::HasKey(kGameLanguage)) {
         int v = Prefs::GetInt(kGameLanguage, s.gameLanguage);
         if (v < 0 || v > kHighestLanguageCode) {

@@ -1,8 +1,8 @@
 #pragma once
-// The player's progress and options between runs: nine values, each mirrored into the preferences
+// The player's progress and options between runs: ten values, each mirrored into the preferences
 // store under its own name, read here by every part of the game and changed only through the setters.
 //
-// Flush policy: the progress values, the life-bar switch and the language reach the disk the moment
+// Flush policy: the progress values, the life-bar and reduced-motion switches and the language reach the disk the moment
 // they change; the three volumes only mark the settings as changed and are flushed by Save (when the
 // options panel or the pause window closes); the crystal configuration is written without a flush
 // and goes out with the next flush of any kind.
@@ -26,6 +26,9 @@ public:
     static float VoiceVolume();
     static float SfxVolume();
     static bool ShowEnemyLife();
+    // Reduced motion: the picture holds still (no camera jolts or zoom, no drifting clouds, no
+    // confetti). It changes only what is drawn, never how a day plays.
+    static bool ReducedMotion();
     static int GameLanguage();
     static bool SettingsChanged();
 
@@ -37,6 +40,7 @@ public:
     static void SetVoiceVolume(float value);
     static void SetSfxVolume(float value);
     static void SetShowEnemyLife(bool value);
+    static void SetReducedMotion(bool value);
     static void SetGameLanguage(int value);
 
     // Flushes the store when a volume changed since the last save.

@@ -16,6 +16,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
+#include "progression/GameSettings.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ using engine::Scene;
 using engine::Screen;
 using kivalor::CameraForceAspectRatio;
 using kivalor::Clouds;
+using kivalor::GameSettings;
 
 // Sets the screen size for one test and puts the usual one back after it.
 class ScreenSize {
@@ -222,6 +224,30 @@ TEST_F(CloudsTest, DriftingRightItComesBackOnTheLeft) {
     cloud->transform().SetPosition({cloud->xMax - 0.001f, 5, 0});
     engine.Step();
     EXPECT_FLOAT_EQ(At().x, cloud->xMin);
+}
+
+// Reduced motion holds the cloud where it first appeared, while its unseen drift still draws its new
+// heights from the game's chance at the moments a drifting cloud would: the chance afterwards is the
+// same either way.
+TEST_F(CloudsTest, WithReducedMotionItHoldsStillAndTheGamesChanceRunsAsIfItDrifted) {
+    float nextChance[2] = {0, 0};
+    for (bool still : {false, true}) {
+        SCOPED_TRACE(still ? "reduced motion" : "drifting");
+        GameSettings::ResetToInitialValues();
+        GameSettings::SetReducedMotion(still);
+        engine::Random::Seed(5);
+        Build(-300, -30);  // ten units a second to the right: a wrap every second or so
+        const engine::Vec3 first = At();
+        engine.Run(300);
+        if (still) {
+            EXPECT_EQ(At(), first);
+        } else {
+            EXPECT_NE(At().x, first.x);
+        }
+        nextChance[still ? 1 : 0] = engine::Random::Value();
+    }
+    GameSettings::ResetToInitialValues();
+    EXPECT_EQ(nextChance[0], nextChance[1]);
 }
 
 TEST(Clouds, WithoutACameraItWaitsAndThenTakesTheSkyOfTheCameraThatComes) {

@@ -3,6 +3,8 @@
 // scene starts at full speed whatever a shake was doing.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "battle/GameStatus.h"
 #include "diagnostics/CameraShake.h"
 #include "engine/Camera.h"
@@ -11,6 +13,7 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "progression/GameSettings.h"
 
 namespace kivalor {
 namespace {
@@ -118,6 +121,38 @@ TEST_F(CameraShakeTest, TheFirstOfTwoOverlappingShakesToEndRestoresTheSpeed) {
     engine.Step();
     EXPECT_FALSE(AtRest()) << "while the long one still jumps";
     ASSERT_GT(FramesUntilRest(), 0);
+}
+
+// Reduced motion: no jolt and no zoom on any frame, the same slow motion for the same frames, and the
+// same draws from the game's chance, so what follows plays the same.
+TEST_F(CameraShakeTest, WithReducedMotionThePictureHoldsStillButTheSlowMotionKeepsItsTiming) {
+    struct Run {
+        std::vector<float> scales;
+        bool moved = false;
+        float nextChance = 0;
+    };
+    Run runs[2];
+    for (bool still : {false, true}) {
+        SCOPED_TRACE(still ? "reduced motion" : "full motion");
+        GameSettings::ResetToInitialValues();
+        GameSettings::SetReducedMotion(still);
+        engine::Random::Seed(8);
+        Run& run = runs[still ? 1 : 0];
+        shake->Shake(0.8f, 0.1f, 0, true);
+        for (int f = 0; f < 60; ++f) {
+            engine.Step();
+            run.scales.push_back(Time::TimeScale());
+            run.moved = run.moved || !AtRest();
+        }
+        run.nextChance = engine::Random::Value();
+    }
+    GameSettings::ResetToInitialValues();
+    EXPECT_TRUE(runs[0].moved);
+    EXPECT_FALSE(runs[1].moved) << "the rig and the zoom never left their rest";
+    EXPECT_EQ(runs[0].scales, runs[1].scales) << "the same slow motion, frame by frame";
+    EXPECT_FLOAT_EQ(runs[1].scales.front(), CameraShake::kSlowMotion);
+    EXPECT_FLOAT_EQ(runs[1].scales.back(), 1.0f);
+    EXPECT_EQ(runs[0].nextChance, runs[1].nextChance);
 }
 
 TEST_F(CameraShakeTest, EverySceneStartsAtFullSpeedEvenWhenAShakeWasSlowingTheLastOne) {

@@ -28,6 +28,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "field/AnimationEventRelay.h"
+#include "progression/GameSettings.h"
 #include "tests/game/BattleFixture.h"
 #include "tests/game/QuietGame.h"
 
@@ -117,6 +118,46 @@ TEST_F(CelebrationTest, ConfettiPopsBurstAfterBurstOverTheFieldEachWithItsPoof) 
     for (const TraceEvent& e : poofs) poofCount += e.Field("clip") == ConfettiBurst::kPoofClip;
     EXPECT_EQ(poofCount, bursts.size());
     EXPECT_EQ(confetti.BurstCount(), static_cast<int>(bursts.size()));
+}
+
+// Reduced motion: the bursts keep their rhythm and their places (and the game's chance runs as with
+// confetti), but none is ever shown and no poof is heard.
+TEST_F(CelebrationTest, WithReducedMotionNoConfettiIsSeenOrHeardAndTheGamesChanceRunsTheSame) {
+    struct Run {
+        std::vector<long> frames;
+        std::size_t poofs = 0;
+        std::size_t scraps = 0;
+        float nextChance = 0;
+    };
+    Run runs[2];
+    for (bool still : {false, true}) {
+        SCOPED_TRACE(still ? "reduced motion" : "full motion");
+        GameSettings::ResetToInitialValues();
+        GameSettings::SetReducedMotion(still);
+        engine::Random::Seed(11);
+        engine::Trace::ClearCaptured();
+        Confetti& confetti = LoadField();
+        confetti.StartConfetti();
+        Run& run = runs[still ? 1 : 0];
+        for (int f = 0; f < 600; ++f) {
+            engine.Step();
+            for (engine::GameObject* burst : Bursts()) {
+                if (!burst->ActiveInHierarchy()) continue;
+                for (auto* p : burst->GetComponentsInChildren<engine::ParticleSystem>()) run.scraps += p->ParticleCount();
+            }
+        }
+        for (const TraceEvent& e : Events("confetti_burst")) run.frames.push_back(e.frame - engine::Time::FrameCount());
+        for (const TraceEvent& e : Events("sfx")) run.poofs += e.Field("clip") == ConfettiBurst::kPoofClip;
+        run.nextChance = engine::Random::Value();
+    }
+    GameSettings::ResetToInitialValues();
+    EXPECT_GT(runs[0].scraps, 0u);
+    EXPECT_EQ(runs[1].scraps, 0u) << "no scrap of paper on any frame";
+    EXPECT_EQ(runs[0].poofs, runs[0].frames.size());
+    EXPECT_EQ(runs[1].poofs, 0u);
+    ASSERT_GT(runs[0].frames.size(), 3u);
+    EXPECT_EQ(runs[0].frames, runs[1].frames) << "the same bursts at the same frames (counted back from the end)";
+    EXPECT_EQ(runs[0].nextChance, runs[1].nextChance);
 }
 
 TEST_F(CelebrationTest, EachBurstIsTakenAway2Point3SecondsAfterItPopped) {

@@ -57,6 +57,7 @@ TEST_F(GameSettingsTest, ProgressIsFlushedAtOnce_VolumesWaitForSave_CrystalsForA
         {"tutorialDone", [] { GameSettings::SetTutorialDone(1); }, true, false},
         {"notebookIndex", [] { GameSettings::SetNotebookIndex(5); }, true, false},
         {"showEnemyLife", [] { GameSettings::SetShowEnemyLife(true); }, true, false},
+        {"reducedMotion", [] { GameSettings::SetReducedMotion(true); }, true, false},
         {"gameLanguage", [] { GameSettings::SetGameLanguage(GameSettings::kPortuguese); }, true, false},
         {"crystalConfig", [] { GameSettings::SetCrystalConfig(102030); }, false, false},
         {"musicVolume", [] { GameSettings::SetMusicVolume(0.5f); }, false, true},
@@ -95,6 +96,7 @@ TEST_F(GameSettingsTest, LoadTakesTheStoredKeysAndLeavesTheMissingOnesAlone) {
     EXPECT_EQ(GameSettings::VoiceVolume(), -1.0f);
     EXPECT_EQ(GameSettings::SfxVolume(), -1.0f);
     EXPECT_FALSE(GameSettings::ShowEnemyLife());
+    EXPECT_FALSE(GameSettings::ReducedMotion());
     EXPECT_EQ(GameSettings::GameLanguage(), GameSettings::kEnglish) << "the device's language";
 }
 
@@ -110,6 +112,9 @@ TEST_F(GameSettingsTest, StoredValuesAreCheckedOnLoad) {
         {"life bars 1", {{"showEnemyLife", 1}}, [] { return GameSettings::ShowEnemyLife(); }, 1},
         {"life bars 0", {{"showEnemyLife", 0}}, [] { return GameSettings::ShowEnemyLife(); }, 0},
         {"life bars -3", {{"showEnemyLife", -3}}, [] { return GameSettings::ShowEnemyLife(); }, 0},
+        {"reduced motion 1", {{"reducedMotion", 1}}, [] { return GameSettings::ReducedMotion(); }, 1},
+        {"reduced motion 0", {{"reducedMotion", 0}}, [] { return GameSettings::ReducedMotion(); }, 0},
+        {"reduced motion as a float", {{"reducedMotion", 1.0f}}, [] { return GameSettings::ReducedMotion(); }, 0},
         {"a day past the last", {{"levelDone", 99}}, [] { return GameSettings::LevelDone(); }, 30},
         {"a day below none", {{"levelDone", -7}}, [] { return GameSettings::LevelDone(); }, -1},
         {"tutorial past the last", {{"tutorialDone", 31}}, [] { return GameSettings::TutorialDone(); }, 30},
