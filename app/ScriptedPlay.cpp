@@ -6,7 +6,8 @@
 #include "app/Autoplay.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
 
 namespace kivalor {
@@ -26,9 +27,9 @@ bool ScriptedPlay::UsesTouch() const {
 void ScriptedPlay::Attach(engine::Engine& engine) {
     input.SetButtonFinder([&engine](std::string_view text) -> std::optional<engine::Vec2> {
         engine::UiSystem* ui = engine.GetSystem<engine::UiSystem>();
-        engine::Button* button = ui != nullptr ? ui->FindButton(text) : nullptr;
-        if (button == nullptr) return std::nullopt;
-        return button->ScreenCenter();
+        engine::Selectable* control = ui != nullptr ? ui->FindControl(text) : nullptr;
+        if (control == nullptr) return std::nullopt;
+        return control->GetComponent<engine::RectTransform>()->ScreenCenter();
     });
 }
 

@@ -31,13 +31,13 @@ using Rule = TranslatedLabel::Rule;
 
 const Vec2 kTop{0.5f, 1};
 // Both windows open in the middle, over the day select and under the title, in two columns of
-// rows a fingertip apart.
+// rows a fingertip apart (four rows fit above the close button).
 const Vec2 kPanelSize{1200, 640};
 const Vec2 kPanelAt{0, -155};
 constexpr float kLeftColumn = -300;
 constexpr float kRightColumn = 300;
-constexpr float kFirstRow = -150;
-constexpr float kRowPitch = 140;
+constexpr float kFirstRow = -130;
+constexpr float kRowPitch = 110;
 const Vec2 kCloseAt{0, 64};
 const Vec2 kCloseSize{300, 90};
 
@@ -87,9 +87,15 @@ void StartScreenPanels::BuildOptions(engine::Scene& s, GameObject& menu, StartSc
     });
     controls.showEnemyLife = life;
 
-    controls.languageLabel = RowLabel(s, panel, "Language Label", kRightColumn, 1);
+    UiKit::Caption(s, panel, "Reduced Motion Label", kTop, {kRightColumn - 110, Row(1)}, {320, 120},
+                   "menu.reducedMotion", Rule::PortugueseElseEnglish, 34, TextAnchor::MiddleLeft);
+    engine::Toggle& still = UiKit::CheckBox(s, panel, "Reduced Motion", kTop, ControlAt(kRightColumn, 1), 64);
+    still.onValueChanged.Add([](bool on) { OptionsManager::ChangeReducedMotion(on); });
+    options.reducedMotionToggle = still;
+
+    controls.languageLabel = RowLabel(s, panel, "Language Label", kRightColumn, 2);
     engine::Dropdown& language =
-        UiKit::Choice(s, panel, "Language", kTop, ControlAt(kRightColumn, 1) - Vec2{20, 0}, {230, 70});
+        UiKit::Choice(s, panel, "Language", kTop, ControlAt(kRightColumn, 2) - Vec2{20, 0}, {230, 70});
     language.options = {Texts::Get("menu.languagePortuguese", TextLanguage::Portuguese),
                         Texts::Get("menu.languageEnglish", TextLanguage::English)};
     language.onValueChanged.Add([self](int) {
@@ -99,7 +105,7 @@ void StartScreenPanels::BuildOptions(engine::Scene& s, GameObject& menu, StartSc
 
     Handle<OptionsManager> optionsHandle = options;
     engine::Button& fullscreen =
-        UiKit::TranslatedButton(s, panel, "Fullscreen", kTop, {kRightColumn, Row(2)}, {380, 80}, "menu.fullscreen",
+        UiKit::TranslatedButton(s, panel, "Fullscreen", kTop, {kRightColumn, Row(3)}, {380, 80}, "menu.fullscreen",
                                 Rule::PortugueseElseEnglish, 34, UiKit::kSky, [optionsHandle] {
                                     if (optionsHandle) optionsHandle->ToggleFullscreen();
                                 });

@@ -3,6 +3,7 @@
 #include "engine/WindowControls.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "progression/GameSettings.h"
 #include "story/Texts.h"
 
@@ -30,11 +31,14 @@ void OptionsManager::OnFirstFrame() {
     ShowVolume(musicSlider, GameSettings::MusicVolume());
     ShowVolume(sfxSlider, GameSettings::SfxVolume());
     ShowVolume(voiceSlider, GameSettings::VoiceVolume());
+    if (engine::Toggle* still = reducedMotionToggle.Get()) still->SetIsOnWithoutNotify(GameSettings::ReducedMotion());
     if (engine::GameObject* button = fullscreenButton.Get()) {
         button->SetActive(engine::WindowControls::CanToggleFullscreen());
     }
 }
 
 void OptionsManager::ToggleFullscreen() { engine::WindowControls::ToggleFullscreen(); }
+
+void OptionsManager::ChangeReducedMotion(bool on) { GameSettings::SetReducedMotion(on); }
 
 }  // namespace kivalor

@@ -91,19 +91,26 @@ Graphic* UiSystem::Raycast(Vec2 screen) {
     return tree.Raycast(screen);
 }
 
-Button* UiSystem::FindButton(std::string_view text) {
+Button* UiSystem::FindButton(std::string_view text) { return static_cast<Button*>(Find(text, true)); }
+
+Selectable* UiSystem::FindControl(std::string_view text) { return Find(text, false); }
+
+Selectable* UiSystem::Find(std::string_view text, bool buttonsOnly) {
     tree.Collect();
     std::string_view wanted = Trimmed(text);
     for (Selectable* s : tree.Selectables()) {
         auto* button = dynamic_cast<Button*>(s);
-        if (button == nullptr || !button->IsInteractable()) continue;
-        if (button->gameObject().Name() != wanted && Trimmed(button->Caption()) != wanted) continue;
-        Vec2 at = button->ScreenCenter();
+        if ((buttonsOnly && button == nullptr) || !s->IsInteractable()) continue;
+        const bool named = s->gameObject().Name() == wanted;
+        if (!named && (button == nullptr || Trimmed(button->Caption()) != wanted)) continue;
+        auto* rect = s->GetComponent<RectTransform>();
+        if (rect == nullptr) continue;
+        Vec2 at = rect->ScreenCenter();
         // Visible: on screen, not scrolled out of its area, and not under another widget.
-        if (!tree.IsReachable(button->gameObject(), at)) continue;
+        if (!tree.IsReachable(s->gameObject(), at)) continue;
         Graphic* top = tree.Raycast(at);
-        if (top == nullptr || UiPointer::PressTarget(top) != button) continue;
-        return button;
+        if (top == nullptr || UiPointer::PressTarget(top) != s) continue;
+        return s;
     }
     return nullptr;
 }

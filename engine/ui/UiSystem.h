@@ -34,11 +34,15 @@ public:
     // The first visible, interactable button whose caption reads text (colour tags removed) or
     // whose object is named text; null when there is none. Scripted input clicks it.
     Button* FindButton(std::string_view text);
+    // The same for any control a press works (a button, a switch, ...): a button by its caption or
+    // name, another control by its object's name. Scripted input's `button` clicks it.
+    Selectable* FindControl(std::string_view text);
 
 private:
     void ConnectToEngine();
     // Every touch this frame ended: the finger is off the screen.
     static bool FingerLifted();
+    Selectable* Find(std::string_view text, bool buttonsOnly);
 
     UiTree tree;
     UiPointer pointer;

@@ -15,6 +15,8 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
+#include "engine/ui/Toggle.h"
+#include "menus/OptionsManager.h"
 #include "menus/PauseButton.h"
 #include "menus/StartScreenControls.h"
 #include "menus/TitleClick.h"
@@ -54,6 +56,8 @@ const std::vector<Shot>& Shots() {
              Find<kivalor::TitleClick>()->BeginIntro();
              run(230);
              Find<kivalor::StartScreenControls>()->ToggleOptions(true);
+             // The player ticks reduced motion, so the picture shows the switch on.
+             if (auto* still = Find<kivalor::OptionsManager>()->reducedMotionToggle.Get()) still->SetIsOn(true);
              run(30);
          }},
         {"info", 0,
