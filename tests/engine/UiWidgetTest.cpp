@@ -114,6 +114,25 @@ TEST_F(UiTest, DisplayOnlyAndDisabledSlidersIgnoreThePointer) {
     }
 }
 
+// Scripted input's `button NAME` reaches a switch by its object's name; FindButton stays with buttons.
+TEST_F(UiTest, FindControlFindsASwitchByNameWhereFindButtonSeesNone) {
+    Build([&](Scene& s) {
+        GameObject& canvas = MakeCanvas(s);
+        GameObject& box = MakeWidget(s, canvas, "Reduced Motion", {300, 300}, {40, 40});
+        box.AddComponent<Image>();
+        box.AddComponent<Toggle>();
+        GameObject& off = MakeWidget(s, canvas, "Locked Switch", {400, 300}, {40, 40});
+        off.AddComponent<Image>();
+        off.AddComponent<Toggle>().interactable = false;
+    });
+    EXPECT_EQ(Ui().FindButton("Reduced Motion"), nullptr);
+    Selectable* found = Ui().FindControl("Reduced Motion");
+    ASSERT_NE(found, nullptr);
+    EXPECT_NE(dynamic_cast<Toggle*>(found), nullptr);
+    EXPECT_EQ(Ui().FindControl("Locked Switch"), nullptr) << "not interactable";
+    EXPECT_EQ(Ui().FindControl("Nothing"), nullptr);
+}
+
 TEST_F(UiTest, ToggleFlipsOnEachClickAndShowsItsCheckmark) {
     Toggle* toggle = nullptr;
     Image* mark = nullptr;

@@ -29,9 +29,9 @@ grep -qx '"reducedMotion" = 0' "$dir/off.prefs.toml" || fail "unticking the swit
 
 # name | day | seed | seconds | input ("-" none) | shakes expected
 cases=(
-    "day2-lost|2|3|100|-|yes"                              # the cave is reached: a slow shake
-    "day5-emerald|5|1|25|$scenarios/emerald-day5.input|no"  # the Emerald sent by hand, its flames
-    "day1-defended|1|11|90|$scenarios/day1-defence.input|no"
+    "day2-restarted|2|3|150|$scenarios/day2-restart.input|yes" # lost with a slow shake, then played again
+    "day5-emerald|5|1|25|$scenarios/emerald-day5.input|no"     # the Emerald sent by hand, its flames
+    "day1-defended|1|11|90|$scenarios/day1-defence.input|no"   # dragons placed, soldiers fought
 )
 for c in "${cases[@]}"; do
     IFS='|' read -r name day seed seconds input shakes <<<"$c"
