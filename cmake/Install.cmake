@@ -51,10 +51,10 @@ set(CPACK_PACKAGE_VENDOR "The Kivalor team")
 set(CPACK_PACKAGE_CONTACT "The Kivalor team <kivalor@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "lane defence game: baby dragons defend the dragon queen's cave")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "The dragon queen's cave is under siege. A human army of soldiers, archers and knights marches on it
-day after day, and only her baby dragons stand in the way. A small mascot dragon flies their eggs
-onto a 9x5 battlefield; where an egg lands, a dragon hatches and holds its lane. Thirty days of
-campaign, in English and Portuguese.")
+  "The dragon queen's cave is under siege. A human army marches on it day
+after day, and only her baby dragons stand in the way. A small mascot dragon
+flies their eggs onto a 9x5 battlefield; where an egg lands, a dragon hatches
+and holds its lane. A thirty-day campaign, in English and Portuguese.")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -63,4 +63,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
+# `package_source` packs the sources only: no build folders, no git, no npm packages.
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_IGNORE_FILES "/build/" "/\\.git/" "/node_modules/")
 include(CPack)

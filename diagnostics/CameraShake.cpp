@@ -1,11 +1,11 @@
 #include "diagnostics/CameraShake.h"
 
 #include "battle/GameStatus.h"
-#include "progression/GameSettings.h"
 #include "engine/Random.h"
-#include "engine/Trace.h"
 #include "engine/Time.h"
+#include "engine/Trace.h"
 #include "engine/Transform.h"
+#include "progression/GameSettings.h"
 
 namespace kivalor {
 

@@ -33,8 +33,8 @@ GameFolders::Found GameFolders::First(const std::vector<std::string>& candidates
         if (candidate.empty()) continue;
         found.tried.push_back(candidate);
         std::error_code ec;
-        std::filesystem::path look = probe.empty() ? std::filesystem::path(candidate)
-                                                   : std::filesystem::path(candidate) / probe;
+        std::filesystem::path look =
+            probe.empty() ? std::filesystem::path(candidate) : std::filesystem::path(candidate) / probe;
         if (std::filesystem::is_directory(look, ec)) {
             found.folder = candidate;
             return found;

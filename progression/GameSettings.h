@@ -2,10 +2,10 @@
 // The player's progress and options between runs: ten values, each mirrored into the preferences
 // store under its own name, read here by every part of the game and changed only through the setters.
 //
-// Flush policy: the progress values, the life-bar and reduced-motion switches and the language reach the disk the moment
-// they change; the three volumes only mark the settings as changed and are flushed by Save (when the
-// options panel or the pause window closes); the crystal configuration is written without a flush
-// and goes out with the next flush of any kind.
+// Flush policy: the progress values, the life-bar and reduced-motion switches and the language reach
+// the disk the moment they change; the three volumes only mark the settings as changed and are
+// flushed by Save (when the options panel or the pause window closes); the crystal configuration is
+// written without a flush and goes out with the next flush of any kind.
 #include <string_view>
 
 namespace kivalor {

@@ -6,8 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "engine/GameFolders.h"
 

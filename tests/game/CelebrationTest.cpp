@@ -143,7 +143,8 @@ TEST_F(CelebrationTest, WithReducedMotionNoConfettiIsSeenOrHeardAndTheGamesChanc
             engine.Step();
             for (engine::GameObject* burst : Bursts()) {
                 if (!burst->ActiveInHierarchy()) continue;
-                for (auto* p : burst->GetComponentsInChildren<engine::ParticleSystem>()) run.scraps += p->ParticleCount();
+                for (auto* p : burst->GetComponentsInChildren<engine::ParticleSystem>())
+                    run.scraps += p->ParticleCount();
             }
         }
         for (const TraceEvent& e : Events("confetti_burst")) run.frames.push_back(e.frame - engine::Time::FrameCount());
