@@ -31,15 +31,16 @@ using Rule = TranslatedLabel::Rule;
 
 const Vec2 kTop{0.5f, 1};
 // Both windows open in the middle, over the day select and under the title, in two columns of
-// rows a fingertip apart (four rows fit above the close button).
+// rows a fingertip apart; the options window's fullscreen button stands right of its close button.
 const Vec2 kPanelSize{1200, 640};
 const Vec2 kPanelAt{0, -155};
 constexpr float kLeftColumn = -300;
 constexpr float kRightColumn = 300;
-constexpr float kFirstRow = -130;
-constexpr float kRowPitch = 110;
+constexpr float kFirstRow = -150;
+constexpr float kRowPitch = 140;
 const Vec2 kCloseAt{0, 64};
 const Vec2 kCloseSize{300, 90};
+const Vec2 kFullscreenAt{360, 64};
 
 float Row(int index) { return kFirstRow - kRowPitch * static_cast<float>(index); }
 
@@ -105,7 +106,7 @@ void StartScreenPanels::BuildOptions(engine::Scene& s, GameObject& menu, StartSc
 
     Handle<OptionsManager> optionsHandle = options;
     engine::Button& fullscreen =
-        UiKit::TranslatedButton(s, panel, "Fullscreen", kTop, {kRightColumn, Row(3)}, {380, 80}, "menu.fullscreen",
+        UiKit::TranslatedButton(s, panel, "Fullscreen", {0.5f, 0}, kFullscreenAt, kCloseSize, "menu.fullscreen",
                                 Rule::PortugueseElseEnglish, 34, UiKit::kSky, [optionsHandle] {
                                     if (optionsHandle) optionsHandle->ToggleFullscreen();
                                 });
