@@ -1,7 +1,8 @@
 # The web game: build/web/site holds everything a browser loads, and nothing else:
 #   index.html     the page shell (web/index.html, or a plain generated one until that exists)
 #   kivalor.js     emscripten's loader, kivalor.wasm the game, kivalor.data the preloaded files
-#   web/*          any other file of web/ (styles, icons, manifest), copied as it is
+#   web/*          any other file of web/ (styles, scripts, the manifest), copied as it is
+#   icons, sw.js   the installable app's icons and service worker (cmake/WebApp.cmake)
 # `./play --web` serves this folder on 127.0.0.1; the browser tests load it the same way.
 #
 # Files preloaded into the game's virtual file system: data/ at /data and the build's asset folder
@@ -10,6 +11,7 @@
 # before app/ is configured, but writing into ${KIVALOR_ASSET_DIR} is simpler. The data file is
 # remade on every link of kivalor, which comes after kivalor_assets.
 set(KIVALOR_WEB_SITE_DIR ${PROJECT_BINARY_DIR}/site CACHE INTERNAL "Output folder of the web game")
+include(${CMAKE_CURRENT_LIST_DIR}/WebApp.cmake)
 
 function(kivalor_web_site target)
   set_target_properties(${target} PROPERTIES
@@ -47,7 +49,7 @@ function(kivalor_web_site target)
 
   # The page shell and the other static files of web/.
   file(GLOB web_files CONFIGURE_DEPENDS LIST_DIRECTORIES false ${PROJECT_SOURCE_DIR}/web/*)
-  list(FILTER web_files EXCLUDE REGEX "/(package(-lock)?\\.json|node_modules)$")
+  list(FILTER web_files EXCLUDE REGEX "/(package(-lock)?\\.json|node_modules|sw\\.js)$")
   set(outputs)
   foreach(f ${web_files})
     get_filename_component(name ${f} NAME)
@@ -59,6 +61,8 @@ function(kivalor_web_site target)
   if(NOT EXISTS ${PROJECT_SOURCE_DIR}/web/index.html)
     configure_file(${PROJECT_SOURCE_DIR}/cmake/web_index.html.in ${KIVALOR_WEB_SITE_DIR}/index.html @ONLY)
   endif()
+  kivalor_web_icons(outputs)
   add_custom_target(${target}_site ALL DEPENDS ${outputs})
   add_dependencies(${target} ${target}_site)
+  kivalor_web_worker(${target})
 endfunction()

@@ -28,15 +28,15 @@ export function siteUrl(path = '') {
   return new URL(path, base).toString();
 }
 
-// launchBrowser({ touch }) → { context, page, close() }. A persistent context in a fresh profile
-// folder, so localStorage survives a page reload inside one test; `touch: true` gives a phone-like
-// context for page.touchscreen.tap(x, y).
-export async function launchBrowser({ touch = false, viewport = { width: 1280, height: 720 } } = {}) {
+// launchBrowser({ touch, viewport, args }) → { context, page, close() }. A persistent context in a
+// fresh profile folder, so localStorage survives a page reload inside one test; `touch: true` gives a
+// phone-like context for page.touchscreen.tap(x, y); `args` adds command-line switches.
+export async function launchBrowser({ touch = false, viewport = { width: 1280, height: 720 }, args: extra = [] } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'kivalor-chromium-'));
   const args = [
     '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader',
-    '--use-angle=swiftshader',
+    '--use-angle=swiftshader', ...extra,
   ];
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: findChromium(),
