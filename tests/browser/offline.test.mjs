@@ -64,13 +64,14 @@ async function waitInPage(page, fn, what, lines = [], timeoutMs = 120000) {
 function checkForUpdate(page) {
   return page.evaluate(async () => {
     const registration = await navigator.serviceWorker.getRegistration();
+    let failed = false;
     try {
       await registration.update();
     } catch {
-      // Chromium rejects when the new version's install fails
+      failed = true; // the new version's install failed before update() settled
     }
     const worker = registration.installing || registration.waiting;
-    if (!worker) return registration.active && !registration.installing ? 'none' : 'redundant';
+    if (!worker) return failed ? 'redundant' : 'none';
     const settled = () => worker.state === 'installed' || worker.state === 'redundant';
     if (settled()) return worker.state;
     return new Promise((resolve) => worker.addEventListener('statechange', () => {
@@ -185,12 +186,18 @@ test('a new version replaces the old cache whole, once no page of the game is op
       for (const v of e.versions) versions.set(v.versionId, v.status);
     });
     await cdp.send('ServiceWorker.enable');
+    const waitFor = async (what, ok) => {
+      const start = Date.now();
+      while (!ok()) {
+        assert.ok(Date.now() - start < 60000, `${what}: ${JSON.stringify([...versions])}`);
+        await pause(200);
+      }
+    };
+    const waitingId = () => [...versions].find(([, status]) => status === 'installed')?.[0];
+    await waitFor('the browser reports no waiting version', () => waitingId() !== undefined);
+    const idB = waitingId();
     await b.page.close();
-    const start = Date.now();
-    while ([...versions.values()].filter((s) => s !== 'redundant').join() !== 'activated') {
-      assert.ok(Date.now() - start < 60000, `the new version did not take over: ${JSON.stringify([...versions])}`);
-      await pause(200);
-    }
+    await waitFor('the new version did not take over', () => versions.get(idB) === 'activated');
 
     // Started again, the game is B's alone: A's cache is gone, B's holds exactly B's files.
     const page = blank;
