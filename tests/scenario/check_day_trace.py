@@ -8,7 +8,9 @@ its template and on a lane the rules allow: a repeated lane follows the record i
 as the previous one" follows the enemy sent before it (also from the wave before), and any other
 record takes a lane of the pool that goes round all five lanes and never gives the lane just taken.
 Nothing spawns after the day has ended. A day that was won sent everything; a day that was lost
-stops where the first enemy reached the cave, with the life at 0.
+stops where the first enemy reached the cave, with the life at 0. Night falls once, just before the
+announcement of the day's first night wave (at the start when that is the first wave), and never on
+a day without one; day breaks at a won night's end only when the day says so.
 """
 import json
 import sys
@@ -25,7 +27,8 @@ def main():
         fail("usage: check_day_trace.py TRACE DAY_FILE DAY")
     trace_path, day_path, day = sys.argv[1], sys.argv[2], int(sys.argv[3])
     with open(day_path, "rb") as f:
-        waves = tomllib.load(f)["waves"]
+        day_data = tomllib.load(f)
+    waves = day_data["waves"]
     events = []
     with open(trace_path) as f:
         for number, line in enumerate(f, 1):
@@ -101,9 +104,30 @@ def main():
         lives = [e for e in events if e["ev"] == "life"]
         if not lives or lives[-1]["value"] != 0 or lives[-1]["f"] != end["f"]:
             fail("the day was lost without its life going to 0 at that moment")
+    check_night(events, day_data, end)
     count = sum(len(s) for s in spawned)
     print(f"check_day_trace: day {day} {end['ev']} at frame {end['f']}: {wave_index + 1} of {len(waves)} waves "
           f"announced, {count} enemies spawned as their records say")
+
+
+def check_night(events, day_data, end):
+    first_night = day_data.get("firstNightWave", 99)
+    nights = [e for e in events if e["ev"] == "night"]
+    announced = {e["index"]: e for e in events if e["ev"] == "wave"}
+    if first_night in announced:
+        if len(nights) != 1:
+            fail(f"{len(nights)} nightfalls on a day whose night starts at wave {first_night}")
+        before = announced.get(first_night - 1)
+        if nights[0]["f"] > announced[first_night]["f"] or (before and nights[0]["f"] < before["f"]):
+            fail(f"night fell at frame {nights[0]['f']}, not just before wave {first_night}")
+    elif first_night >= len(day_data["waves"]) and nights:
+        fail(f"night fell at frame {nights[0]['f']} on a day without a night wave")
+    dawns = [e for e in events if e["ev"] == "day"]
+    if end["ev"] == "win" and nights and day_data.get("dawnAtEnd", False):
+        if len(dawns) != 1 or dawns[0]["f"] != end["f"]:
+            fail("day did not break when the night was won")
+    elif dawns:
+        fail(f"day broke at frame {dawns[0]['f']} though the day does not end at dawn")
 
 
 if __name__ == "__main__":

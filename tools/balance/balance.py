@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 """Plays days with the built-in player and prints the balance table of docs/balance.md.
 
-Usage: tools/balance/balance.py [--kivalor build/dev/bin/kivalor] [--days 1-6] [--seeds 1-5]
+Usage: tools/balance/balance.py [--kivalor build/dev/bin/kivalor] [--days 1-11] [--seeds 1-5] [--eggs]
+                               [--jobs 3]
 
 Each day and seed is one headless run (`--autoplay --until win`, stopped after 20 game minutes);
 the row says whether the day was won, how many dragons were lost (`defender_gone` of a dragon, not
 of a meat plant), the harm the enemies did to the player's dragons and plants (the `hit`s on
 whatever hatched), the meat left in the final state and the day's length in game seconds. A second
 run with no input at all must lose the day; days that open with a lesson (1 and 4) are played as
-by a player who has had it, answering "no" to the repeat window.
+by a player who has had it, answering "no" to the repeat window. With --eggs a last column counts
+the eggs the mascot flew, by kind (`egg` events; the Emerald's attacks are `emerald_attack`), so a
+day that brings a new dragon shows whether the built-in player took it up.
 """
 import argparse
 import json
@@ -16,9 +19,11 @@ import os
 import subprocess
 import sys
 import tempfile
+from concurrent.futures import ThreadPoolExecutor
 
 LESSON_DAYS = {1, 4}
 DRAGONS = {"ruby", "emerald", "crystal", "tornado", "topaz"}
+KINDS = ["plant", "ruby", "emerald", "crystal", "tornado", "topaz"]
 
 
 def span(text):
@@ -32,7 +37,7 @@ def play(kivalor, day, seed, work):
     subprocess.run([kivalor, "--headless", "--day", str(day), "--seed", str(seed), "--autoplay",
                     "--until", "win", "--frames", "72000", "--trace", trace, "--state", state],
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
-    won, length, lost, harm = False, None, 0, 0.0
+    won, length, lost, harm, eggs = False, None, 0, 0.0, {}
     hatched = set()
     with open(trace, encoding="utf-8") as f:
         for line in f:
@@ -48,16 +53,19 @@ def play(kivalor, day, seed, work):
                 length = ev.get("gt")
             elif kind == "defender_gone" and ev.get("kind") in DRAGONS:
                 lost += 1
+            elif kind in ("egg", "emerald_attack"):
+                laid = ev.get("kind", "emerald")
+                eggs[laid] = eggs.get(laid, 0) + 1
     with open(state, encoding="utf-8") as f:
         meat = json.load(f).get("meat")
-    return won, lost, harm, meat, length
+    return won, lost, harm, meat, length, eggs
 
 
 def lost_idle(kivalor, day, seed, work):
     args = [kivalor, "--headless", "--day", str(day), "--seed", str(seed), "--until", "gameover",
             "--frames", "72000"]
     if day in LESSON_DAYS:
-        prefs = os.path.join(work, f"idle{day}.prefs")
+        prefs = os.path.join(work, f"idle{day}s{seed}.prefs")
         with open(prefs, "w", encoding="utf-8") as f:
             f.write(f'# kivalor preferences 1\n"levelDone" = {day}\n"tutorialDone" = {day}\n'
                     "# end: values=2 crc32=00000000\n")
@@ -72,20 +80,32 @@ def lost_idle(kivalor, day, seed, work):
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--kivalor", default="build/dev/bin/kivalor")
-    ap.add_argument("--days", default="1-6")
+    ap.add_argument("--days", default="1-11")
     ap.add_argument("--seeds", default="1-5")
+    ap.add_argument("--eggs", action="store_true", help="add a column of the eggs laid, by kind")
+    ap.add_argument("--jobs", type=int, default=3, help="runs played at once")
     args = ap.parse_args()
-    print("| day | seed | kept the cave | dragons lost | harm taken | meat left | length (s) | no input |")
-    print("|---:|---:|---|---:|---:|---:|---:|---|")
+    print("| day | seed | kept the cave | dragons lost | harm taken | meat left | length (s) | no input |"
+          + (" eggs laid |" if args.eggs else ""))
+    print("|---:|---:|---|---:|---:|---:|---:|---|" + ("---|" if args.eggs else ""))
+
+    def row(day, seed):
+        won, lost, harm, meat, length, eggs = play(args.kivalor, day, seed, work)
+        idle = lost_idle(args.kivalor, day, seed, work)
+        shown = f"{length:.1f}" if isinstance(length, (int, float)) else "—"
+        text = (f"| {day} | {seed} | {'won' if won else 'lost'} | {lost} | {harm:.0f} | {meat} | {shown} | "
+                f"{'lost' if idle else 'NOT LOST'} |")
+        if args.eggs:
+            text += " " + ", ".join(f"{k} {eggs[k]}" for k in KINDS if k in eggs) + " |"
+        return won and idle, text
+
     all_won = True
-    with tempfile.TemporaryDirectory() as work:
-        for day in span(args.days):
-            for seed in span(args.seeds):
-                won, lost, harm, meat, length = play(args.kivalor, day, seed, work)
-                idle = lost_idle(args.kivalor, day, seed, work)
-                all_won &= won and idle
-                shown = f"{length:.1f}" if isinstance(length, (int, float)) else "—"
-                print(f"| {day} | {seed} | {'won' if won else 'lost'} | {lost} | {harm:.0f} | {meat} | {shown} | {'lost' if idle else 'NOT LOST'} |")
+    with tempfile.TemporaryDirectory() as work, ThreadPoolExecutor(max_workers=args.jobs) as pool:
+        runs = [pool.submit(row, day, seed) for day in span(args.days) for seed in span(args.seeds)]
+        for run in runs:
+            ok, text = run.result()
+            all_won &= ok
+            print(text, flush=True)
     return 0 if all_won else 1
 
 
