@@ -18,6 +18,7 @@
 #include "engine/Trace.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
 #include "field/CancelButton.h"
 #include "field/CrystalDragonAutoplay.h"
@@ -152,6 +153,28 @@ engine::Button* ShownButton(int kind) {
 
 bool Pressable(int kind) { return ShownButton(kind) != nullptr; }
 
+// Where a person would tap a meat drop: its middle, or another point of the meat that nothing on
+// top of it covers. A drop hidden under a button (the notebook's, in the corner) cannot be tapped,
+// and a tap there would press the button instead.
+bool TapPointOf(const MeatDrop& drop, Vec2& out) {
+    const Vec2 middle = drop.GetWorldPos().XY();
+    engine::Engine* engine = engine::Engine::Current();
+    engine::UiSystem* ui = engine != nullptr ? engine->GetSystem<engine::UiSystem>() : nullptr;
+    if (ui == nullptr) {
+        out = middle;
+        return true;
+    }
+    constexpr float kEdge = 0.2f;  // inside the meat's 0.55 world units
+    for (Vec2 offset : {Vec2{0, 0}, Vec2{kEdge, kEdge}, Vec2{-kEdge, kEdge}, Vec2{kEdge, -kEdge}, Vec2{-kEdge, -kEdge}}) {
+        engine::Graphic* top = ui->Raycast(ToScreen(middle + offset));
+        if (top != nullptr && top->transform().IsChildOf(drop.transform())) {
+            out = middle + offset;
+            return true;
+        }
+    }
+    return false;
+}
+
 // Where the Emerald does most good: the lane with the most soldiers already on the field (at least
 // three, or one that has got past every Ruby to the back columns). A lane sweep needs only its row;
 // a lava ball lands on the soldier nearest the cave, kept inside the field's edges.
@@ -259,8 +282,10 @@ bool FieldAutoplay::Decide() {
     if (points != nullptr) {
         for (auto& h : points->meatDrops) {
             MeatDrop* drop = h.Get();
-            if (drop != nullptr && !drop->picked && !drop->free && drop->meatImage && drop->meatImage->color.a > 0.5f) {
-                Tap(drop->GetWorldPos().XY(), "tap meat");
+            Vec2 at;
+            if (drop != nullptr && !drop->picked && !drop->free && drop->meatImage && drop->meatImage->color.a > 0.5f &&
+                TapPointOf(*drop, at)) {
+                Tap(at, "tap meat");
                 return true;
             }
         }

@@ -27,6 +27,19 @@ protected:
         }
         return done();
     }
+    // A meat drop whose meat lies at `at` (an enemy fell just beside it).
+    MeatDrop& DropAt(Vec2 at) {
+        Meat().CreateMeatDrop(at);
+        for (auto& h : Meat().meatDrops) {
+            if (!h || h->free || std::find(made.begin(), made.end(), h.Get()) != made.end()) continue;
+            made.push_back(h.Get());
+            h->meatRect->SetWorldPosition({at, 0});
+            return *h;
+        }
+        ADD_FAILURE() << "no drop was laid";
+        return *Meat().meatDrops.front();
+    }
+    std::vector<MeatDrop*> made;
     bool DefenderOn(int kind, Vec3 square) {
         for (Defender* d : All<Defender>()) {
             if (d->myDefenderType == kind && d->transform().Position() == square) return true;
@@ -43,6 +56,24 @@ TEST_F(FieldAutoplayTest, ItTakesMeatDropsAndRipePlantsThroughThePointer) {
     plant.growthTime = 1;
     ASSERT_TRUE(PlayUntil([&] { return Meat().currentPoints >= MeatDrop::kMeatValue + plant.pointsPerMeat; }, 6));
     EXPECT_EQ(Meat().currentPoints, MeatDrop::kMeatValue + plant.pointsPerMeat);
+}
+
+TEST_F(FieldAutoplayTest, ItLeavesAMeatDropThatAButtonCoversAndTakesTheOthers) {
+    // One drop under the meat plant's egg button, one half under it, one in the open. A tap on the
+    // first would press the button instead of picking the meat, again at every decision.
+    LoadField({Egg::Plant, Egg::Ruby}, 0);
+    const Vec2 button = engine::Camera::Main()->ScreenToWorldPoint(Button(Egg::Plant).myButton->ScreenCenter()).XY();
+    MeatDrop& covered = DropAt(button);
+    MeatDrop& edge = DropAt(button + Vec2{0.55f, -0.55f});
+    MeatDrop& open = DropAt({7, 2});
+    engine::Trace::ClearCaptured();
+    PlayUntil([] { return false; }, 5);
+    EXPECT_TRUE(open.picked);
+    EXPECT_TRUE(edge.picked) << "a drop half under a button is tapped where it shows";
+    EXPECT_FALSE(covered.picked);
+    std::size_t taps = 0;
+    for (const std::string& e : Events("autoplay")) taps += e.find("tap meat") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(taps, 2u) << "the covered drop is never tapped";
 }
 
 TEST_F(FieldAutoplayTest, ItPlantsOnTheBackColumnFirstAndPutsARubyWhereASoldierComes) {
