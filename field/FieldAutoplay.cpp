@@ -165,7 +165,8 @@ bool TapPointOf(const MeatDrop& drop, Vec2& out) {
         return true;
     }
     constexpr float kEdge = 0.2f;  // inside the meat's 0.55 world units
-    for (Vec2 offset : {Vec2{0, 0}, Vec2{kEdge, kEdge}, Vec2{-kEdge, kEdge}, Vec2{kEdge, -kEdge}, Vec2{-kEdge, -kEdge}}) {
+    for (Vec2 offset :
+         {Vec2{0, 0}, Vec2{kEdge, kEdge}, Vec2{-kEdge, kEdge}, Vec2{kEdge, -kEdge}, Vec2{-kEdge, -kEdge}}) {
         engine::Graphic* top = ui->Raycast(ToScreen(middle + offset));
         if (top != nullptr && top->transform().IsChildOf(drop.transform())) {
             out = middle + offset;
@@ -333,7 +334,8 @@ bool FieldAutoplay::Decide() {
     if (Pressable(Egg::Tornado) && TornadoAutoplay::Where(SquareFree, square)) return Place(Egg::Tornado, square);
 
     int plants = GridController::plantCount;
-    for (const Vec3& r : GridController::occupiedGridSpace) plants += r.x < kFirstRubyColumn && !HoldsStoneEgg(r) ? 1 : 0;
+    for (const Vec3& r : GridController::occupiedGridSpace)
+        plants += r.x < kFirstRubyColumn && !HoldsStoneEgg(r) ? 1 : 0;
     if (plants < kPlants && Pressable(Egg::Plant)) {
         for (int lane : kPlantLanes) {
             Vec2 at{1, static_cast<float>(lane)};
