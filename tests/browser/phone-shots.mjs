@@ -60,6 +60,12 @@ async function openNotebookOn(page, slot) {
   await pause(2500);
 }
 
+// A player who has won day 8 (and met the archer) or day 9 (and seen the Tornado hatch).
+const day9Prefs = '# kivalor preferences 1\n"levelDone" = 8\n"tutorialDone" = 8\n"notebookIndex" = 8\n' +
+  '"gameLanguage" = 28\n# end: values=4 crc32=00000000\n';
+const day10Prefs = '# kivalor preferences 1\n"levelDone" = 9\n"tutorialDone" = 9\n"notebookIndex" = 9\n' +
+  '"gameLanguage" = 28\n# end: values=4 crc32=00000000\n';
+
 const crystalPrefs = '# kivalor preferences 1\n"levelDone" = 22\n"tutorialDone" = 22\n"notebookIndex" = 12\n' +
   '"crystalConfig" = 102030\n"gameLanguage" = 28\n# end: values=5 crc32=00000000\n';
 
@@ -179,6 +185,8 @@ const moments = [
   } },
   // Day 4's lesson: the built-in player opens the book the mascot tells of, some 10 s in.
   { name: 'lesson_day4_notebook', query: '?day=4&seed=5&autoplay=1', prefs: day4Prefs, run: async () => pause(11400) },
+  // Day 9's long night some 50 s after night fell, played by the built-in player.
+  { name: 'night_day9', query: '?day=9&seed=3&autoplay=1', prefs: day9Prefs, run: async () => pause(95000) },
   // The screen fades to black and the window grows some 10 s after the defeat.
   { name: 'defeat', query: '?day=2&seed=3', run: async (page, lines) => {
     await waitForConsole(lines, /day 2 lost/, 150000);
