@@ -168,7 +168,7 @@ const moments = [
   } },
   // Day 9 won by the built-in player, then the Tornado's wind blowing the mascot off in its scene.
   { name: 'newdefender_tornado', query: '?day=9&seed=1&autoplay=1', run: async (page, lines) => {
-    await waitForConsole(lines, /scene 32 '/, 360000); // day 9 lasts some 255 s
+    await waitForConsole(lines, /scene 32 '/, 300000);
     await pause(23500);
   } },
   // Day 5: the Emerald's card touched once two soldiers walk down lane 2, then that lane (the first
