@@ -96,7 +96,7 @@ async function crystalHeadbutt(page) {
   await tap(page, 5, 1); // the first touch shows the square, the second sends the mascot
   await pause(300);
   await tap(page, 5, 1);
-  await pause(48600); // the first wave's heavy soldier comes down lane 1
+  await pause(48600); // the first wave's soldiers come down lane 1
 }
 
 // Each moment: the page's query, then what to do (seconds count from the scene's start).
@@ -187,6 +187,8 @@ const moments = [
   { name: 'lesson_day4_notebook', query: '?day=4&seed=5&autoplay=1', prefs: day4Prefs, run: async () => pause(11400) },
   // Day 9's long night, some 140 s after night fell, as a wave comes out of the dark (the built-in player).
   { name: 'night_day9', query: '?day=9&seed=1&autoplay=1', prefs: day9Prefs, run: async () => pause(187000) },
+  // Day 10: archer squads aiming behind armour and a squad in a Tornado's wind (the built-in player).
+  { name: 'squads_day10', query: '?day=10&seed=3&autoplay=1', prefs: day10Prefs, run: async () => pause(106500) },
   // The screen fades to black and the window grows some 10 s after the defeat.
   { name: 'defeat', query: '?day=2&seed=3', run: async (page, lines) => {
     await waitForConsole(lines, /day 2 lost/, 150000);
