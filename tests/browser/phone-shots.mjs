@@ -185,8 +185,8 @@ const moments = [
   } },
   // Day 4's lesson: the built-in player opens the book the mascot tells of, some 10 s in.
   { name: 'lesson_day4_notebook', query: '?day=4&seed=5&autoplay=1', prefs: day4Prefs, run: async () => pause(11400) },
-  // Day 9's long night, some 140 s after night fell, as a wave comes out of the dark (the built-in player).
-  { name: 'night_day9', query: '?day=9&seed=1&autoplay=1', prefs: day9Prefs, run: async () => pause(187000) },
+  // Day 9's long night, some 30 s after night fell: archers aiming in the dark (the built-in player).
+  { name: 'night_day9', query: '?day=9&seed=1&autoplay=1', prefs: day9Prefs, run: async () => pause(70000) },
   // Day 10: archer squads aiming behind armour and a squad in a Tornado's wind (the built-in player).
   { name: 'squads_day10', query: '?day=10&seed=3&autoplay=1', prefs: day10Prefs, run: async () => pause(106500) },
   // The screen fades to black and the window grows some 10 s after the defeat.
