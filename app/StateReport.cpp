@@ -5,6 +5,7 @@
 #include "app/CrystalState.h"
 #include "app/FieldState.h"
 #include "app/JsonObject.h"
+#include "app/WizardState.h"
 #include "battle/EnemySpawner.h"
 #include "battle/GameStatus.h"
 #include "battle/LevelLoader.h"
@@ -162,6 +163,7 @@ std::string StateReport::Json() {
     o.Int("meat", meat != nullptr ? meat->currentPoints : 0);
     o.Add("notebook", NotebookState());
     o.Add("crystals", CrystalState::Json());
+    o.Add("wizards", WizardState::Json());
     if (scene != nullptr) FieldState::AddTo(o, *scene);
     o.Add("tutorial", TutorialState());
     if (const NewDefenderEvent* cut = NewDefenderEvent::instance.Get()) o.Add("cutscene", CutSceneState(*cut));

@@ -66,6 +66,9 @@ void BuildArmyScene(engine::Scene& s) {
     March(s, "paladin", {4.9f, 4, -1});
     March(s, "soldier", {11, 5, -1});
     March(s, "archer", {7, 5, -1});
+    March(s, "wizard_red", {10, 2, -1});
+    March(s, "wizard_blue", {6, 1, -1});
+    March(s, "wizard_green", {8, 3, -1});
 }
 
 void RegisterArmyScene(int buildIndex) {

@@ -80,6 +80,12 @@ DragonParts DragonBase(GameObject& root, int kind, const char* rig, float square
     parts.square->AddComponent<engine::BoxCollider>(engine::Vec2{squareWidth, 1}).offset = {-(squareWidth - 1) / 2, 0};
     parts.square->SetActive(false);
     FieldParts::Burst(root, "Freeze", {0, 0.3f, 0}, Color(0.75f, 0.92f, 1), 24, 1.5f, 0.6f);
+    // Its body as the wizards' lightning looks for it: a layer that meets nothing, only asked, and
+    // far behind the grid so the pointer never takes it for the dragon or its square.
+    GameObject& body = s.CreateObject("Spell Body", &root);
+    body.SetLayer(FieldLayers::kDefenderBody);
+    body.transform().SetLocalPosition({0, 0.1f, 5});
+    body.AddComponent<engine::BoxCollider>(engine::Vec2{0.7f, 0.8f}).isTrigger = true;
     return parts;
 }
 

@@ -9,6 +9,7 @@
 #include "combat/Enemy_Knight.h"
 #include "content/ArcherTemplates.h"
 #include "content/EnemyTemplates.h"
+#include "content/WizardTemplates.h"
 
 namespace kivalor {
 
@@ -115,10 +116,55 @@ std::vector<std::string> EnemyData::ParseArcher(std::string_view text, const std
     return errors;
 }
 
+std::vector<std::string> EnemyData::ParseWizard(std::string_view text, const std::string& src) {
+    using Type = Enemy_Wizard::WizardType;
+    constexpr Type kTypes[] = {Type::Red, Type::Blue, Type::Green};
+    std::vector<std::string> errors;
+    std::optional<toml::table> parsed = engine::DataTable::Parse(text, src, errors);
+    if (!parsed) return errors;
+    const toml::table& root = *parsed;
+    for (auto&& [key, node] : root) {
+        bool known = false;
+        for (const char* id : WizardTemplates::kIds) known = known || key.str() == id;
+        if (!known || !node.is_table())
+            errors.push_back(src + ":" + Line(node.source()) + ": '" + std::string(key.str()) +
+                             "' is not a table of this file (wizard_red, wizard_blue, wizard_green)");
+    }
+    std::vector<std::pair<Type, WizardNumbers>> good;
+    for (Type type : kTypes) {
+        const char* id = WizardTemplates::kIds[static_cast<int>(type)];
+        const toml::table* table = root[id].as_table();
+        if (table == nullptr) {
+            if (!root.contains(id)) errors.push_back(src + ":1: the table [" + std::string(id) + "] is missing");
+            continue;
+        }
+        engine::DataTable keys(*table, src, errors);
+        WizardNumbers n;
+        keys.Number("health", n.health, 1, 100000, true);
+        keys.Number("speed", n.speed, 0.01, 5, true);
+        keys.Number("shield", n.shield, 1, 100000, true);
+        keys.Number("spell_cooldown", n.spellCooldown, 0.5, 120, true);
+        // Each colour's spell has its own numbers: the fire's damage and fall, the spike's run, the
+        // strike's damage.
+        if (type != Type::Blue) keys.Number("spell_damage", n.spellDamage, 0, 100000, true);
+        if (type != Type::Green) keys.Number("spell_speed", n.spellSpeed, 0.1, 100, true);
+        keys.RejectUnknown(id);
+        if (!keys.Failed()) good.emplace_back(type, n);
+    }
+    if (errors.empty()) {
+        for (const auto& [type, n] : good) WizardTemplates::Register(type, n);
+    }
+    return errors;
+}
+
 std::vector<std::string> EnemyData::LoadFile(const std::string& path) { return Load(path, &EnemyData::Parse); }
 
 std::vector<std::string> EnemyData::LoadArcherFile(const std::string& path) {
     return Load(path, &EnemyData::ParseArcher);
+}
+
+std::vector<std::string> EnemyData::LoadWizardFile(const std::string& path) {
+    return Load(path, &EnemyData::ParseWizard);
 }
 
 }  // namespace kivalor

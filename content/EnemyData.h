@@ -1,6 +1,6 @@
 #pragma once
 // Reads the numbers of the foot soldiers and the empty enemy (data/enemies/foot_soldiers.toml) and of
-// the archer (data/enemies/archer.toml): one table per template id, every value required and
+// the archer (data/enemies/archer.toml) and of the wizards (data/enemies/wizard.toml): one table per template id, every value required and
 // range-checked, unknown keys and tables refused, each problem as "file:line: message". The templates
 // of a good file are registered.
 #include <string>
@@ -13,11 +13,15 @@ class EnemyData {
 public:
     static constexpr const char* kFile = "enemies/foot_soldiers.toml";
     static constexpr const char* kArcherFile = "enemies/archer.toml";
+    static constexpr const char* kWizardFile = "enemies/wizard.toml";
 
     static std::vector<std::string> Parse(std::string_view text, const std::string& src);
     static std::vector<std::string> ParseArcher(std::string_view text, const std::string& src);
+    // The three wizards: [wizard_red], [wizard_blue], [wizard_green].
+    static std::vector<std::string> ParseWizard(std::string_view text, const std::string& src);
     static std::vector<std::string> LoadFile(const std::string& path);
     static std::vector<std::string> LoadArcherFile(const std::string& path);
+    static std::vector<std::string> LoadWizardFile(const std::string& path);
 };
 
 }  // namespace kivalor

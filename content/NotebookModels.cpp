@@ -5,12 +5,14 @@
 
 #include "combat/FootSoldierRig.h"
 #include "content/ArcherTemplates.h"
+#include "content/WizardTemplates.h"
 #include "content/DragonTemplates.h"
 #include "content/EnemyTemplates.h"
 #include "content/FieldParts.h"
 #include "content/MascotParts.h"
 #include "content/PlantParts.h"
 #include "enemies/ArcherRig.h"
+#include "enemies/WizardRig.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -24,7 +26,10 @@ namespace kivalor {
 namespace {
 using engine::GameObject;
 
-enum class Figure { Plant, Ruby, Emerald, Crystal, Tornado, FootSoldier, Archer, Mascot, DragonShadow, HumanShadow };
+enum class Figure {
+    Plant, Ruby, Emerald, Crystal, Tornado, FootSoldier, Archer, RedWizard, BlueWizard, GreenWizard, Mascot,
+    DragonShadow, HumanShadow
+};
 
 struct Look {
     const char* id;
@@ -50,9 +55,9 @@ constexpr Look kLooks[Notebook::kEntries] = {
     {"rogue", Figure::HumanShadow, nullptr, 0},
     {"bard", Figure::HumanShadow, nullptr, 0},
     {"chemist", Figure::HumanShadow, nullptr, 0},
-    {"redWizard", Figure::HumanShadow, nullptr, 0},
-    {"blueWizard", Figure::HumanShadow, nullptr, 0},
-    {"greenWizard", Figure::HumanShadow, nullptr, 0},
+    {"redWizard", Figure::RedWizard, WizardRig::kRig, 0.4f},
+    {"blueWizard", Figure::BlueWizard, WizardRig::kRig, 0.4f},
+    {"greenWizard", Figure::GreenWizard, WizardRig::kRig, 0.4f},
     {"mascot", Figure::Mascot, MascotRig::kRig, 0.55f},
 };
 
@@ -113,6 +118,14 @@ GameObject& NotebookModels::Build(GameObject& parent, int entry, bool animated) 
             model.transform().SetLocalScale({-1, 1, 1});
             ArcherTemplates::BuildFigure(model);
             break;
+        case Figure::RedWizard:
+        case Figure::BlueWizard:
+        case Figure::GreenWizard: {
+            model.transform().SetLocalScale({-1, 1, 1});
+            const int colour = static_cast<int>(look.figure) - static_cast<int>(Figure::RedWizard);
+            WizardTemplates::BuildFigure(model, static_cast<Enemy_Wizard::WizardType>(colour));
+            break;
+        }
         case Figure::Mascot: {
             model.transform().SetLocalScale({-1, 1, 1});
             const MascotParts::Built parts = MascotParts::Build(model);

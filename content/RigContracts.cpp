@@ -3,6 +3,7 @@
 #include "battle/BattleRigs.h"
 #include "combat/FootSoldierRig.h"
 #include "enemies/ArcherRig.h"
+#include "enemies/WizardRig.h"
 #include "engine/Animators.h"
 #include "engine/DataFiles.h"
 #include "field/BarRigs.h"
@@ -58,6 +59,21 @@ RigContract Archer() {
     c.triggers.push_back(ArcherRig::kBowRelease);
     c.events = {R::kAttackDamage, R::kPlayAttackSound, ArcherRig::kShootArrow};
     return c;
+}
+
+// A wizard walks as a soldier and never fights: its attack is the casting, whose release frame
+// sends the spell.
+RigContract Wizard() {
+    using R = FootSoldierRig;
+    RigContract c;
+    c.rig = WizardRig::kRig;
+    c.states = {R::kChargeState, WizardRig::kCastState};
+    c.triggers = {R::kAttack, R::kHit, R::kDieBack, R::kVictory, R::kFlee};
+    c.bools = {R::kRun, R::kCharge};
+    c.floats = {R::kWalkSpeed};
+    c.events = {WizardRig::kCastSpell};
+    c.answered = {R::kAttackDamage};
+    return OnNotebookPage(c);
 }
 
 RigContract Dragon(const char* rig) {
@@ -164,6 +180,7 @@ std::vector<RigContract> RigContracts::All() {
     std::vector<RigContract> all;
     for (const char* rig : FootSoldierRig::kRigs) all.push_back(FootSoldier(rig));
     all.push_back(Archer());
+    all.push_back(Wizard());
     all.push_back({.rig = ShockWaveRig::kRig});
     all.push_back(Ruby());
     all.push_back(Emerald());

@@ -295,6 +295,7 @@ engine::Sequence Defender::Freeze() {
     if (isDead) co_return;
     isFrozen = true;
     isDead = true;
+    engine::Trace::Event("freeze", {{"id", CombatantIds::Of(gameObject())}});
     if (engine::Animator* a = animator.Get()) a->speed = 0;
     SetMaterialFloat(engine::Material::kFrozen, 1);
     if (engine::ParticleSystem* p = freezeParticles.Get()) p->Play();

@@ -32,6 +32,7 @@
 #include "field/PointManager.h"
 #include "field/StoneEgg.h"
 #include "field/TornadoAutoplay.h"
+#include "field/WizardAutoplay.h"
 #include "field/UIManager.h"
 
 namespace kivalor {
@@ -279,6 +280,7 @@ bool FieldAutoplay::Place(int kind, Vec2 square) {
 }
 
 bool FieldAutoplay::Decide() {
+    if (WizardAutoplay::PickUpCrystal()) return true;
     PointManager* points = PointManager::instance.Get();
     if (points != nullptr) {
         for (auto& h : points->meatDrops) {
@@ -312,6 +314,7 @@ bool FieldAutoplay::Decide() {
     Vec2 emeraldAt;
     if (Pressable(Egg::Emerald) && EmeraldTarget(emeraldAt)) return Place(Egg::Emerald, emeraldAt);
     auto rubySquare = [](int lane, Vec2& out) {
+        if (WizardAutoplay::Spread(lane, kFirstRubyColumn, kLastRubyColumn, SquareFree, out)) return true;
         for (int x = kFirstRubyColumn; x <= kLastRubyColumn; ++x) {
             Vec2 square{static_cast<float>(x), static_cast<float>(lane)};
             if (SquareFree(square)) {

@@ -18,6 +18,8 @@ void FieldLayers::Install() {
     // What stands on the squares never needs to meet itself.
     Physics::SetLayerCollision(kDefenderSquare, kDefenderSquare, false);
     Physics::SetLayerCollision(kEnemy, kEnemy, false);
+    // The dragons' bodies are only asked for by the spells.
+    for (int layer = 0; layer < Physics::kLayerCount; ++layer) Physics::SetLayerCollision(kDefenderBody, layer, false);
     for (int layer = 0; layer < Physics::kLayerCount; ++layer) {
         Physics::SetLayerCollision(kEnemyShot, layer, layer == kDefenderSquare || layer == kCarriedEmerald);
         if (layer != kEnemyShot) Physics::SetLayerCollision(kCarriedEmerald, layer, false);

@@ -63,6 +63,7 @@ engine::Sequence CrystalObject::PickUpCrystal() {
         co_await engine::NextFrame();
     }
     inCave = true;
+    engine::Trace::Event("crystal_in_cave");
     Tutorial::waitForCrystal = false;
     // The day already won waits for the crystal; the level status's win ignores a day already over.
     if (GameStatus* status = GameStatus::instance.Get(); status != nullptr && status->levelComplete)

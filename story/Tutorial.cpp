@@ -1,5 +1,7 @@
 #include "story/Tutorial.h"
 
+#include "progression/CrystalObject.h"
+
 #include "audio/SoundBoard.h"
 #include "battle/GameStatus.h"
 #include "battle/NightTransition.h"
@@ -13,6 +15,7 @@
 #include "field/CancelButton.h"
 #include "field/UIManager.h"
 #include "progression/CrystalManagerUI.h"
+#include "progression/CrystalObject.h"
 #include "progression/GameSettings.h"
 #include "story/HandCursorRig.h"
 
@@ -299,13 +302,19 @@ void Tutorial::Show(const engine::Handle<engine::GameObject>& object, bool shown
 // ---- the crystal award ----
 
 Sequence Tutorial::GetCrystal() {
-    // The crystal's drop and pick-up come with the award's own days; until then the day is won as
-    // soon as it would be.
+    // The day is complete; its win waits for the crystal a wizard left. The crystal's own flight
+    // into the cave starts the win; until it is picked up the hand shows where it lies.
     TraceStage(StageName(Stage::GetCrystal), "start");
-    waitForCrystal = false;
-    if (GameStatus* status = GameStatus::instance.Get()) status->StartSequence(status->Win());
+    co_await engine::WaitSeconds{kCrystalLookDelay};
+    CrystalObject* crystal = nullptr;
+    for (;;) {
+        engine::Scene* scene = engine::Scene::Current();
+        crystal = scene != nullptr ? scene->FindObjectOfType<CrystalObject>() : nullptr;
+        if (crystal != nullptr || DayLost()) break;
+        for (int i = 0; i < kCrystalLookFrames; ++i) co_await NextFrame();
+    }
+    if (crystal != nullptr && !crystal->picked) ShowHandCursor(true, crystal->transform().Position().XY());
     TraceStage(StageName(Stage::GetCrystal), "end");
-    co_return;
 }
 
 }  // namespace kivalor

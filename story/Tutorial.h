@@ -77,6 +77,9 @@ public:
     static inline bool stopSpawnTimer = false;
     // A dropped crystal still waits to be picked up before the day can be won.
     static inline bool waitForCrystal = false;
+    // The award's wait: how long after the day's end it looks for the crystal, and how often.
+    static constexpr float kCrystalLookDelay = 2;
+    static constexpr int kCrystalLookFrames = 4;
 
     // ---- scene values ----
     engine::Handle<engine::Animator> handCursor;  // the pointing hand's rig, on the hand's root

@@ -1,0 +1,75 @@
+#include "field/WizardAutoplay.h"
+
+#include <cmath>
+
+#include "battle/EnemySpawner.h"
+#include "enemies/Enemy_Wizard.h"
+#include "engine/Scene.h"
+#include "engine/Transform.h"
+#include "field/Defender.h"
+#include "field/FieldAutoplay.h"
+#include "field/GridController.h"
+#include "progression/CrystalObject.h"
+
+namespace kivalor {
+
+namespace {
+bool WizardInSight() {
+    EnemySpawner* spawner = EnemySpawner::instance.Get();
+    if (spawner == nullptr) return false;
+    for (const auto& h : spawner->enemiesOnScene) {
+        const Enemy* e = h.Get();
+        if (e != nullptr && !e->isDead && dynamic_cast<const Enemy_Wizard*>(e) != nullptr &&
+            e->transform().Position().x < WizardAutoplay::kSightX)
+            return true;
+    }
+    return false;
+}
+}  // namespace
+
+bool WizardAutoplay::PickUpCrystal() {
+    for (CrystalObject* crystal : engine::Scene::Current()->FindObjectsOfType<CrystalObject>()) {
+        // Once it has risen to its full size, where it will stay.
+        const engine::Transform* root = &crystal->transform().Root();
+        if (crystal->picked || root->LocalScale().x < 1) continue;
+        FieldAutoplay::Tap(crystal->transform().Position().XY(), "tap crystal");
+        return true;
+    }
+    return false;
+}
+
+int WizardAutoplay::Crowd(engine::Vec2 square) {
+    GridController* grid = GridController::instance.Get();
+    if (grid == nullptr) return 0;
+    int n = 0;
+    for (const auto& lane : grid->DefenderLane) {
+        for (const auto& h : lane) {
+            const Defender* d = h.Get();
+            if (d == nullptr) continue;
+            const engine::Vec3 at = d->transform().Position();
+            const float dx = std::fabs(at.x - square.x);
+            const float dy = std::fabs(at.y - square.y);
+            // Its neighbours, and the whole lane (one spike runs along it).
+            if ((dx < 1.5f && dy < 1.5f) || dy < 0.5f) ++n;
+        }
+    }
+    return n;
+}
+
+bool WizardAutoplay::Spread(int lane, int firstColumn, int lastColumn,
+                            const std::function<bool(engine::Vec2)>& squareFree, engine::Vec2& out) {
+    if (!WizardInSight()) return false;
+    int best = -1;
+    for (int x = firstColumn; x <= lastColumn; ++x) {
+        const engine::Vec2 square{static_cast<float>(x), static_cast<float>(lane)};
+        if (!squareFree(square)) continue;
+        const int crowd = Crowd(square);
+        if (best < 0 || crowd < best) {
+            best = crowd;
+            out = square;
+        }
+    }
+    return best >= 0;
+}
+
+}  // namespace kivalor
