@@ -220,13 +220,16 @@ TEST_F(TutorialTest, NoStartsTheDayOnceWhenItComesBeforeOrAfterTheOpening_YesPla
     }
 }
 
-TEST_F(TutorialTest, AnUnwrittenStageLeavesTheDayToItself_ACrystalDayIsStillWon) {
+TEST_F(TutorialTest, AnUnwrittenStageLeavesTheDayToItself_ACrystalDayWaitsForItsCrystal) {
     struct Case {
         int day;
         bool waitForCrystal;
+        bool won;
         std::vector<std::string> stages;
     };
-    const Case cases[] = {{12, false, {}}, {18, true, {"GetCrystal start", "GetCrystal end"}}};
+    // An award day without its wizard never gets the crystal its win waits for: the award looks
+    // for it and the day stays open.
+    const Case cases[] = {{12, false, true, {}}, {18, true, false, {"GetCrystal start"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.day);
         engine::Trace::ClearCaptured();
@@ -235,7 +238,7 @@ TEST_F(TutorialTest, AnUnwrittenStageLeavesTheDayToItself_ACrystalDayIsStillWon)
         engine.Step();
         EXPECT_FALSE(Tutorial::isOn);
         EXPECT_EQ(Tutorial::waitForCrystal, c.waitForCrystal);
-        ASSERT_TRUE(RunUntil([] { return Count("win") == 1; }, 20)) << "the day ends as any day";
+        EXPECT_EQ(RunUntil([] { return Count("win") == 1; }, 20), c.won);
         EXPECT_EQ(Stages(), c.stages);
     }
 }
