@@ -70,11 +70,11 @@ void BuildShield(GameObject& root, Enemy_Wizard::WizardType type, float health) 
     bubble.sprite = &engine::Sprites::Get("enemies/wizard/shield");
     bubble.looping = true;
     bubble.playOnAwake = true;
-    bubble.startColor = engine::Mathf::Lerp(WizardTemplates::Palette(type), Color::White(), 0.55f);
+    bubble.startColor = engine::Mathf::Lerp(WizardTemplates::Palette(type), Color::White(), 0.45f);
     bubble.startLifetime = {0.5f, 0.8f};
     bubble.startSpeed = {0.0f, 0.2f};
-    bubble.startSize = {0.5f, 0.9f};
-    bubble.rateOverTime = 40;
+    bubble.startSize = {0.7f, 1.2f};
+    bubble.rateOverTime = 90;
     bubble.shape.kind = engine::ParticleShape::Kind::Circle;
     bubble.shape.radius = 2.4f;
     bubble.colorOverLifetime = engine::Gradient::Between(Color(1, 1, 1, 0.8f), Color(1, 1, 1, 0));
