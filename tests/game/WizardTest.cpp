@@ -10,7 +10,10 @@
 #include "enemies/Enemy_Spell_Lightning.h"
 #include "enemies/Enemy_Wizard.h"
 #include "enemies/MagicShield.h"
+#include "engine/Physics.h"
 #include "field/Defender.h"
+#include "field/FieldLayers.h"
+#include "field/WizardAutoplay.h"
 
 namespace kivalor::testing {
 namespace {
@@ -265,6 +268,24 @@ TEST_F(WizardTest, AWizardLeavesNoMeatAndItsMarkersGoWithIt) {
     RunSeconds(1);
     for (auto& m : markers) EXPECT_EQ(m.Get(), nullptr);
     EXPECT_EQ(Meat().meatDrops.size(), drops);
+}
+
+TEST_F(WizardTest, TheBuiltInPlayerSpreadsItsDragonsOnlyWhileAWizardIsInSight) {
+    LoadField();
+    Dragon(2, 3);
+    Dragon(3, 3);
+    auto free = [](engine::Vec2 at) {
+        return engine::Physics::OverlapPoint(at, 1u << FieldLayers::kDefenderSquare) == nullptr;
+    };
+    engine::Vec2 square;
+    EXPECT_FALSE(WizardAutoplay::Spread(4, 2, 6, free, square)) << "no wizard: the usual choice";
+    Enemy_Wizard& w = Wizard(Type::Red, 10.8f, 1);
+    engine.Step();
+    EXPECT_FALSE(WizardAutoplay::Spread(4, 2, 6, free, square)) << "not in sight yet";
+    w.transform().SetPosition({9, 1, 0});
+    ASSERT_TRUE(WizardAutoplay::Spread(4, 2, 6, free, square));
+    EXPECT_EQ(square, (engine::Vec2{5, 4})) << "the first square of lane 4 with no dragon round it";
+    EXPECT_EQ(WizardAutoplay::Crowd({2, 4}), 2);
 }
 
 }  // namespace
