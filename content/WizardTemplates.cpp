@@ -257,8 +257,9 @@ engine::Prefab WizardTemplates::LightningSpell(const WizardNumbers& numbers) {
 
 engine::Prefab WizardTemplates::TeleportSparks(Type type, bool vanishing) {
     return engine::Prefab(vanishing ? "teleport_on" : "teleport_off", [type, vanishing](GameObject& root) {
-        auto& fx = FieldParts::Burst(root, "Sparks", {0, 0.2f, 0}, engine::Mathf::Lerp(Palette(type), Color::White(), 0.4f),
-                                     vanishing ? 36 : 24, vanishing ? 1.6f : 0.9f, 0.8f);
+        auto& fx =
+            FieldParts::Burst(root, "Sparks", {0, 0.2f, 0}, engine::Mathf::Lerp(Palette(type), Color::White(), 0.4f),
+                              vanishing ? 36 : 24, vanishing ? 1.6f : 0.9f, 0.8f);
         fx.playOnAwake = true;
         fx.shape.radius = 0.35f;
         fx.gravityModifier = vanishing ? -0.05f : 0.05f;

@@ -26,8 +26,8 @@ engine::Sequence Enemy_Spell_Fire::Shoot() {
         engine::GameObject* aim = target.Get();
         if (ball == nullptr || aim == nullptr) break;
         const engine::Vec2 goal = aim->transform().Position().XY();
-        const engine::Vec2 at = engine::Mathf::MoveTowards(ball->transform().Position().XY(), goal,
-                                                           speed * engine::Time::DeltaTime());
+        const engine::Vec2 at =
+            engine::Mathf::MoveTowards(ball->transform().Position().XY(), goal, speed * engine::Time::DeltaTime());
         ball->transform().SetPosition({at, 0});
         if (at.x <= goal.x && at.y <= goal.y) break;
         co_await engine::NextFrame();

@@ -18,7 +18,8 @@ void Enemy_Spell_Lightning::OnFirstFrame() {
         engine::GameObject& root = c->transform().Root().gameObject();
         HealthControl* health = root.GetComponent<HealthControl>();
         if (health == nullptr) continue;
-        engine::Trace::Event("spell_hit", {{"type", "lightning"}, {"target", CombatantIds::Of(root)}, {"damage", damage}});
+        engine::Trace::Event("spell_hit",
+                             {{"type", "lightning"}, {"target", CombatantIds::Of(root)}, {"damage", damage}});
         health->TakeDamage(damage);
     }
     gameObject().GetScene().Destroy(gameObject(), kLinger);

@@ -123,7 +123,8 @@ void Enemy_Wizard::ChooseSpellLocation_Blue() {
 
 void Enemy_Wizard::ChooseSpellLocation_Green() {
     // Markers a teleport took away leave no strike behind.
-    std::erase_if(greenSpellTarget, [](const engine::Handle<engine::GameObject>& h) { return h.Get() == nullptr || h->IsDestroyed(); });
+    std::erase_if(greenSpellTarget,
+                  [](const engine::Handle<engine::GameObject>& h) { return h.Get() == nullptr || h->IsDestroyed(); });
     std::vector<Vec3> positions;
     if (GridController* grid = GridController::instance.Get()) {
         for (const auto& lane : grid->DefenderLane) {
@@ -338,7 +339,8 @@ void Enemy_Wizard::ClearCasting() {
 }
 
 void Enemy_Wizard::PlayRandomShout() {
-    if (SoundBoard* board = SoundBoard::instance.Get(); board != nullptr && shout) board->PlayVoice(shout, 0, {0, 0}, 1);
+    if (SoundBoard* board = SoundBoard::instance.Get(); board != nullptr && shout)
+        board->PlayVoice(shout, 0, {0, 0}, 1);
 }
 
 void Enemy_Wizard::PlayRandomDeath() {
@@ -374,7 +376,8 @@ void Enemy_Wizard::PlayEffect(const engine::Prefab& effect, Vec3 at) {
 }
 
 void Enemy_Wizard::ReportSpell(Vec3 at) const {
-    engine::Trace::Event("spell", {{"id", CombatantIds::Of(gameObject())}, {"type", TypeName()}, {"x", at.x}, {"y", at.y}});
+    engine::Trace::Event("spell",
+                         {{"id", CombatantIds::Of(gameObject())}, {"type", TypeName()}, {"x", at.x}, {"y", at.y}});
 }
 
 const char* Enemy_Wizard::TypeName() const {

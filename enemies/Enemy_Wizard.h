@@ -25,8 +25,8 @@ public:
     enum class WizardType { Red = 0, Blue = 1, Green = 2 };
 
     static constexpr float kDefaultCooldown = 3.4f;
-    static constexpr int kStrikes = 3;               // the green wizard's strike points
-    static constexpr float kVanishRate = 5;          // the width goes in a fifth of a second
+    static constexpr int kStrikes = 3;       // the green wizard's strike points
+    static constexpr float kVanishRate = 5;  // the width goes in a fifth of a second
     static constexpr float kAwaySeconds = 3;
     static constexpr float kReappearX = 9;
     static constexpr float kIceLifetime = 4;

@@ -1,7 +1,5 @@
 #include "story/Tutorial.h"
 
-#include "progression/CrystalObject.h"
-
 #include "audio/SoundBoard.h"
 #include "battle/GameStatus.h"
 #include "battle/NightTransition.h"

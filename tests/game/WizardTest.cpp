@@ -97,7 +97,8 @@ TEST_F(WizardTest, TheGreenWizardStrikesEachDragonOnceAndMakesUpThreeStrikesOnRa
         SCOPED_TRACE(dragons);
         LoadField();
         std::vector<Vec3> at;
-        for (int i = 0; i < dragons; ++i) at.push_back(Dragon(static_cast<float>(2 + i), 1 + i % 5).transform().Position());
+        for (int i = 0; i < dragons; ++i)
+            at.push_back(Dragon(static_cast<float>(2 + i), 1 + i % 5).transform().Position());
         Enemy_Wizard& w = Wizard(Type::Green, 9, 3);
         engine.Step();
         w.ChooseSpellLocation_Green();
