@@ -15,6 +15,7 @@
 #include "dragons/ProjectileControl.h"
 #include "dragons/StandInDragon.h"
 #include "engine/Animator.h"
+#include "engine/AudioClips.h"
 #include "engine/BoxCollider.h"
 #include "engine/CircleCollider.h"
 #include "engine/Scene.h"
@@ -95,6 +96,7 @@ void FinishDragon(Defender& dragon, const DragonParts& parts, int kind) {
     dragon.occupiedSquareMarker = parts.square;
     dragon.moveSpeed = DefenderTuning::Current().Of(kind).moveSpeed;
     dragon.material = engine::Material("Dragon");
+    dragon.freezeSound = engine::AudioClips::Get("dragonFreeze");
 }
 
 engine::GameObject& Tagged(engine::SpriteRenderer& r) {

@@ -296,6 +296,8 @@ engine::Sequence Defender::Freeze() {
     isFrozen = true;
     isDead = true;
     engine::Trace::Event("freeze", {{"id", CombatantIds::Of(gameObject())}});
+    if (SoundBoard* board = SoundBoard::instance.Get(); board != nullptr && freezeSound)
+        board->PlaySFX(freezeSound, 0, 1);
     if (engine::Animator* a = animator.Get()) a->speed = 0;
     SetMaterialFloat(engine::Material::kFrozen, 1);
     if (engine::ParticleSystem* p = freezeParticles.Get()) p->Play();

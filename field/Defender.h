@@ -51,6 +51,8 @@ public:
     engine::Handle<engine::GameObject> occupiedSquareMarker;
     float moveSpeed = 2;
     std::string runTrigger = DefenderRig::kRun;
+    // The crackle of ice closing round it when an ice spell freezes it.
+    engine::AudioClipRef freezeSound;
 
     // ---- state ----
     engine::Handle<engine::GameObject> destinationRedMarker;

@@ -223,6 +223,11 @@ TEST_F(WizardTest, TheIceSpikeHurtsAndFreezesTheDragonsOfItsLaneOnlyAndStopsAtTh
     EXPECT_FLOAT_EQ(HealthOf(other), full) << "another lane";
     EXPECT_FALSE(other.isFrozen);
     EXPECT_EQ(Events("freeze").size(), 2u);
+    const auto sounds = Events("sfx");
+    EXPECT_EQ(std::count_if(sounds.begin(), sounds.end(),
+                            [](const std::string& e) { return e.find("dragonFreeze") != std::string::npos; }),
+              2)
+        << "each freeze crackles";
     auto& spell = *ice.GetComponent<Enemy_Spell_Ice>();
     EXPECT_TRUE(spell.stop);
     EXPECT_LE(spell.spike->transform().Position().x, Enemy_Spell_Ice::kStopX);
