@@ -10,7 +10,9 @@
 #include "content/FieldParts.h"
 #include "content/MascotParts.h"
 #include "content/PlantParts.h"
+#include "content/RogueTemplates.h"
 #include "enemies/ArcherRig.h"
+#include "enemies/RogueRig.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -24,7 +26,9 @@ namespace kivalor {
 namespace {
 using engine::GameObject;
 
-enum class Figure { Plant, Ruby, Emerald, Crystal, Tornado, FootSoldier, Archer, Mascot, DragonShadow, HumanShadow };
+enum class Figure {
+    Plant, Ruby, Emerald, Crystal, Tornado, FootSoldier, Archer, Rogue, Mascot, DragonShadow, HumanShadow
+};
 
 struct Look {
     const char* id;
@@ -47,7 +51,7 @@ constexpr Look kLooks[Notebook::kEntries] = {
     {"knight", Figure::FootSoldier, FootSoldierRig::kRigs[2], 0.4f},
     {"champion", Figure::FootSoldier, FootSoldierRig::kRigs[3], 0.4f},
     {"archer", Figure::Archer, ArcherRig::kRig, 0.4f},
-    {"rogue", Figure::HumanShadow, nullptr, 0},
+    {"rogue", Figure::Rogue, RogueRig::kRig, 0.4f},
     {"bard", Figure::HumanShadow, nullptr, 0},
     {"chemist", Figure::HumanShadow, nullptr, 0},
     {"redWizard", Figure::HumanShadow, nullptr, 0},
@@ -112,6 +116,10 @@ GameObject& NotebookModels::Build(GameObject& parent, int entry, bool animated) 
         case Figure::Archer:
             model.transform().SetLocalScale({-1, 1, 1});
             ArcherTemplates::BuildFigure(model);
+            break;
+        case Figure::Rogue:
+            model.transform().SetLocalScale({-1, 1, 1});
+            RogueTemplates::BuildFigure(model);
             break;
         case Figure::Mascot: {
             model.transform().SetLocalScale({-1, 1, 1});

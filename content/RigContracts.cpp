@@ -3,6 +3,7 @@
 #include "battle/BattleRigs.h"
 #include "combat/FootSoldierRig.h"
 #include "enemies/ArcherRig.h"
+#include "enemies/RogueRig.h"
 #include "engine/Animators.h"
 #include "engine/DataFiles.h"
 #include "field/BarRigs.h"
@@ -57,6 +58,17 @@ RigContract Archer() {
     c.triggers.push_back(ArcherRig::kBowCharge);
     c.triggers.push_back(ArcherRig::kBowRelease);
     c.events = {R::kAttackDamage, R::kPlayAttackSound, ArcherRig::kShootArrow};
+    return c;
+}
+
+// The rogue plays a foot soldier's rig with its sneak and its reveal besides.
+RigContract Rogue() {
+    using R = FootSoldierRig;
+    RigContract c = FootSoldier(RogueRig::kRig);
+    c.states.push_back(RogueRig::kStealthState);
+    c.bools.push_back(RogueRig::kWalk);
+    c.bools.push_back(RogueRig::kFound);
+    c.events = {R::kAttackDamage, R::kPlayAttackSound, RogueRig::kEndStealth};
     return c;
 }
 
@@ -164,6 +176,7 @@ std::vector<RigContract> RigContracts::All() {
     std::vector<RigContract> all;
     for (const char* rig : FootSoldierRig::kRigs) all.push_back(FootSoldier(rig));
     all.push_back(Archer());
+    all.push_back(Rogue());
     all.push_back({.rig = ShockWaveRig::kRig});
     all.push_back(Ruby());
     all.push_back(Emerald());

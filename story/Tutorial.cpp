@@ -112,7 +112,7 @@ Tutorial::Dispatch Tutorial::Decide(int day, int tutorialDone) {
 }
 
 bool Tutorial::IsBuilt(Stage stage) {
-    return stage == Stage::Level1 || stage == Stage::Level4 || stage == Stage::GetCrystal;
+    return stage == Stage::Level1 || stage == Stage::Level4 || stage == Stage::RogueIntro || stage == Stage::GetCrystal;
 }
 
 void Tutorial::OnCreate() {
@@ -187,6 +187,7 @@ Sequence Tutorial::RunStage(Stage stage) {
     TraceStage(StageName(stage), "start");
     if (stage == Stage::Level1) co_await Level1_Tutorial();
     if (stage == Stage::Level4) co_await Level4_Tutorial();
+    if (stage == Stage::RogueIntro) co_await RogueIntro();
     stageRunning = false;
     TraceStage(StageName(stage), "end");
 }
