@@ -66,6 +66,7 @@ void BuildArmyScene(engine::Scene& s) {
     March(s, "paladin", {4.9f, 4, -1});
     March(s, "soldier", {11, 5, -1});
     March(s, "archer", {7, 5, -1});
+    March(s, "rogue", {6.2f, 1, -1});
 }
 
 void RegisterArmyScene(int buildIndex) {
