@@ -255,27 +255,28 @@ Sequence Tutorial::LerpHandCursor(engine::Vec2 finalPos) {
     const engine::Vec2 start = handPosition;
     engine::Trace::Event(
         "hand", {{"x", start.x}, {"y", start.y}, {"shown", HandShown()}, {"toX", finalPos.x}, {"toY", finalPos.y}});
-    auto place = [this](engine::Vec2 at) {
-        handPosition = at;
-        if (engine::Animator* hand = handCursor.Get()) hand->transform().SetPosition({at.x, at.y, 0});
-    };
     for (;;) {
         if (!HandShown() || !handCursorLerp) {
             handCursorLerp = false;
             FireTrigger(handCursor, HandCursorRig::kBounce);
             co_return;
         }
-        place(start);
+        PlaceHand(start);
         FireTrigger(handCursor, HandCursorRig::kPress);
         co_await WaitSeconds{0.6f};
         for (float t = 0; HandShown() && t < 1;) {
             t += engine::Time::DeltaTime();
-            place(engine::Mathf::Lerp(start, finalPos, t));
+            PlaceHand(engine::Mathf::Lerp(start, finalPos, t));
             co_await NextFrame();
         }
         FireTrigger(handCursor, HandCursorRig::kRelease);
         if (handCursorLerp) co_await WaitSeconds{0.6f};
     }
+}
+
+void Tutorial::PlaceHand(engine::Vec2 at) {
+    handPosition = at;
+    if (engine::Animator* hand = handCursor.Get()) hand->transform().SetPosition({at.x, at.y, 0});
 }
 
 void Tutorial::BringInCancelButton() const {

@@ -146,6 +146,8 @@ private:
     engine::Sequence PointAtMeatUntilPicked(MeatDrop& drop);
     void FireTrigger(const engine::Handle<engine::Animator>& animator, const char* trigger) const;
     void BringInCancelButton() const;
+    // Moves the shown hand along (a demonstration, a moving target) without a trace event a frame.
+    void PlaceHand(engine::Vec2 at);
     void Show(const engine::Handle<engine::GameObject>& object, bool shown) const;
     static Defender* FirstDefender();
     static MeatDrop* FirstMeatDrop();

@@ -113,7 +113,12 @@ Sequence Tutorial::RogueIntro() {
         co_await Say(4, rogueIntroDialogue);
         // The hand follows it until the player finds it.
         while (!FoundOrGone(rogue.Get())) {
-            ShowHandCursor(true, rogue->transform().Position().XY() + kHandOffset);
+            const Vec2 at = rogue->transform().Position().XY() + kHandOffset;
+            if (HandShown()) {
+                PlaceHand(at);
+            } else {
+                ShowHandCursor(true, at);
+            }
             co_await NextFrame();
         }
         ShowHandCursor(false, handPosition);
