@@ -1,6 +1,5 @@
 #include "enemies/Enemy_Rogue.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "audio/SoundBoard.h"
@@ -16,7 +15,6 @@
 #include "engine/Time.h"
 #include "engine/Trace.h"
 #include "engine/Transform.h"
-#include "field/FieldGeometry.h"
 #include "progression/GameSettings.h"
 #include "progression/Notebook.h"
 #include "story/DialogueSystem.h"
@@ -84,11 +82,7 @@ void Enemy_Rogue::StartInvisible() {
     currentMoveSpeed = kHiddenSpeed;
     if (engine::GameObject* bar = myLifeBar.Get()) bar->SetActive(false);
     // Off its lane's list, still counted alive: no dragon looking down the lane sees it.
-    if (EnemySpawner* spawner = EnemySpawner::instance.Get(); spawner != nullptr && FieldGeometry::IsLane(myLane)) {
-        auto& lane = spawner->enemiesOnLane[static_cast<std::size_t>(myLane)];
-        lane.erase(std::remove_if(lane.begin(), lane.end(), [this](const engine::Handle<Enemy>& h) { return h == this; }),
-                   lane.end());
-    }
+    if (EnemySpawner* spawner = EnemySpawner::instance.Get()) spawner->RemoveEnemyOnLane(*this, myLane, false);
     bodyParts.clear();
     const engine::GameObject* glow = shimmer.Get();
     for (engine::SpriteRenderer* r : gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
