@@ -5,8 +5,11 @@
 #include "FieldFixture.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "battle/NightTransition.h"
+#include "dragons/Defender_Crystal.h"
+#include "dragons/Defender_Tornado.h"
 #include "enemies/Enemy_Rogue.h"
 #include "enemies/RogueRig.h"
 #include "engine/Animator.h"
@@ -71,6 +74,28 @@ TEST_F(RogueTest, ByNightItSneaksFaintAndSlowOutOfItsLanesList_ByDayItComesAsAny
         RunSeconds(1);
         EXPECT_NEAR(x - r.transform().Position().x, night ? Enemy_Rogue::kHiddenSpeed : r.baseMoveSpeed, 0.02f);
         EXPECT_EQ(Events("rogue_hidden").size(), night ? 1u : 0u);
+    }
+}
+
+TEST_F(RogueTest, NoDragonOfItsLaneNoticesAHiddenRogue_FoundItDoes) {
+    struct Case {
+        int kind;
+        std::function<bool(Defender&)> noticed;
+    };
+    const Case cases[] = {
+        {Egg::Crystal, [](Defender& d) { return static_cast<Defender_Crystal&>(d).harden; }},
+        {Egg::Tornado, [](Defender& d) { return static_cast<Defender_Tornado&>(d).windIsOn; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        LoadField(true);
+        Defender& dragon = Hatch(c.kind, Vec3{3, 2, -1});
+        Enemy_Rogue& r = Rogue(6, 2);
+        RunSeconds(1);
+        EXPECT_FALSE(c.noticed(dragon)) << "hidden";
+        r.RevealRogue(false, Found::Tap);
+        RunSeconds(0.5);
+        EXPECT_TRUE(c.noticed(dragon)) << "found";
     }
 }
 
