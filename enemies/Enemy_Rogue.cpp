@@ -243,7 +243,8 @@ void Enemy_Rogue::OnAnimationEvent(std::string_view eventName) {
 }
 
 void Enemy_Rogue::PlayAttackSound() {
-    if (SoundBoard* board = SoundBoard::instance.Get(); board != nullptr && knifeSound) board->PlaySFX(knifeSound, 0, 1);
+    if (SoundBoard* board = SoundBoard::instance.Get(); board != nullptr && knifeSound)
+        board->PlaySFX(knifeSound, 0, 1);
 }
 
 // ---- leaving ----

@@ -35,9 +35,9 @@ public:
     static const char* FoundName(Found how);
 
     // ---- designer values ----
-    engine::AudioClipRef knifeSound;   // the stab
-    engine::AudioClipRef revealSound;  // the puff of its cover blown
-    engine::Handle<engine::GameObject> shimmer;          // the faint outline shown while hidden
+    engine::AudioClipRef knifeSound;                    // the stab
+    engine::AudioClipRef revealSound;                   // the puff of its cover blown
+    engine::Handle<engine::GameObject> shimmer;         // the faint outline shown while hidden
     engine::Handle<engine::ParticleSystem> revealPuff;  // the burst when it is found
 
     // ---- state ----

@@ -76,10 +76,9 @@ Sequence Tutorial::RogueIntro() {
     made.SetName(roguePrefab.name + " lesson");
     engine::Handle<Enemy_Rogue> rogue = made.GetComponent<Enemy_Rogue>();
     if (Enemy_Rogue* r = rogue.Get()) r->templateId = roguePrefab.name;
-    engine::Trace::Event("spawn", {{"template", roguePrefab.name},
-                                   {"name", made.Name()},
-                                   {"lane", kRogueLane},
-                                   {"id", CombatantIds::Of(made)}});
+    engine::Trace::Event(
+        "spawn",
+        {{"template", roguePrefab.name}, {"name", made.Name()}, {"lane", kRogueLane}, {"id", CombatantIds::Of(made)}});
     TraceStep("rogue");
     SetLookPlayer(false);
     co_await WaitSeconds{1};

@@ -52,7 +52,8 @@ protected:
         return std::find(lane.begin(), lane.end(), &r) != lane.end();
     }
     static float BodyAlpha(const Enemy_Rogue& r) {
-        const engine::SpriteRenderer* torso = r.transform().Find("Body/Torso")->gameObject().GetComponent<engine::SpriteRenderer>();
+        const engine::SpriteRenderer* torso =
+            r.transform().Find("Body/Torso")->gameObject().GetComponent<engine::SpriteRenderer>();
         return torso->material.GetColor(engine::Material::kColor).a;
     }
     static bool ShimmerShown(const Enemy_Rogue& r) { return r.shimmer && r.shimmer->ActiveSelf(); }
@@ -120,7 +121,7 @@ TEST_F(RogueTest, EachWayOfFindingItShowsItAndPutsItBackWhereItBelongs) {
         bool listed;    // back on its lane's list
     };
     const Case cases[] = {
-        {Found::Tap, true, true},     {Found::Damage, true, true},    {Found::Effect, true, true},
+        {Found::Tap, true, true},   {Found::Damage, true, true},    {Found::Effect, true, true},
         {Found::Stab, false, true}, {Found::Crossed, false, false},
     };
     for (const Case& c : cases) {
