@@ -105,7 +105,7 @@ void Enemy_Rogue::SetBodyAlpha(float alpha) {
     }
 }
 
-void Enemy_Rogue::ShowShimmer(bool shown) {
+void Enemy_Rogue::ShowShimmer(bool shown) {  // NOLINT(readability-make-member-function-const): its own outline
     if (engine::GameObject* glow = shimmer.Get()) glow->SetActive(shown);
 }
 
