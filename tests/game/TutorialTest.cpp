@@ -402,6 +402,7 @@ TEST_F(TutorialTest, Day12sLessonBringsOneRogueInByNightAndWaitsForThePlayerToFi
         EXPECT_EQ(Events("rogue_reveal").size(), 1u);
         EXPECT_EQ(Events("rogue_reveal").front().Field("how"), "tap");
         EXPECT_EQ(GameSettings::TutorialDone(), 12);
+        EXPECT_GE(GameSettings::NotebookIndex(), 10) << "the rogue's page is open";
         EXPECT_FALSE(Tutorial::isOn);
         EXPECT_TRUE(NightTransition::instance->isNight) << "the whole day is a night";
         EXPECT_TRUE(RunUntil([] { return Count("spawn") == 2; }, 20)) << "then the night's waves come";
