@@ -14,6 +14,7 @@
 #include "dragons/Defender_Emerald.h"
 #include "dragons/Defender_Tornado.h"
 #include "dragons/EmeraldLavaBall.h"
+#include "enemies/Enemy_Rogue.h"
 #include "engine/Transform.h"
 #include "field/Defender.h"
 #include "field/DefenderButton.h"
@@ -43,16 +44,18 @@ std::string AllEnemies(const engine::Scene& scene) {
         const engine::GameObject& o = e->gameObject();
         engine::Vec3 p = o.transform().Position();
         int id = CombatantIds::Of(o);
-        items.emplace_back(id, JsonObject()
-                                   .Int("id", id)
-                                   .Text("name", o.Name())
-                                   .Text("template", e->templateId)
-                                   .Int("lane", e->myLane)
-                                   .Num("x", p.x)
-                                   .Num("y", p.y)
-                                   .Num("health", FieldState::HealthOf(o))
-                                   .Text("state", EnemyState(*e))
-                                   .Close());
+        JsonObject entry;
+        entry.Int("id", id)
+            .Text("name", o.Name())
+            .Text("template", e->templateId)
+            .Int("lane", e->myLane)
+            .Num("x", p.x)
+            .Num("y", p.y)
+            .Num("health", FieldState::HealthOf(o))
+            .Text("state", EnemyState(*e));
+        // A rogue sneaking by night is on no lane's list: only here, and whether it has been found.
+        if (const auto* rogue = dynamic_cast<const Enemy_Rogue*>(e)) entry.Bool("revealed", !rogue->isHidden);
+        items.emplace_back(id, entry.Close());
     }
     std::sort(items.begin(), items.end());
     std::vector<std::string> out;

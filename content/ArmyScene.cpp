@@ -69,6 +69,7 @@ void BuildArmyScene(engine::Scene& s) {
     March(s, "wizard_red", {10, 2, -1});
     March(s, "wizard_blue", {6, 1, -1});
     March(s, "wizard_green", {8, 3, -1});
+    March(s, "rogue", {6.2f, 1, -1});
 }
 
 void RegisterArmyScene(int buildIndex) {

@@ -3,6 +3,7 @@
 #include <toml++/toml.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/DataTable.h"
@@ -10,6 +11,7 @@
 #include "content/ArcherTemplates.h"
 #include "content/EnemyTemplates.h"
 #include "content/WizardTemplates.h"
+#include "content/RogueTemplates.h"
 
 namespace kivalor {
 
@@ -89,31 +91,55 @@ std::vector<std::string> EnemyData::Parse(std::string_view text, const std::stri
     return errors;
 }
 
-std::vector<std::string> EnemyData::ParseArcher(std::string_view text, const std::string& src) {
+namespace {
+// A file of one kind's single table ([id]): `read` takes its keys and registers the kind when the
+// whole file is sound.
+std::vector<std::string> ParseSingle(std::string_view text, const std::string& src, const char* id,
+                                     const std::function<void(engine::DataTable&, bool sound)>& read) {
     std::vector<std::string> errors;
     std::optional<toml::table> parsed = engine::DataTable::Parse(text, src, errors);
     if (!parsed) return errors;
     const toml::table& root = *parsed;
     for (auto&& [key, node] : root) {
-        if (key.str() != ArcherTemplates::kId || !node.is_table())
+        if (key.str() != id || !node.is_table())
             errors.push_back(src + ":" + Line(node.source()) + ": '" + std::string(key.str()) +
-                             "' is not a table of this file (only [archer])");
+                             "' is not a table of this file (only [" + id + "])");
     }
-    const toml::table* table = root[ArcherTemplates::kId].as_table();
+    const toml::table* table = root[id].as_table();
     if (table == nullptr) {
-        if (!root.contains(ArcherTemplates::kId)) errors.push_back(src + ":1: the table [archer] is missing");
+        if (!root.contains(id)) errors.push_back(src + ":1: the table [" + std::string(id) + "] is missing");
         return errors;
     }
     engine::DataTable keys(*table, src, errors);
-    ArcherNumbers n;
-    keys.Number("health", n.health, 1, 100000, true);
-    keys.Number("speed", n.speed, 0.01, 5, true);
-    keys.Number("attack_interval", n.attackInterval, 0.1, 60, true);
-    keys.Number("attack_damage", n.attackDamage, 0, 100000, true);
-    keys.Number("arrow_damage", n.arrowDamage, 0, 100000, true);
-    keys.RejectUnknown("the archer");
-    if (!keys.Failed() && errors.empty()) ArcherTemplates::Register(n);
+    const bool soundSoFar = errors.empty();
+    read(keys, soundSoFar);
     return errors;
+}
+}  // namespace
+
+std::vector<std::string> EnemyData::ParseArcher(std::string_view text, const std::string& src) {
+    return ParseSingle(text, src, ArcherTemplates::kId, [](engine::DataTable& keys, bool sound) {
+        ArcherNumbers n;
+        keys.Number("health", n.health, 1, 100000, true);
+        keys.Number("speed", n.speed, 0.01, 5, true);
+        keys.Number("attack_interval", n.attackInterval, 0.1, 60, true);
+        keys.Number("attack_damage", n.attackDamage, 0, 100000, true);
+        keys.Number("arrow_damage", n.arrowDamage, 0, 100000, true);
+        keys.RejectUnknown("the archer");
+        if (!keys.Failed() && sound) ArcherTemplates::Register(n);
+    });
+}
+
+std::vector<std::string> EnemyData::ParseRogue(std::string_view text, const std::string& src) {
+    return ParseSingle(text, src, RogueTemplates::kId, [](engine::DataTable& keys, bool sound) {
+        RogueNumbers n;
+        keys.Number("health", n.health, 1, 100000, true);
+        keys.Number("speed", n.speed, 0.01, 5, true);
+        keys.Number("attack_interval", n.attackInterval, 0.1, 60, true);
+        keys.Number("attack_damage", n.attackDamage, 0, 100000, true);
+        keys.RejectUnknown("the rogue");
+        if (!keys.Failed() && sound) RogueTemplates::Register(n);
+    });
 }
 
 std::vector<std::string> EnemyData::ParseWizard(std::string_view text, const std::string& src) {
@@ -166,5 +192,6 @@ std::vector<std::string> EnemyData::LoadArcherFile(const std::string& path) {
 std::vector<std::string> EnemyData::LoadWizardFile(const std::string& path) {
     return Load(path, &EnemyData::ParseWizard);
 }
+std::vector<std::string> EnemyData::LoadRogueFile(const std::string& path) { return Load(path, &EnemyData::ParseRogue); }
 
 }  // namespace kivalor

@@ -11,8 +11,10 @@
 #include "content/FieldParts.h"
 #include "content/MascotParts.h"
 #include "content/PlantParts.h"
+#include "content/RogueTemplates.h"
 #include "enemies/ArcherRig.h"
 #include "enemies/WizardRig.h"
+#include "enemies/RogueRig.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -27,8 +29,8 @@ namespace {
 using engine::GameObject;
 
 enum class Figure {
-    Plant, Ruby, Emerald, Crystal, Tornado, FootSoldier, Archer, RedWizard, BlueWizard, GreenWizard, Mascot,
-    DragonShadow, HumanShadow
+    Plant, Ruby, Emerald, Crystal, Tornado, FootSoldier, Archer, RedWizard, BlueWizard, GreenWizard, Rogue,
+    Mascot, DragonShadow, HumanShadow
 };
 
 struct Look {
@@ -52,7 +54,7 @@ constexpr Look kLooks[Notebook::kEntries] = {
     {"knight", Figure::FootSoldier, FootSoldierRig::kRigs[2], 0.4f},
     {"champion", Figure::FootSoldier, FootSoldierRig::kRigs[3], 0.4f},
     {"archer", Figure::Archer, ArcherRig::kRig, 0.4f},
-    {"rogue", Figure::HumanShadow, nullptr, 0},
+    {"rogue", Figure::Rogue, RogueRig::kRig, 0.4f},
     {"bard", Figure::HumanShadow, nullptr, 0},
     {"chemist", Figure::HumanShadow, nullptr, 0},
     {"redWizard", Figure::RedWizard, WizardRig::kRig, 0.4f},
@@ -126,6 +128,10 @@ GameObject& NotebookModels::Build(GameObject& parent, int entry, bool animated) 
             WizardTemplates::BuildFigure(model, static_cast<Enemy_Wizard::WizardType>(colour));
             break;
         }
+        case Figure::Rogue:
+            model.transform().SetLocalScale({-1, 1, 1});
+            RogueTemplates::BuildFigure(model);
+            break;
         case Figure::Mascot: {
             model.transform().SetLocalScale({-1, 1, 1});
             const MascotParts::Built parts = MascotParts::Build(model);

@@ -4,6 +4,7 @@
 #include "combat/FootSoldierRig.h"
 #include "enemies/ArcherRig.h"
 #include "enemies/WizardRig.h"
+#include "enemies/RogueRig.h"
 #include "engine/Animators.h"
 #include "engine/DataFiles.h"
 #include "field/BarRigs.h"
@@ -74,6 +75,17 @@ RigContract Wizard() {
     c.events = {WizardRig::kCastSpell};
     c.answered = {R::kAttackDamage};
     return OnNotebookPage(c);
+}
+
+// The rogue plays a foot soldier's rig with its sneak and its reveal besides.
+RigContract Rogue() {
+    using R = FootSoldierRig;
+    RigContract c = FootSoldier(RogueRig::kRig);
+    c.states.push_back(RogueRig::kStealthState);
+    c.bools.push_back(RogueRig::kWalk);
+    c.bools.push_back(RogueRig::kFound);
+    c.events = {R::kAttackDamage, R::kPlayAttackSound, RogueRig::kEndStealth};
+    return c;
 }
 
 RigContract Dragon(const char* rig) {
@@ -181,6 +193,7 @@ std::vector<RigContract> RigContracts::All() {
     for (const char* rig : FootSoldierRig::kRigs) all.push_back(FootSoldier(rig));
     all.push_back(Archer());
     all.push_back(Wizard());
+    all.push_back(Rogue());
     all.push_back({.rig = ShockWaveRig::kRig});
     all.push_back(Ruby());
     all.push_back(Emerald());

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/GameStatus.h"
+#include "battle/Templates.h"
 #include "content/FieldParts.h"
 #include "content/UiKit.h"
 #include "engine/Animator.h"
@@ -34,6 +35,9 @@ constexpr int kRepeatOrder = 450;                // over the opening's veil and 
 constexpr engine::Vec3 kLessonSquares{3, 3, 0};  // row 3, columns 1 to 5
 constexpr int kLessonDialogues = 10;  // the first day's
 constexpr int kDay4Dialogues = 3;
+constexpr int kRogueDay = 12;
+constexpr int kRogueDialogues = 6;
+constexpr const char* kRogueTemplate = "rogue";
 
 void BuildHand(engine::Scene& s, Tutorial& tutorial) {
     GameObject& root = s.CreateObject("Hand Cursor");
@@ -90,6 +94,11 @@ Tutorial& TutorialPiece::Build(engine::Scene& s, int day) {
     for (int i = 0; i < lessonDialogues; ++i)
         tutorial.dialogue.push_back(
             DialogueLibrary::Get("lesson.day" + std::to_string(day) + "_" + std::to_string(i)));
+    if (day == kRogueDay) {
+        for (int i = 0; i < kRogueDialogues; ++i)
+            tutorial.rogueIntroDialogue.push_back(DialogueLibrary::Get("lesson.day12_" + std::to_string(i)));
+        if (const TemplateInfo* rogue = Templates::Find(kRogueTemplate)) tutorial.roguePrefab = rogue->prefab;
+    }
     return tutorial;
 }
 

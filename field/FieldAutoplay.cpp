@@ -30,6 +30,7 @@
 #include "field/MeatDrop.h"
 #include "field/MeatPlant.h"
 #include "field/PointManager.h"
+#include "field/RogueSpotter.h"
 #include "field/StoneEgg.h"
 #include "field/TornadoAutoplay.h"
 #include "field/WizardAutoplay.h"
@@ -293,6 +294,7 @@ bool FieldAutoplay::Decide() {
             }
         }
     }
+    if (RogueSpotter::TapHidden()) return true;
     for (MeatPlant* plant : engine::Scene::Current()->FindObjectsOfType<MeatPlant>()) {
         if (plant->hasMeat && !plant->isDead) {
             Tap(plant->transform().Position().XY(), "pick plant");

@@ -9,6 +9,7 @@
 #include "engine/Camera.h"
 #include "engine/ui/Image.h"
 #include "field/FieldAutoplay.h"
+#include "field/RogueSpotter.h"
 #include "progression/Notebook.h"
 #include "story/DialogueSystem.h"
 #include "story/RepeatWindow.h"
@@ -117,6 +118,8 @@ bool LessonAutoplay::Guide() {
         }
         return true;
     }
+    // A rogue's shimmer in sight: tapped, whether the hand points at it yet or not.
+    if (RogueSpotter::TapHidden()) return true;
     if (tutorial->HandShown()) {
         FollowHand(tutorial->HandPosition());
         return true;

@@ -2,8 +2,9 @@
 // What `--autoplay` does while a scripted stage has the day: it follows the lesson as a player
 // would, through the pointer only. It waits while the mascot talks (the dialogue step presses
 // continue), taps the highlighted squares when they glow, taps whatever the pointing hand bounces
-// on, and, when the hand shows a drag, watches one pass of it and drags the same way. Offered a
-// stage again, it says no: a player who has seen the lesson wants the day.
+// on (or a rogue's shimmer, once in sight), and, when the hand shows a drag, watches one pass of it
+// and drags the same way. Offered a stage again, it says no: a player who has seen the lesson wants
+// the day.
 #include "engine/Vec2.h"
 
 namespace engine {

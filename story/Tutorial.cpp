@@ -113,7 +113,7 @@ Tutorial::Dispatch Tutorial::Decide(int day, int tutorialDone) {
 }
 
 bool Tutorial::IsBuilt(Stage stage) {
-    return stage == Stage::Level1 || stage == Stage::Level4 || stage == Stage::GetCrystal;
+    return stage == Stage::Level1 || stage == Stage::Level4 || stage == Stage::RogueIntro || stage == Stage::GetCrystal;
 }
 
 void Tutorial::OnCreate() {
@@ -188,6 +188,7 @@ Sequence Tutorial::RunStage(Stage stage) {
     TraceStage(StageName(stage), "start");
     if (stage == Stage::Level1) co_await Level1_Tutorial();
     if (stage == Stage::Level4) co_await Level4_Tutorial();
+    if (stage == Stage::RogueIntro) co_await RogueIntro();
     stageRunning = false;
     TraceStage(StageName(stage), "end");
 }
@@ -255,27 +256,28 @@ Sequence Tutorial::LerpHandCursor(engine::Vec2 finalPos) {
     const engine::Vec2 start = handPosition;
     engine::Trace::Event(
         "hand", {{"x", start.x}, {"y", start.y}, {"shown", HandShown()}, {"toX", finalPos.x}, {"toY", finalPos.y}});
-    auto place = [this](engine::Vec2 at) {
-        handPosition = at;
-        if (engine::Animator* hand = handCursor.Get()) hand->transform().SetPosition({at.x, at.y, 0});
-    };
     for (;;) {
         if (!HandShown() || !handCursorLerp) {
             handCursorLerp = false;
             FireTrigger(handCursor, HandCursorRig::kBounce);
             co_return;
         }
-        place(start);
+        PlaceHand(start);
         FireTrigger(handCursor, HandCursorRig::kPress);
         co_await WaitSeconds{0.6f};
         for (float t = 0; HandShown() && t < 1;) {
             t += engine::Time::DeltaTime();
-            place(engine::Mathf::Lerp(start, finalPos, t));
+            PlaceHand(engine::Mathf::Lerp(start, finalPos, t));
             co_await NextFrame();
         }
         FireTrigger(handCursor, HandCursorRig::kRelease);
         if (handCursorLerp) co_await WaitSeconds{0.6f};
     }
+}
+
+void Tutorial::PlaceHand(engine::Vec2 at) {
+    handPosition = at;
+    if (engine::Animator* hand = handCursor.Get()) hand->transform().SetPosition({at.x, at.y, 0});
 }
 
 void Tutorial::BringInCancelButton() const {

@@ -7,9 +7,9 @@
 // shows the player what to press or drag, the highlighted square of the first placement, and the
 // cover that keeps the field out of reach while the mascot talks.
 //
-// The first day's lesson is in TutorialLesson1.cpp, the fourth day's in TutorialLesson4.cpp. The
-// stages of later days are dispatched here; until their bodies are written such a day plays as an
-// ordinary day.
+// The first day's lesson is in TutorialLesson1.cpp, the fourth day's in TutorialLesson4.cpp, the
+// twelfth day's rogue in TutorialRogueIntro.cpp. The stages of later days are dispatched here; until
+// their bodies are written such a day plays as an ordinary day.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +18,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/Prefab.h"
 #include "engine/Sequence.h"
 #include "engine/Vec2.h"
 #include "engine/ui/Label.h"
@@ -93,6 +94,9 @@ public:
     engine::Handle<engine::GameObject> checkerBoard;
     // The day's conversations, in the order its stage opens them.
     std::vector<DialogueObject> dialogue;
+    // The twelfth day's: the rogue it brings in, and what the mascot says about it.
+    engine::Prefab roguePrefab;
+    std::vector<DialogueObject> rogueIntroDialogue;
 
     // ---- state ----
     int currentLevel = 0;
@@ -128,13 +132,16 @@ private:
     engine::Sequence StageBody(Stage stage);
     engine::Sequence Level1_Tutorial();
     engine::Sequence Level4_Tutorial();
+    engine::Sequence RogueIntro();
     // The day's own start after a stage or a "no": the bar, the buttons, the clock and the waves
     // (from day 19 the crystal screen, whose confirmation starts the day).
     void StartNormalDay();
     void StartStage(Stage stage);
 
     // ---- the lesson's helpers ----
-    engine::Sequence Say(int index);
+    // Conversation `index` of the day's list (or of `list`), waited for.
+    engine::Sequence Say(int index, const std::vector<DialogueObject>& list);
+    engine::Sequence Say(int index) { return Say(index, dialogue); }
     engine::SequenceHandle Fly(engine::Vec2 to, float scale, float facing, bool lookPlayer);
     void SetLookPlayer(bool look) const;
     void Celebrate();
@@ -142,6 +149,8 @@ private:
     engine::Sequence PointAtMeatUntilPicked(MeatDrop& drop);
     void FireTrigger(const engine::Handle<engine::Animator>& animator, const char* trigger) const;
     void BringInCancelButton() const;
+    // Moves the shown hand along (a demonstration, a moving target) without a trace event a frame.
+    void PlaceHand(engine::Vec2 at);
     void Show(const engine::Handle<engine::GameObject>& object, bool shown) const;
     static Defender* FirstDefender();
     static MeatDrop* FirstMeatDrop();

@@ -111,14 +111,14 @@ MeatDrop* Tutorial::FirstMeatDrop() {
     return nullptr;
 }
 
-Sequence Tutorial::Say(int index) {
+Sequence Tutorial::Say(int index, const std::vector<DialogueObject>& list) {
     DialogueSystem* box = DialogueSystem::instance.Get();
-    if (box == nullptr || index < 0 || index >= static_cast<int>(dialogue.size())) {
+    if (box == nullptr || index < 0 || index >= static_cast<int>(list.size())) {
         engine::Log::WarningOnce("lesson-dialogue-" + std::to_string(index),
                                  "the lesson has no conversation " + std::to_string(index) + ": it goes on without it");
         co_return;
     }
-    co_await box->StartDialogue(dialogue[static_cast<std::size_t>(index)]);
+    co_await box->StartDialogue(list[static_cast<std::size_t>(index)]);
 }
 
 engine::SequenceHandle Tutorial::Fly(Vec2 to, float scale, float facing, bool lookPlayer) {

@@ -20,6 +20,8 @@
 #include "field/PointManager.h"
 #include "field/UIManager.h"
 #include "progression/Notebook.h"
+#include "battle/NightTransition.h"
+#include "enemies/Enemy_Rogue.h"
 #include "story/Tutorial.h"
 
 namespace kivalor::testing {
@@ -224,12 +226,11 @@ TEST_F(TutorialTest, AnUnwrittenStageLeavesTheDayToItself_ACrystalDayWaitsForIts
     struct Case {
         int day;
         bool waitForCrystal;
-        bool won;
         std::vector<std::string> stages;
     };
     // An award day without its wizard never gets the crystal its win waits for: the award looks
     // for it and the day stays open.
-    const Case cases[] = {{12, false, true, {}}, {18, true, false, {"GetCrystal start"}}};
+    const Case cases[] = {{30, false, {}}, {18, true, {"GetCrystal start"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.day);
         engine::Trace::ClearCaptured();
@@ -238,7 +239,12 @@ TEST_F(TutorialTest, AnUnwrittenStageLeavesTheDayToItself_ACrystalDayWaitsForIts
         engine.Step();
         EXPECT_FALSE(Tutorial::isOn);
         EXPECT_EQ(Tutorial::waitForCrystal, c.waitForCrystal);
-        EXPECT_EQ(RunUntil([] { return Count("win") == 1; }, 20), c.won);
+        if (c.waitForCrystal) {
+            EXPECT_FALSE(RunUntil([] { return Count("win") == 1; }, 20)) << "the award waits for its crystal";
+        } else {
+            RunSeconds(5);
+            EXPECT_FALSE(Tutorial::isOn) << "nothing holds the day";
+        }
         EXPECT_EQ(Stages(), c.stages);
     }
 }
@@ -332,6 +338,77 @@ TEST_F(TutorialTest, TheLessonGoesOnOnlyWhenThePlayerHasDoneWhatItAsked) {
     EXPECT_FALSE(Driver().HandShown());
     ASSERT_TRUE(RunUntil([] { return Count("spawn") == 2; }, 10));
     EXPECT_EQ(Events("spawn").back().Int("lane"), 1);
+}
+
+}  // namespace
+}  // namespace kivalor::testing
+
+namespace kivalor::testing {
+namespace {
+
+Enemy_Rogue* FindRogue() { return engine::Scene::Current()->FindObjectOfType<Enemy_Rogue>(); }
+
+// The twelfth day's lesson, found in time and not: night falls, one rogue comes on row 4 and no other
+// enemy while the lesson runs; the talk differs, the hand shows only when the player missed it; the
+// found rogue runs off the field and the night's waves start.
+TEST_F(TutorialTest, Day12sLessonBringsOneRogueInByNightAndWaitsForThePlayerToFindIt) {
+    struct Case {
+        const char* what;
+        bool tapInTime;
+        std::vector<std::string> dialogues;
+        bool handShown;
+    };
+    const Case cases[] = {
+        {"found in time", true, {"lesson.day12_0", "lesson.day12_1", "lesson.day12_2", "lesson.day12_5"}, false},
+        {"missed", false,
+         {"lesson.day12_0", "lesson.day12_1", "lesson.day12_3", "lesson.day12_4", "lesson.day12_5"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Trace::ClearCaptured();
+        GameSettings::SetTutorialDone(11);
+        DayData day12 = Day({Wave({Enemy(1, kStill)})}, 1, 0);
+        day12.day = 12;
+        Load(day12, 12);
+        engine.Step();
+        ASSERT_TRUE(Tutorial::isOn);
+        ASSERT_TRUE(RunListening([] { return FindRogue() != nullptr; }, 30));
+        Enemy_Rogue* rogue = FindRogue();
+        EXPECT_TRUE(NightTransition::instance->isNight);
+        EXPECT_TRUE(rogue->isHidden);
+        EXPECT_FLOAT_EQ(rogue->transform().Position().y, 4);
+        bool handSeen = false;
+        ASSERT_TRUE(RunListening(
+            [&] {
+                Enemy_Rogue* r = FindRogue();
+                if (r != nullptr && r->isHidden && DialogueSystem::isClosed) {
+                    // In time: as soon as the mascot has said to look for it.
+                    const bool askedToFind = Driver().HandShown() || (c.tapInTime && Count("dialogue") >= 2);
+                    if (askedToFind) {
+                        handSeen = handSeen || Driver().HandShown();
+                        if (Driver().HandShown()) {
+                            EXPECT_NEAR(Driver().HandPosition().x, r->transform().Position().x + 0.1f, 0.02f);
+                        }
+                        Click(r->transform().Position().XY());
+                    }
+                }
+                EXPECT_EQ(Count("spawn"), 1u) << "no other enemy while the lesson runs";
+                return Count("stage") == 2;
+            },
+            60));
+        EXPECT_EQ(handSeen, c.handShown);
+        std::vector<std::string> dialogues;
+        for (const TraceEvent& e : Events("dialogue")) dialogues.push_back(e.Field("id"));
+        EXPECT_EQ(dialogues, c.dialogues);
+        EXPECT_EQ(FindRogue(), nullptr) << "it ran off the field";
+        EXPECT_EQ(Events("rogue_reveal").size(), 1u);
+        EXPECT_EQ(Events("rogue_reveal").front().Field("how"), "tap");
+        EXPECT_EQ(GameSettings::TutorialDone(), 12);
+        EXPECT_GE(GameSettings::NotebookIndex(), 10) << "the rogue's page is open";
+        EXPECT_FALSE(Tutorial::isOn);
+        EXPECT_TRUE(NightTransition::instance->isNight) << "the whole day is a night";
+        EXPECT_TRUE(RunUntil([] { return Count("spawn") == 2; }, 20)) << "then the night's waves come";
+    }
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ Each day and seed is one headless run (`--autoplay --until win`, stopped after 2
 the row says whether the day was won, how many dragons were lost (`defender_gone` of a dragon, not
 of a meat plant), the harm the enemies did to the player's dragons and plants (the `hit`s on
 whatever hatched), the meat left in the final state and the day's length in game seconds. A second
-run with no input at all must lose the day; days that open with a lesson (1 and 4) are played as
+run with no input at all must lose the day; days that open with a lesson (1, 4 and 12) are played as
 by a player who has had it, answering "no" to the repeat window. With --eggs a last column counts
 the eggs the mascot flew, by kind (`egg` events; the Emerald's attacks are `emerald_attack`), so a
 day that brings a new dragon shows whether the built-in player took it up.
@@ -21,7 +21,7 @@ import sys
 import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
-LESSON_DAYS = {1, 4}
+LESSON_DAYS = {1, 4, 12}
 DRAGONS = {"ruby", "emerald", "crystal", "tornado", "topaz"}
 KINDS = ["plant", "ruby", "emerald", "crystal", "tornado", "topaz"]
 
