@@ -7,6 +7,8 @@
     X(eggJump) X(eggBreak) X(defenderBorn) X(emeraldBorn) X(tornadoBorn) X(crystalBorn) X(topazBorn)                              \
     /* dragon attacks */                                                                                           \
     X(rubyPew) X(rubyFire) X(crystalHead) X(emeraldVomit) X(lavaSpit) X(lavaBurst)                                 \
+    /* the Topaz's sneezes, headbutt and bolt */                                                                   \
+    X(topazPreSneeze1) X(topazPreSneeze2) X(topazSneeze) X(topazSneezeAtk) X(topazHeadbutt) X(lightningBolt)       \
     /* meat */                                                                                                     \
     X(meatPlant) X(meatPop) X(meatPluck)                                                                           \
     /* foot soldiers */                                                                                            \

@@ -12,12 +12,13 @@
 #include "dragons/Defender_Topaz.h"
 #include "dragons/Defender_Tornado.h"
 #include "dragons/EmeraldLavaBall.h"
+#include "dragons/Lightning.h"
 #include "dragons/ProjectileControl.h"
-#include "dragons/StandInDragon.h"
 #include "engine/Animator.h"
 #include "engine/AudioClips.h"
 #include "engine/BoxCollider.h"
 #include "engine/CircleCollider.h"
+#include "engine/LineRenderer.h"
 #include "engine/Scene.h"
 #include "engine/SortingGroup.h"
 #include "engine/Sprites.h"
@@ -188,6 +189,11 @@ void DragonTemplates::BuildTornadoFigure(GameObject& model) {
     BuildBabyFigure(model,
                     {"dragons/tornado_leg", "dragons/tornado_wing", "dragons/tornado_tail", "dragons/tornado_body",
                      "dragons/tornado_head", "dragons/tornado_jaw", "dragons/tornado_bite", "dragons/ruby_hit"});
+}
+
+void DragonTemplates::BuildTopazFigure(GameObject& model) {
+    BuildBabyFigure(model, {"dragons/topaz_leg", "dragons/topaz_wing", "dragons/topaz_tail", "dragons/topaz_body",
+                            "dragons/topaz_head", "dragons/topaz_jaw", "dragons/topaz_spark", "dragons/ruby_hit"});
 }
 
 namespace {
@@ -460,20 +466,60 @@ engine::Prefab DragonTemplates::Tornado() {
     });
 }
 
-engine::Prefab DragonTemplates::StandIn(int kind) {
-    return engine::Prefab(DragonId(kind), [kind](GameObject& root) {
-        const bool large = kind == Egg::Topaz;
-        DragonParts parts = DragonBase(root, kind, StandInDragonRig::kRig, large ? 2 : 1);
-        const char* sprite = "dragons/topaz_body";
-        Tagged(FieldParts::Picture(*parts.model, "Body", sprite, {0, 0, 0}, 2));
-        Defender* dragon = nullptr;
-        if (kind == Egg::Topaz)
-            dragon = &root.AddComponent<Defender_Topaz>();
-        else
-            dragon = &root.AddComponent<StandInDragon>();
-        dragon->myDefenderType = kind;
-        FinishDragon(*dragon, parts, kind);
-        FieldParts::LifeBar(root, *parts.health, {large ? -0.5f : 0.0f, -0.42f, 0}, large ? 1.2f : 0.6f);
+namespace {
+constexpr int kTopazBoltOrder = 80;  // over every lane's enemies
+
+// The shock that crackles on an enemy the bolt strikes: gold sparks flickering round it.
+engine::Prefab TopazShock() {
+    return engine::Prefab("topaz_shock", [](GameObject& fx) {
+        auto& crackle = FieldParts::Effect(fx, "Crackle", {0, 0.1f, 0});
+        crackle.playOnAwake = true;
+        crackle.looping = true;
+        crackle.duration = 0.5f;
+        crackle.rateOverTime = 14;
+        crackle.startLifetime = {0.08f, 0.16f};
+        crackle.startSpeed = 0;
+        crackle.startSize = {0.35f, 0.6f};
+        crackle.startRotation = {0, 360};
+        crackle.sprite = &engine::Sprites::Get("dragons/topaz_shock");
+        crackle.shape.kind = engine::ParticleShape::Kind::Circle;
+        crackle.shape.radius = 0.2f;
+        crackle.sortingOrder = 30;
+        auto& sparks = FieldParts::Burst(fx, "Sparks", {0, 0.1f, 0}, Color::FromBytes(255, 240, 184), 10, 2, 0.3f);
+        sparks.playOnAwake = true;
+        sparks.sprite = &engine::Sprites::Get("dragons/topaz_spark");
+        sparks.startSize = {0.1f, 0.18f};
+        sparks.sortingOrder = 31;
+    });
+}
+}  // namespace
+
+// The Topaz stands on two squares (the collider, its tint and the figure span its own square and the
+// one to its left). It carries the bolt's caster at its nose, with the template of the bolt's lines.
+engine::Prefab DragonTemplates::Topaz() {
+    return engine::Prefab("topaz", [](GameObject& root) {
+        engine::Scene& s = root.GetScene();
+        DragonParts parts = DragonBase(root, Egg::Topaz, TopazRig::kRig, 2);
+        parts.model->transform().SetLocalPosition({-0.45f, kModelY, 0});
+        DragonTemplates::BuildTopazFigure(*parts.model);
+        auto& green = FieldParts::Burst(root, "Green Hit", {-0.5f, 0.3f, 0}, Color(0.3f, 1, 0.4f), 20, 1.8f, 0.5f);
+        GameObject& caster = s.CreateObject(TopazRig::kBolt, &root);
+        caster.transform().SetLocalPosition({0.42f, 0.28f, 0});  // the tip of its snout
+        auto& bolt = caster.AddComponent<Lightning>();
+        GameObject& lineObject = s.CreateObject("Bolt Line", &caster);
+        auto& line = lineObject.AddComponent<engine::LineRenderer>();
+        line.startWidth = bolt.width;
+        line.endWidth = 0.035f;
+        line.colorGradient = engine::Gradient::Between(Color::FromBytes(255, 252, 225), Color::FromBytes(255, 214, 90));
+        line.sortingOrder = kTopazBoltOrder;
+        lineObject.SetActive(false);
+        bolt.lineRenderer = line;
+        bolt.shockFX = TopazShock();
+        auto& topaz = root.AddComponent<Defender_Topaz>();
+        FinishDragon(topaz, parts, Egg::Topaz);
+        topaz.lightning = bolt;
+        topaz.greenCrystalHit = green;
+        FieldParts::LifeBar(root, *parts.health, {-0.5f, -0.42f, 0}, 1.2f);
     });
 }
 
@@ -543,7 +589,7 @@ void DragonTemplates::RegisterAll() {
     Templates::Register("emerald", TemplateInfo{Emerald()});
     Templates::Register("crystal_dragon", TemplateInfo{Crystal()});
     Templates::Register("tornado", TemplateInfo{Tornado()});
-    Templates::Register(DragonId(Egg::Topaz), TemplateInfo{StandIn(Egg::Topaz)});
+    Templates::Register("topaz", TemplateInfo{Topaz()});
     for (int kind : {Egg::Ruby, Egg::Emerald, Egg::Crystal, Egg::Tornado, Egg::Topaz})
         Templates::Register(EggId(kind), TemplateInfo{EggOf(kind, DragonId(kind))});
     Templates::Register("lava_ball", TemplateInfo{LavaBall()});

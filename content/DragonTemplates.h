@@ -1,9 +1,9 @@
 #pragma once
 // The recipes of the dragons the mascot's eggs hatch into and of the eggs themselves: the Ruby with
-// its two fireballs, the Emerald of its cut-scene, the Crystal dragon with its two shards, the Tornado, the stand-in of
-// the Topaz, and an egg for each, all with their numbers from data/defenders.toml. Registered by id: "ruby",
-// "ruby_egg", "emerald", "emerald_egg", "crystal_dragon", "crystal_egg", "tornado", "tornado_egg", "topaz",
-// "topaz_egg", "lava_ball".
+// its two fireballs, the Emerald of its cut-scene, the Crystal dragon with its two shards, the Tornado, the
+// Topaz with its bolt, and an egg for each, all with their numbers from data/defenders.toml. Registered by
+// id: "ruby", "ruby_egg", "emerald", "emerald_egg", "crystal_dragon", "crystal_egg", "tornado",
+// "tornado_egg", "topaz", "topaz_egg", "lava_ball".
 #include "engine/Prefab.h"
 
 namespace engine {
@@ -27,8 +27,9 @@ public:
     static engine::Prefab Tornado();
     // The Tornado's parts, built as the Ruby's are, in its violet with its swirl wings.
     static void BuildTornadoFigure(engine::GameObject& model);
-    // A stand-in dragon of a kind (Topaz).
-    static engine::Prefab StandIn(int kind);
+    static engine::Prefab Topaz();
+    // The Topaz's parts, built as the Ruby's are, in its own drawings (its rig makes it big).
+    static void BuildTopazFigure(engine::GameObject& model);
     // The egg of a kind, hatching into the dragon template registered under dragonId.
     static engine::Prefab EggOf(int kind, const char* dragonId);
     static engine::Prefab LavaBall();

@@ -29,7 +29,7 @@ namespace {
 using engine::GameObject;
 
 enum class Figure {
-    Plant, Ruby, Emerald, Crystal, Tornado, FootSoldier, Archer, RedWizard, BlueWizard, GreenWizard, Rogue,
+    Plant, Ruby, Emerald, Crystal, Tornado, Topaz, FootSoldier, Archer, RedWizard, BlueWizard, GreenWizard, Rogue,
     Mascot, DragonShadow, HumanShadow
 };
 
@@ -48,7 +48,7 @@ constexpr Look kLooks[Notebook::kEntries] = {
     {"emerald", Figure::Emerald, EmeraldRig::kRig, 0},
     {"crystal", Figure::Crystal, CrystalRig::kRig, 0},
     {"tornado", Figure::Tornado, TornadoRig::kRig, 0},
-    {"topaz", Figure::DragonShadow, nullptr, 0},
+    {"topaz", Figure::Topaz, TopazRig::kRig, 0},
     {"soldier", Figure::FootSoldier, FootSoldierRig::kRigs[0], 0.4f},
     {"heavy", Figure::FootSoldier, FootSoldierRig::kRigs[1], 0.4f},
     {"knight", Figure::FootSoldier, FootSoldierRig::kRigs[2], 0.4f},
@@ -111,6 +111,9 @@ GameObject& NotebookModels::Build(GameObject& parent, int entry, bool animated) 
             break;
         case Figure::Tornado:
             DragonTemplates::BuildTornadoFigure(model);
+            break;
+        case Figure::Topaz:
+            DragonTemplates::BuildTopazFigure(model);
             break;
         case Figure::FootSoldier:
             model.transform().SetLocalScale({-1, 1, 1});  // the army faces the dragons, to the left

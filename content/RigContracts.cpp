@@ -144,6 +144,18 @@ RigContract Tornado() {
     return OnNotebookPage(c);
 }
 
+RigContract Topaz() {
+    using R = TopazRig;
+    RigContract c = Dragon(R::kRig);
+    c.triggers.push_back(R::kAttack);
+    c.triggers.push_back(R::kPreSneeze);
+    c.triggers.push_back(R::kSneezeAttack);
+    c.events.push_back(R::kAttackEvent1);
+    c.events.push_back(R::kAttackEvent2);
+    c.events.push_back(R::kHeadbuttEvent);
+    return OnNotebookPage(c);
+}
+
 RigContract Mascot() {
     using R = MascotRig;
     RigContract c;
@@ -199,7 +211,7 @@ std::vector<RigContract> RigContracts::All() {
     all.push_back(Emerald());
     all.push_back(Crystal());
     all.push_back(Tornado());
-    all.push_back(Dragon(StandInDragonRig::kRig));
+    all.push_back(Topaz());
     all.push_back({.rig = DragonEggRig::kRig,
                    .events = {DragonEggRig::kPlayJump, DragonEggRig::kPlayBreak, DragonEggRig::kSpawnDefender}});
     all.push_back(Mascot());

@@ -26,7 +26,6 @@ namespace {
 constexpr const char* kNewDefenderScene = "NewDefender";
 constexpr const char* kEndingScene = "Ending";
 constexpr int kLastDayWithoutCrystals = 18;
-constexpr float kSquareAlpha = 0.4f;
 
 bool InScene(const engine::Component& c, const char* name) { return c.gameObject().GetScene().Name() == name; }
 }  // namespace
@@ -182,7 +181,8 @@ void Defender::OnPointerRelease() {
 engine::Sequence Defender::MoveToPos(Vec3 destPos) {
     isMoving = true;
     HideOccupiedSquare();
-    if (engine::GameObject* marker = occupiedSquareMarker.Get()) {
+    // A large dragon has made its own, covering both of its new squares.
+    if (engine::GameObject* marker = occupiedSquareMarker.Get(); marker != nullptr && !IsLarge()) {
         engine::GameObject& copy = gameObject().GetScene().Instantiate(*marker, destPos);
         copy.SetActive(true);
         destinationRedMarker = copy;

@@ -41,6 +41,7 @@ public:
     // Renderers with this tag are drawn with the dragon's own material.
     static constexpr const char* kMaterialTag = "DefenderMaterial";
     static constexpr int kEndingLevel = 31;
+    static constexpr float kSquareAlpha = 0.4f;  // the tint of its squares while the grid is shown
 
     // ---- template values ----
     // 0 Plant, 1 Ruby, 2 Emerald, 3 Crystal, 4 Tornado, 5 Topaz; set by each kind.

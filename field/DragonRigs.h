@@ -1,6 +1,6 @@
 #pragma once
-// The names the dragons' and their eggs' code uses in their rigs: what every dragon needs (the
-// ruby's own rig and the stand-in rig of the dragons not drawn yet), the ruby's own, and the egg's.
+// The names the dragons' and their eggs' code uses in their rigs: what every dragon needs, each
+// kind's own, and the egg's.
 namespace kivalor {
 
 // Any baby dragon on the field.
@@ -69,9 +69,16 @@ struct TornadoRig : DefenderRig {
     static constexpr const char* kWind = "Wind";  // the gust it blows, in front of its wings
 };
 
-// The topaz dragon until it is drawn.
-struct StandInDragonRig : DefenderRig {
-    static constexpr const char* kRig = "stand_in_dragon";
+// The Topaz: its small pre-sneezes ("preSneeze") and the big sneeze ("sneezeAttack", whose bolt leaves
+// at AnimationAttackEvent_2), both ending with AnimationAttackEvent_1, and its headbutt ("attack",
+// whose impact frame calls HeadbuttAnimationCallDamage).
+struct TopazRig : DefenderRig {
+    static constexpr const char* kRig = "topaz";
+    static constexpr const char* kPreSneeze = "preSneeze";
+    static constexpr const char* kSneezeAttack = "sneezeAttack";
+    static constexpr const char* kAttack = "attack";
+    static constexpr const char* kHeadbuttEvent = "HeadbuttAnimationCallDamage";
+    static constexpr const char* kBolt = "Lightning";  // the caster, at its nose
 };
 
 // A dragon's egg hatching on its square.

@@ -105,7 +105,9 @@ void GridController::Hover() {
 
 void GridController::LargeTest() {
     Vec2 centre{static_cast<float>(snapToGridPosX) - 0.5f, static_cast<float>(snapToGridPosY)};
-    if (engine::Physics::OverlapBox(centre, kLargeTestSize, kTakenSquareMask) == nullptr) {
+    // On the first column its left-hand square would be off the field, in front of the cave.
+    const bool onField = snapToGridPosX > 1;
+    if (onField && engine::Physics::OverlapBox(centre, kLargeTestSize, kTakenSquareMask) == nullptr) {
         validPlaceMarker = MakeMarker(largePlaceMarkerPrefab, snapToGridPos);
     } else {
         invalidPlaceMarker = MakeMarker(largeRedMarkerPrefab, snapToGridPos);
