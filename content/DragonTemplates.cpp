@@ -468,9 +468,9 @@ engine::Prefab DragonTemplates::Tornado() {
 
 namespace {
 constexpr int kTopazBoltOrder = 80;  // over every lane's enemies
+}  // namespace
 
-// The shock that crackles on an enemy the bolt strikes: gold sparks flickering round it.
-engine::Prefab TopazShock() {
+engine::Prefab DragonTemplates::TopazShock() {
     return engine::Prefab("topaz_shock", [](GameObject& fx) {
         auto& crackle = FieldParts::Effect(fx, "Crackle", {0, 0.1f, 0});
         crackle.playOnAwake = true;
@@ -492,7 +492,6 @@ engine::Prefab TopazShock() {
         sparks.sortingOrder = 31;
     });
 }
-}  // namespace
 
 // The Topaz stands on two squares (the collider, its tint and the figure span its own square and the
 // one to its left). It carries the bolt's caster at its nose, with the template of the bolt's lines.
@@ -514,7 +513,7 @@ engine::Prefab DragonTemplates::Topaz() {
         line.sortingOrder = kTopazBoltOrder;
         lineObject.SetActive(false);
         bolt.lineRenderer = line;
-        bolt.shockFX = TopazShock();
+        bolt.shockFX = DragonTemplates::TopazShock();
         auto& topaz = root.AddComponent<Defender_Topaz>();
         FinishDragon(topaz, parts, Egg::Topaz);
         topaz.lightning = bolt;

@@ -30,6 +30,8 @@ public:
     static engine::Prefab Topaz();
     // The Topaz's parts, built as the Ruby's are, in its own drawings (its rig makes it big).
     static void BuildTopazFigure(engine::GameObject& model);
+    // The shock that crackles on whoever the Topaz's bolt strikes: gold sparks flickering round it.
+    static engine::Prefab TopazShock();
     // The egg of a kind, hatching into the dragon template registered under dragonId.
     static engine::Prefab EggOf(int kind, const char* dragonId);
     static engine::Prefab LavaBall();

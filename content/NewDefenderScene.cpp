@@ -6,6 +6,8 @@
 #include "battle/Templates.h"
 #include "content/Backdrop.h"
 #include "content/DialoguePiece.h"
+#include "content/DragonTemplates.h"
+#include "content/EnemyTemplates.h"
 #include "content/FieldParts.h"
 #include "content/FieldScene.h"
 #include "content/LoaderPiece.h"
@@ -37,6 +39,7 @@ constexpr engine::Vec3 kLightAt{3.2f, 4.3f, 0};
 constexpr engine::Vec3 kCrystalAt{5, 4.6f, 0};
 constexpr engine::Vec3 kCrystalEggAt{5, 3.6f, -1};
 constexpr float kMascotMass = 1.75f;  // the Tornado's gust sends it some 6 units in 3 s
+constexpr int kTopazTargetLane = 4;  // where the mascot hovers in front of the Topaz
 
 std::vector<DialogueObject> Records(const char* list, int count) {
     std::vector<DialogueObject> records;
@@ -123,6 +126,8 @@ void NewDefenderScene::Build(Scene& s) {
     director.topazDialogue = Records("topaz", 4);
     director.crystalTutoDialogue = Records("crystalTuto", 3);
     BuildCrystal(s, director);
+    director.enemyEmpty = EnemyTemplates::Empty(kTopazTargetLane);
+    director.shockFX = DragonTemplates::TopazShock();
 }
 
 }  // namespace kivalor

@@ -6,47 +6,17 @@
 
 #include "battle/EnemySpawner.h"
 #include "combat/Enemy.h"
-#include "engine/Scene.h"
 #include "engine/Transform.h"
-#include "field/Defender.h"
 #include "field/Egg.h"
-#include "field/EggBehavior.h"
+#include "field/FieldCensus.h"
 #include "field/FieldGeometry.h"
 
 namespace kivalor {
 
-namespace {
-// A Crystal dragon on the lane, hatched or still in its egg.
-std::array<bool, FieldGeometry::kLaneListCount> LanesWithCrystal() {
-    std::array<bool, FieldGeometry::kLaneListCount> has{};
-    engine::Scene* scene = engine::Scene::Current();
-    for (Defender* d : scene->FindObjectsOfType<Defender>()) {
-        const int lane = FieldGeometry::Lane(d->transform().Position().y);
-        if (!d->gameObject().IsDestroyed() && d->myDefenderType == Egg::Crystal && FieldGeometry::IsLane(lane))
-            has[lane] = true;
-    }
-    for (EggBehavior* e : scene->FindObjectsOfType<EggBehavior>()) {
-        const int lane = FieldGeometry::Lane(e->transform().Position().y);
-        if (e->templateKind == Egg::Crystal && FieldGeometry::IsLane(lane)) has[lane] = true;
-    }
-    return has;
-}
-
-// The x of the lane's front dragon or plant (0 when none stands there).
-float FrontDefender(int lane) {
-    float front = 0;
-    for (Defender* d : engine::Scene::Current()->FindObjectsOfType<Defender>()) {
-        if (!d->gameObject().IsDestroyed() && FieldGeometry::Lane(d->transform().Position().y) == lane)
-            front = std::max(front, d->transform().Position().x);
-    }
-    return front;
-}
-}  // namespace
-
 bool CrystalDragonAutoplay::Choose(engine::Vec2& square, const std::function<bool(engine::Vec2)>& squareFree) {
     EnemySpawner* spawner = EnemySpawner::instance.Get();
     if (spawner == nullptr) return false;
-    const auto hasCrystal = LanesWithCrystal();
+    const auto hasCrystal = FieldCensus::LanesWithKind(Egg::Crystal);
     int bestLane = 0;
     int bestCount = kCrowd - 1;
     float bestNearest = 0;
@@ -70,7 +40,7 @@ bool CrystalDragonAutoplay::Choose(engine::Vec2& square, const std::function<boo
     }
     if (bestLane == 0) return false;
     // One square ahead of the front dragon, and at least one clear square short of the soldiers.
-    const int ahead = static_cast<int>(std::lround(FrontDefender(bestLane))) + 1;
+    const int ahead = static_cast<int>(std::lround(FieldCensus::FrontDefender(bestLane))) + 1;
     const int shortOfThem = static_cast<int>(std::floor(bestNearest)) - 1;
     for (int x = std::min({std::max(ahead, kFirstColumn), shortOfThem, kLastColumn}); x >= kFirstColumn - 1; --x) {
         const engine::Vec2 at{static_cast<float>(x), static_cast<float>(bestLane)};

@@ -22,6 +22,7 @@
 #include "engine/ui/UiSystem.h"
 #include "field/CancelButton.h"
 #include "field/CrystalDragonAutoplay.h"
+#include "field/TopazAutoplay.h"
 #include "field/DefenderButton.h"
 #include "field/Egg.h"
 #include "field/FieldGeometry.h"
@@ -337,6 +338,10 @@ bool FieldAutoplay::Decide() {
     if (urgent != 0) return rubySquare(urgent, square) && Place(Egg::Ruby, square);
     if (Pressable(Egg::Crystal) && CrystalDragonAutoplay::Choose(square, SquareFree)) return Place(Egg::Crystal, square);
     if (Pressable(Egg::Tornado) && TornadoAutoplay::Where(SquareFree, square)) return Place(Egg::Tornado, square);
+    if (TopazAutoplay::Choose(square, SquareFree)) {
+        if (Pressable(Egg::Topaz)) return Place(Egg::Topaz, square);
+        if (TopazAutoplay::WorthWaitingFor()) return false;  // the meat is saved for it
+    }
 
     int plants = GridController::plantCount;
     for (const Vec3& r : GridController::occupiedGridSpace)

@@ -125,7 +125,8 @@ int NewDefenderEvent::NotebookSlotOf(Variant v) {
 }
 
 bool NewDefenderEvent::IsBuilt(Variant v) {
-    return v == Variant::Emerald || v == Variant::Crystal || v == Variant::Tornado || v == Variant::CrystalTutorial;
+    return v == Variant::Emerald || v == Variant::Crystal || v == Variant::Tornado || v == Variant::Topaz ||
+           v == Variant::CrystalTutorial;
 }
 
 float NewDefenderEvent::Brightness(float seconds) { return std::clamp(seconds / kLightUpSeconds, 0.0f, 1.0f); }
@@ -302,6 +303,7 @@ Sequence NewDefenderEvent::newDefenderEvent() {
     }
     if (eggType == Egg::Crystal && hatched != nullptr) co_await CrystalShow(*hatched);
     if (eggType == Egg::Tornado && hatched != nullptr) co_await TornadoShow(*hatched);
+    if (eggType == Egg::Topaz && hatched != nullptr) co_await TopazShow(*hatched);
     // The other kinds' shows come with their dragons.
     Finish();
 }

@@ -10,6 +10,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Prefab.h"
 #include "engine/Sequence.h"
 #include "engine/Vec2.h"
 #include "story/DialogueObject.h"
@@ -59,6 +60,8 @@ public:
     std::vector<DialogueObject> crystalTutoDialogue;
     engine::Handle<engine::GameObject> crystal;     // the crystal shown in the crystal introduction
     engine::Handle<engine::GameObject> eggToHatch;  // its egg, still until it should hatch
+    engine::Prefab enemyEmpty;  // the Topaz's target, put where the mascot hovers
+    engine::Prefab shockFX;     // crackles on the mascot when the bolt strikes it
 
     // ---- state ----
     int newNotebookInfo = 0;
@@ -81,6 +84,7 @@ private:
     engine::Sequence EmeraldShow(Defender& hatched);
     engine::Sequence CrystalShow(Defender& hatched);  // in NewDefenderCrystal.cpp
     engine::Sequence TornadoShow(Defender& hatched);  // in NewDefenderTornado.cpp
+    engine::Sequence TopazShow(Defender& hatched);    // in NewDefenderTopaz.cpp
     engine::Sequence CrystalTutorial();
     engine::Sequence LightUp();
     engine::Sequence HatchedAndCheered();

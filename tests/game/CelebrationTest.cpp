@@ -309,11 +309,11 @@ TEST_F(AnimationPanelTest, IsADeveloperSceneOffTheCampaign) {
 }
 
 TEST_F(AnimationPanelTest, ItsButtonsPlayOneMotionOnEveryDragonThatHasIt) {
-    ASSERT_EQ(manager->objects.size(), 4u);  // the Ruby, the Crystal dragon and the two kinds still standing in
+    ASSERT_EQ(manager->objects.size(), 4u);  // the Ruby, the Crystal dragon, the Tornado standing in, the Topaz
     EXPECT_EQ(States(), All("idle"));
     LogWatch watch;
-    Press("Attack");  // only the Ruby and the Crystal dragon have an attack yet
-    EXPECT_EQ(States(), (std::vector<std::string>{"attack", "attack", "idle", "idle"}));
+    Press("Attack");  // the Tornado standing in has no attack yet
+    EXPECT_EQ(States(), (std::vector<std::string>{"attack", "attack", "idle", "attack"}));
     RunSeconds(2);
     Press("Hurt");
     EXPECT_EQ(States(), All("hit"));
