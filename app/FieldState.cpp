@@ -13,6 +13,7 @@
 #include "dragons/Defender_Crystal.h"
 #include "dragons/Defender_Emerald.h"
 #include "dragons/Defender_Tornado.h"
+#include "dragons/Defender_Topaz.h"
 #include "dragons/EmeraldLavaBall.h"
 #include "enemies/Enemy_Rogue.h"
 #include "engine/Transform.h"
@@ -200,6 +201,28 @@ std::string Tornados(const engine::Scene& scene) {
     return JsonObject().Int("color", Defender_Tornado::crystalUpgd).Add("dragons", JsonList(out)).Close();
 }
 
+// The Topaz dragons: today's colour and bolt damage, and each one's sneeze clock, by id.
+std::string TopazDragons(const engine::Scene& scene) {
+    std::vector<std::pair<int, std::string>> items;
+    for (const Defender_Topaz* t : scene.FindObjectsOfType<Defender_Topaz>()) {
+        const int id = CombatantIds::Of(t->gameObject());
+        items.emplace_back(id, JsonObject()
+                                   .Int("id", id)
+                                   .Num("sneezeTimer", t->sneezeTimer)
+                                   .Int("preSneezesLeft", static_cast<int>(t->sneezeCounter))
+                                   .Bool("busy", t->isAttacking)
+                                   .Close());
+    }
+    std::sort(items.begin(), items.end());
+    std::vector<std::string> out;
+    for (auto& item : items) out.push_back(std::move(item.second));
+    return JsonObject()
+        .Int("color", Defender_Topaz::crystalUpgd)
+        .Num("boltDamage", Defender_Topaz::lgtDamage)
+        .Add("dragons", JsonList(out))
+        .Close();
+}
+
 // The alarm arrows on the field: the lane's, and those that run in and bring their enemy.
 std::string Alarms(const EnemySpawner* spawner) {
     std::vector<std::string> out;
@@ -253,6 +276,7 @@ void FieldState::AddTo(JsonObject& report, const engine::Scene& scene) {
         .Add("emerald", Emerald(scene, mascot))
         .Add("crystalDragon", CrystalDragons(scene))
         .Add("tornado", Tornados(scene))
+        .Add("topaz", TopazDragons(scene))
         .Add("alarms", Alarms(EnemySpawner::instance.Get()))
         .Add("buttons", Buttons());
 }

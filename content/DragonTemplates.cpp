@@ -508,7 +508,7 @@ engine::Prefab DragonTemplates::Topaz() {
         GameObject& lineObject = s.CreateObject("Bolt Line", &caster);
         auto& line = lineObject.AddComponent<engine::LineRenderer>();
         line.startWidth = bolt.width;
-        line.endWidth = 0.035f;
+        line.endWidth = 0.045f;
         line.colorGradient = engine::Gradient::Between(Color::FromBytes(255, 252, 225), Color::FromBytes(255, 214, 90));
         line.sortingOrder = kTopazBoltOrder;
         lineObject.SetActive(false);

@@ -33,7 +33,7 @@ public:
     static constexpr const char* kLineTag = "Spell: Lightning";
 
     // ---- template values ----
-    float width = 0.08f;
+    float width = 0.1f;
     float fadeTime = 0.4f;
     float segmentSize = kSegmentSize;
     float segmentVariation = 0.4f;  // the shortest step, as a fraction of segmentSize

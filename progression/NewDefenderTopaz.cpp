@@ -15,6 +15,7 @@ constexpr engine::Vec2 kInFrontOfTheTopaz{8, 3.8f};
 constexpr float kSniffleSeconds = 1;
 constexpr float kBoltSeconds = 1.05f;
 constexpr float kShockSeconds = 2;
+constexpr const char* kMascotBody = "Body";
 }  // namespace
 
 engine::Sequence NewDefenderEvent::TopazShow(Defender& hatched) {
@@ -38,9 +39,11 @@ engine::Sequence NewDefenderEvent::TopazShow(Defender& hatched) {
     co_await engine::WaitSeconds{kBoltSeconds};
     mascot = MascotBehavior::instance.Get();
     if (mascot != nullptr) {
-        engine::Transform* first = mascot->transform().GetChild(0);
-        if (first != nullptr && shockFX.Valid())
-            scene.Destroy(scene.Instantiate(shockFX, &first->gameObject()), kShockSeconds);
+        // On its body, which flies (its first child is its shadow on the ground).
+        engine::Transform* body = mascot->transform().Find(kMascotBody);
+        if (body == nullptr) body = mascot->transform().GetChild(0);
+        if (body != nullptr && shockFX.Valid())
+            scene.Destroy(scene.Instantiate(shockFX, &body->gameObject()), kShockSeconds);
         mascot->Scream();
     }
     co_await engine::WaitSeconds{kShockSeconds};
