@@ -72,6 +72,8 @@ Rank RankOf(const char* rig) {
     return Rank::Soldier;
 }
 
+constexpr float kLargeFigureScale = 0.72f;
+
 bool IsEntry(int entry) { return entry >= 0 && entry < Notebook::kEntries; }
 }  // namespace
 
@@ -94,7 +96,14 @@ float NotebookModels::Scale(float pictureHeight) {
 GameObject& NotebookModels::Build(GameObject& parent, int entry, bool animated) {
     engine::Scene& s = parent.GetScene();
     const Look& look = kLooks[IsEntry(entry) ? entry : 0];
-    GameObject& model = s.CreateObject(std::string("Model ") + look.id, &parent);
+    // The Topaz's rig draws it big, for its two squares; on a page it stands in a frame that brings it
+    // back among the others' sizes.
+    GameObject* host = &parent;
+    if (look.figure == Figure::Topaz) {
+        host = &s.CreateObject("Large Figure", &parent);
+        host->transform().SetLocalScale({kLargeFigureScale, kLargeFigureScale, 1});
+    }
+    GameObject& model = s.CreateObject(std::string("Model ") + look.id, host);
     model.transform().SetLocalPosition({0, look.lift, 0});
     switch (look.figure) {
         case Figure::Plant:

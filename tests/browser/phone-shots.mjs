@@ -1,8 +1,9 @@
 // The game on a phone held sideways (844 x 390, by touch) in Chromium, photographed at the moments
 // the docs show: the start screen, an egg being placed, a fight, the night, a won day, a lost day
 // and the notebook open on an enemy's page and on a dragon's, day 23's crystal screen, the Crystal
-// dragon's cut-scene and headbutt, and the Emerald sweeping a lane of day 5, in Portuguese. A tool,
-// not a test: run it through tools/screenshots/take (which serves the web build).
+// dragon's cut-scene and headbutt, the Emerald sweeping a lane of day 5, and the Topaz's cut-scene
+// and the Topaz in battle, in Portuguese. A tool, not a test: run it through tools/screenshots/take
+// (which serves the web build).
 //
 // usage: node tests/browser/phone-shots.mjs OUTPUT_DIR
 import { join } from 'node:path';
@@ -183,6 +184,15 @@ const moments = [
     await tap(page, 5, 2);
     await pause(3800);
   } },
+  // Day 14 won by the built-in player, then the Topaz's big sneeze in the new-defender scene, its bolt
+  // striking the mascot hovering in front of it.
+  { name: 'newdefender_topaz', query: '?day=14&seed=2&autoplay=1', run: async (page, lines) => {
+    await waitForConsole(lines, /scene 32 '/, 400000);
+    await pause(25100);
+  } },
+  // Day 15 played by the built-in player: the Topaz it laid on lane 5 (on columns 4 and 5) among the
+  // Rubies, its bolt's lane ahead of it.
+  { name: 'topaz_battle', query: '?day=15&seed=4&autoplay=1', run: async () => pause(150000) },
   // Day 4's lesson: the built-in player opens the book the mascot tells of, some 10 s in.
   { name: 'lesson_day4_notebook', query: '?day=4&seed=5&autoplay=1', prefs: day4Prefs, run: async () => pause(11400) },
   // Day 9's long night, some 30 s after night fell: archers aiming in the dark (the built-in player).
