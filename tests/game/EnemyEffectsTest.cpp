@@ -86,7 +86,8 @@ TEST_F(EnemyEffectsTest, AHeadbuttZoneHurtsByItsTopazsDamage) {
     Enemy_Knight& e = Soldier({6, 2, -1}, "heavy");
     engine.Step();
     engine::GameObject& topaz = Scene().CreateObject("Topaz");
-    topaz.AddComponent<Defender_Topaz>().headbuttDamage = 120;
+    topaz.AddComponent<Defender_Topaz>();
+    Defender_Topaz::headbuttDamage = 120;  // shared by every Topaz
     engine::GameObject& zone = Scene().CreateObject("Zone", &topaz);
     zone.SetTag("Topaz Headbutt");
     auto& trigger = zone.AddComponent<engine::BoxCollider>();
@@ -96,6 +97,7 @@ TEST_F(EnemyEffectsTest, AHeadbuttZoneHurtsByItsTopazsDamage) {
     other.SetTag("Defender");
     e.OnTriggerBegin(other.AddComponent<engine::BoxCollider>());
     EXPECT_FLOAT_EQ(e.myHealthControl->GetCurrent(), e.myHealthControl->GetMax() - 120);
+    Defender_Topaz::headbuttDamage = Defender_Topaz::kHeadbuttDamage;
 }
 
 TEST_F(EnemyEffectsTest, ABardsBuffIsTakenOnceAndItsEndRestoresDamageAndSpeed) {

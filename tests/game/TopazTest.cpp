@@ -24,6 +24,10 @@ using engine::Vec3;
 
 class TopazTest : public FieldFixture {
 protected:
+    void SetUp() override {
+        FieldFixture::SetUp();
+        Defender_Topaz::headbuttDamage = Defender_Topaz::kHeadbuttDamage;
+    }
     void TearDown() override {
         Defender_Topaz::crystalUpgd = -1;
         Defender_Topaz::lgtDamage = Defender_Topaz::kLightningDamage;
