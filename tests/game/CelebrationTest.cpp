@@ -309,10 +309,10 @@ TEST_F(AnimationPanelTest, IsADeveloperSceneOffTheCampaign) {
 }
 
 TEST_F(AnimationPanelTest, ItsButtonsPlayOneMotionOnEveryDragonThatHasIt) {
-    ASSERT_EQ(manager->objects.size(), 4u);  // the Ruby, the Crystal dragon, the Tornado standing in, the Topaz
+    ASSERT_EQ(manager->objects.size(), 4u);  // the Ruby, the Crystal dragon, the Tornado, the Topaz
     EXPECT_EQ(States(), All("idle"));
     LogWatch watch;
-    Press("Attack");  // the Tornado standing in has no attack yet
+    Press("Attack");  // the Tornado flaps and bites instead: it has no "attack"
     EXPECT_EQ(States(), (std::vector<std::string>{"attack", "attack", "idle", "attack"}));
     RunSeconds(2);
     Press("Hurt");

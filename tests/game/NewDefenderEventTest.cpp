@@ -69,11 +69,9 @@ TEST(NewDefenderChoice, EachDayLeadsToItsCutScene_AnyOtherDayToTheEmeralds) {
         EXPECT_EQ(NewDefenderEvent::EggTypeOf(v), c.eggType);
         EXPECT_EQ(NewDefenderEvent::NotebookSlotOf(v), c.notebookSlot);
     }
-    // The kinds still to come keep the scene's caption until their dragons do.
-    EXPECT_TRUE(NewDefenderEvent::IsBuilt(Variant::Emerald));
-    EXPECT_TRUE(NewDefenderEvent::IsBuilt(Variant::CrystalTutorial));
-    EXPECT_TRUE(NewDefenderEvent::IsBuilt(Variant::Crystal));
-    EXPECT_TRUE(NewDefenderEvent::IsBuilt(Variant::Tornado));
+    // Every variant is made: none falls back on the scene's caption.
+    for (Variant v : {Variant::Emerald, Variant::Crystal, Variant::Tornado, Variant::Topaz, Variant::CrystalTutorial})
+        EXPECT_TRUE(NewDefenderEvent::IsBuilt(v)) << NewDefenderEvent::VariantName(v);
 }
 
 TEST(RepeatWindowGrowth, TheCutScenesIsFullInAQuarterSecond_TheLessonsHalfWayThroughOne) {
