@@ -112,7 +112,7 @@ int Lightning::CastLightning(bool chain) {
 }
 
 std::vector<Lightning::Branch> Lightning::Walk(engine::LineRenderer& line, Vec2 origin,
-                                                const std::vector<Vec2>& targets, bool chain) const {
+                                               const std::vector<Vec2>& targets, bool chain) const {
     std::vector<Branch> branches;
     line.SetPositionCount(1);
     line.SetPosition(0, Vec3{origin, 0});
@@ -160,8 +160,8 @@ engine::Sequence Lightning::DrawBolt(std::vector<engine::Handle<engine::LineRend
         for (const auto& handle : lines) {
             engine::LineRenderer* line = handle.Get();
             if (line == nullptr) continue;
-            line->colorGradient = engine::Gradient(line->colorGradient.ColorKeys(),
-                                                   {{fade * kFadeAlpha, 0}, {fade * kFadeAlpha, 1}});
+            line->colorGradient =
+                engine::Gradient(line->colorGradient.ColorKeys(), {{fade * kFadeAlpha, 0}, {fade * kFadeAlpha, 1}});
             line->startWidth = width * fade;
         }
         co_await engine::NextFrame();

@@ -14,7 +14,8 @@ FieldCensus::Lanes FieldCensus::LanesWithKind(int kind) {
     engine::Scene* scene = engine::Scene::Current();
     for (Defender* d : scene->FindObjectsOfType<Defender>()) {
         const int lane = FieldGeometry::Lane(d->transform().Position().y);
-        if (!d->gameObject().IsDestroyed() && d->myDefenderType == kind && FieldGeometry::IsLane(lane)) has[lane] = true;
+        if (!d->gameObject().IsDestroyed() && d->myDefenderType == kind && FieldGeometry::IsLane(lane))
+            has[lane] = true;
     }
     for (EggBehavior* e : scene->FindObjectsOfType<EggBehavior>()) {
         const int lane = FieldGeometry::Lane(e->transform().Position().y);

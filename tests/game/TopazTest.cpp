@@ -105,8 +105,8 @@ protected:
 TEST_F(TopazTest, ItSneezesOnAFixedRhythmEachWaitCountedAfterThePreviousAnimation) {
     struct Case {
         const char* what;
-        int colour;        // -1 none, 1 blue
-        int preSneezes;    // the template's count (blue overrides it)
+        int colour;      // -1 none, 1 blue
+        int preSneezes;  // the template's count (blue overrides it)
         std::string kinds;
         std::vector<double> waits;
     };
@@ -146,14 +146,10 @@ TEST_F(TopazTest, TheBoltStrikesEveryEnemyAheadInItsLaneAndWithTheRedCrystalTheL
     };
     // The Topaz stands on (4, 3) and (3, 3); its mouth is a little right of x 4.
     const Case cases[] = {
-        {"ahead in its lane", {7, 3, 0}, true, true},
-        {"far ahead, not yet on the field", {10.8f, 3, 0}, true, true},
-        {"behind it", {2, 3, 0}, false, false},
-        {"on its own squares", {3.5f, 3, 0}, false, false},
-        {"one lane up", {7, 4, 0}, false, true},
-        {"one lane down", {6, 2, 0}, false, true},
-        {"two lanes up", {7, 5, 0}, false, false},
-        {"one lane down, behind it", {2, 2, 0}, false, false},
+        {"ahead in its lane", {7, 3, 0}, true, true}, {"far ahead, not yet on the field", {10.8f, 3, 0}, true, true},
+        {"behind it", {2, 3, 0}, false, false},       {"on its own squares", {3.5f, 3, 0}, false, false},
+        {"one lane up", {7, 4, 0}, false, true},      {"one lane down", {6, 2, 0}, false, true},
+        {"two lanes up", {7, 5, 0}, false, false},    {"one lane down, behind it", {2, 2, 0}, false, false},
     };
     for (bool red : {false, true}) {
         for (const Case& c : cases) {
