@@ -13,9 +13,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ModelView.h"
 #include "engine/ui/RectTransform.h"
 #include "field/DefenderButton.h"
 #include "field/Egg.h"
+#include "progression/CrystalManagerUI.h"
 #include "story/DialogueLibrary.h"
 #include "story/DialogueSystem.h"
 #include "story/HandCursorRig.h"
@@ -31,6 +33,7 @@ using Rule = TranslatedLabel::Rule;
 
 constexpr int kHandOrder = 950;                  // over the mascot, even at its closest
 constexpr int kSquaresOrder = 6;                 // over the field's squares and markers, under whoever stands there
+constexpr int kScreenHandOrder = 380;            // over the crystal screen, under the dialogue box
 constexpr int kRepeatOrder = 450;                // over the opening's veil and the dialogue box, under the pause
 constexpr engine::Vec3 kLessonSquares{3, 3, 0};  // row 3, columns 1 to 5
 constexpr int kLessonDialogues = 10;  // the first day's
@@ -38,15 +41,30 @@ constexpr int kDay4Dialogues = 3;
 constexpr int kRogueDay = 12;
 constexpr int kRogueDialogues = 6;
 constexpr const char* kRogueTemplate = "rogue";
+constexpr int kCrystalDay = 19;
+constexpr int kCrystalDialogues = 5;
 
-void BuildHand(engine::Scene& s, Tutorial& tutorial) {
-    GameObject& root = s.CreateObject("Hand Cursor");
+// The hand's rig: the root is put with the fingertip on the point shown, the clips move the glove.
+engine::Animator& HandRig(engine::Scene& s, GameObject* parent) {
+    GameObject& root = s.CreateObject("Hand Cursor", parent);
     root.AddComponent<engine::SortingGroup>().sortingOrder = kHandOrder;
-    tutorial.handCursor = root.AddComponent<engine::Animator>(HandCursorRig::kRig);
+    auto& rig = root.AddComponent<engine::Animator>(HandCursorRig::kRig);
     FieldParts::Picture(root, "Ring", "story/hand_ring", {0, 0, 0}, 0).gameObject().SetActive(false);
     GameObject& hand = s.CreateObject("Hand", &root);
     FieldParts::Picture(hand, "Glove", "story/hand_point", {0, 0, 0}, 1);
     root.SetActive(false);
+    return rig;
+}
+
+void BuildHand(engine::Scene& s, Tutorial& tutorial) {
+    tutorial.handCursor = HandRig(s, nullptr);
+    // The same hand over the screens' panels (under the dialogue box), where a lesson points into one.
+    GameObject& canvas = UiKit::ScreenCanvas(s, "Hand Over Screens", kScreenHandOrder);
+    GameObject& holder = UiKit::Widget(s, canvas, "Hand View", UiKit::kCentre, {0, 0}, {1, 1});
+    auto& view = holder.AddComponent<engine::ModelView>();
+    view.origin = {0.5f, 0.5f};
+    tutorial.screenHandCursor = HandRig(s, &holder);
+    view.Adopt();
 }
 
 void BuildLessonSquares(engine::Scene& s, Tutorial& tutorial) {
@@ -99,6 +117,10 @@ Tutorial& TutorialPiece::Build(engine::Scene& s, int day) {
             tutorial.rogueIntroDialogue.push_back(DialogueLibrary::Get("lesson.day12_" + std::to_string(i)));
         if (const TemplateInfo* rogue = Templates::Find(kRogueTemplate)) tutorial.roguePrefab = rogue->prefab;
     }
+    if (day == kCrystalDay) {
+        for (int i = 0; i < kCrystalDialogues; ++i)
+            tutorial.crystalDialogue.push_back(DialogueLibrary::Get("lesson.day19_" + std::to_string(i)));
+    }
     return tutorial;
 }
 
@@ -106,6 +128,8 @@ void TutorialPiece::Connect(engine::Scene& s, Tutorial& tutorial, GameObject* ch
     tutorial.checkerBoard = checkerBoard;
     if (GameStatus* status = s.FindObjectOfType<GameStatus>(true)) tutorial.timeBar = status->timeBar;
     if (DialogueSystem* box = s.FindObjectOfType<DialogueSystem>(true)) tutorial.blockScreen = box->blockScreen;
+    if (CrystalManagerUI* crystals = s.FindObjectOfType<CrystalManagerUI>(true))
+        tutorial.crystalOkButton = crystals->playControl;
     for (DefenderButton* button : s.FindObjectsOfType<DefenderButton>(true)) {
         if (button->myDefenderType == Egg::Ruby) tutorial.rubyButton = button->myAnimator;
         if (button->myDefenderType == Egg::Plant) tutorial.plantButton = button->myAnimator;

@@ -13,6 +13,7 @@
 #include "field/UIManager.h"
 #include "progression/CrystalManager.h"
 #include "progression/CrystalManagerUI.h"
+#include "story/DialogueSystem.h"
 
 namespace kivalor {
 
@@ -93,7 +94,11 @@ bool CrystalAutoplay::Busy() { return CrystalManagerUI::open; }
 
 void CrystalAutoplay::Frame() {
     CrystalManagerUI* ui = CrystalManagerUI::instance.Get();
-    if (ui == nullptr || !CrystalManagerUI::open || !ui->PanelUp()) {
+    // A lesson on the screen has it while the mascot talks and until the confirmation shows: the
+    // player listens first, then sets the crystals.
+    const engine::GameObject* play = ui != nullptr ? ui->playControl.Get() : nullptr;
+    if (ui == nullptr || !CrystalManagerUI::open || !ui->PanelUp() || !DialogueSystem::isClosed || play == nullptr ||
+        !play->ActiveInHierarchy()) {
         Reset();
         return;
     }

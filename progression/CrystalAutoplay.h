@@ -2,7 +2,8 @@
 // What an autoplayed run does on the crystal screen, through the pointer like a person: it gives its
 // crystals to the kinds it plays most and in the colours that help it most (the Ruby red, for the
 // damage; the meat plant blue, for meat sooner; the next kind the day offers green), one crystal at a
-// time (the crystal, then the kind's egg button, then the colour), and then presses play.
+// time (the crystal, then the kind's egg button, then the colour), and then presses play. While a
+// lesson explains the screen (the mascot talking, the confirmation not shown yet) it only listens.
 #include <string>
 #include <utility>
 #include <vector>

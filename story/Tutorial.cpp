@@ -16,6 +16,7 @@
 #include "progression/CrystalObject.h"
 #include "progression/GameSettings.h"
 #include "story/HandCursorRig.h"
+#include "story/ScreenHand.h"
 
 namespace kivalor {
 
@@ -113,7 +114,8 @@ Tutorial::Dispatch Tutorial::Decide(int day, int tutorialDone) {
 }
 
 bool Tutorial::IsBuilt(Stage stage) {
-    return stage == Stage::Level1 || stage == Stage::Level4 || stage == Stage::RogueIntro || stage == Stage::GetCrystal;
+    return stage == Stage::Level1 || stage == Stage::Level4 || stage == Stage::RogueIntro ||
+           stage == Stage::CrystalTutorial || stage == Stage::GetCrystal;
 }
 
 void Tutorial::OnCreate() {
@@ -123,7 +125,9 @@ void Tutorial::OnCreate() {
     waitForCrystal = false;
     handCursorLerp = false;
     currentLevel = gameObject().GetScene().BuildIndex();
-    if (engine::GameObject* hand = handCursor ? &handCursor->gameObject() : nullptr) hand->SetActive(false);
+    for (const auto& rig : {handCursor, screenHandCursor}) {
+        if (engine::Animator* hand = rig.Get()) hand->gameObject().SetActive(false);
+    }
     if (repeatWindow) repeatWindow->gameObject().SetActive(false);
     Show(tutoGrid, false);
 
@@ -189,6 +193,7 @@ Sequence Tutorial::RunStage(Stage stage) {
     if (stage == Stage::Level1) co_await Level1_Tutorial();
     if (stage == Stage::Level4) co_await Level4_Tutorial();
     if (stage == Stage::RogueIntro) co_await RogueIntro();
+    if (stage == Stage::CrystalTutorial) co_await CrystalTutorial();
     stageRunning = false;
     TraceStage(StageName(stage), "end");
 }
@@ -237,12 +242,27 @@ Sequence Tutorial::LerpWindow(engine::Handle<engine::RectTransform> window, bool
 
 // ---- the hand ----
 
-bool Tutorial::HandShown() const { return handCursor && handCursor->gameObject().ActiveInHierarchy(); }
+bool Tutorial::HandShown() const {
+    const engine::Animator* hand = Hand();
+    return hand != nullptr && hand->gameObject().ActiveInHierarchy();
+}
+
+engine::Animator* Tutorial::Hand() const {
+    return handOverScreens && screenHandCursor ? screenHandCursor.Get() : handCursor.Get();
+}
+
+void Tutorial::UseHandOverScreens(bool over) {
+    if (over == handOverScreens) return;
+    const bool shown = HandShown();
+    if (engine::Animator* hand = Hand()) hand->gameObject().SetActive(false);
+    handOverScreens = over;
+    if (shown) ShowHandCursor(true, handPosition);
+}
 
 void Tutorial::ShowHandCursor(bool setActive, engine::Vec2 position) {
     handPosition = position;
-    if (engine::Animator* hand = handCursor.Get()) {
-        hand->transform().SetPosition({position.x, position.y, 0});
+    if (engine::Animator* hand = Hand()) {
+        ScreenHand::Place(*hand, position);
         hand->gameObject().SetActive(setActive);
     }
     if (setActive == tracedShown && (!setActive || position == tracedPosition)) return;
@@ -259,25 +279,25 @@ Sequence Tutorial::LerpHandCursor(engine::Vec2 finalPos) {
     for (;;) {
         if (!HandShown() || !handCursorLerp) {
             handCursorLerp = false;
-            FireTrigger(handCursor, HandCursorRig::kBounce);
+            FireTrigger(Hand(), HandCursorRig::kBounce);
             co_return;
         }
         PlaceHand(start);
-        FireTrigger(handCursor, HandCursorRig::kPress);
+        FireTrigger(Hand(), HandCursorRig::kPress);
         co_await WaitSeconds{0.6f};
         for (float t = 0; HandShown() && t < 1;) {
             t += engine::Time::DeltaTime();
             PlaceHand(engine::Mathf::Lerp(start, finalPos, t));
             co_await NextFrame();
         }
-        FireTrigger(handCursor, HandCursorRig::kRelease);
+        FireTrigger(Hand(), HandCursorRig::kRelease);
         if (handCursorLerp) co_await WaitSeconds{0.6f};
     }
 }
 
 void Tutorial::PlaceHand(engine::Vec2 at) {
     handPosition = at;
-    if (engine::Animator* hand = handCursor.Get()) hand->transform().SetPosition({at.x, at.y, 0});
+    if (engine::Animator* hand = Hand()) ScreenHand::Place(*hand, at);
 }
 
 void Tutorial::BringInCancelButton() const {

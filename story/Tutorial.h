@@ -8,8 +8,9 @@
 // cover that keeps the field out of reach while the mascot talks.
 //
 // The first day's lesson is in TutorialLesson1.cpp, the fourth day's in TutorialLesson4.cpp, the
-// twelfth day's rogue in TutorialRogueIntro.cpp. The stages of later days are dispatched here; until
-// their bodies are written such a day plays as an ordinary day.
+// twelfth day's rogue in TutorialRogueIntro.cpp, the crystal screen's in TutorialCrystal.cpp. The
+// stages of later days are dispatched here; until their bodies are written such a day plays as an
+// ordinary day.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,6 +98,12 @@ public:
     // The twelfth day's: the rogue it brings in, and what the mascot says about it.
     engine::Prefab roguePrefab;
     std::vector<DialogueObject> rogueIntroDialogue;
+    // The nineteenth day's: what the mascot says of the crystal screen, and the screen's confirmation,
+    // hidden until the lesson hands the screen over.
+    std::vector<DialogueObject> crystalDialogue;
+    engine::Handle<engine::GameObject> crystalOkButton;
+    // The same hand drawn over the screens' panels (the crystal screen's lesson points into one).
+    engine::Handle<engine::Animator> screenHandCursor;
 
     // ---- state ----
     int currentLevel = 0;
@@ -133,6 +140,7 @@ private:
     engine::Sequence Level1_Tutorial();
     engine::Sequence Level4_Tutorial();
     engine::Sequence RogueIntro();
+    engine::Sequence CrystalTutorial();
     // The day's own start after a stage or a "no": the bar, the buttons, the clock and the waves
     // (from day 19 the crystal screen, whose confirmation starts the day).
     void StartNormalDay();
@@ -152,11 +160,15 @@ private:
     // Moves the shown hand along (a demonstration, a moving target) without a trace event a frame.
     void PlaceHand(engine::Vec2 at);
     void Show(const engine::Handle<engine::GameObject>& object, bool shown) const;
+    // The hand in use: the one over the screens while a lesson points into a panel, else the field's.
+    engine::Animator* Hand() const;
+    void UseHandOverScreens(bool over);
     static Defender* FirstDefender();
     static MeatDrop* FirstMeatDrop();
     bool DayLost() const;
 
     engine::Vec2 handPosition;
+    bool handOverScreens = false;
     bool tracedShown = false;
     engine::Vec2 tracedPosition{-1000, -1000};
     bool repeatAsked = false;
