@@ -19,6 +19,7 @@
 #include "field/MeatDrop.h"
 #include "field/PointManager.h"
 #include "field/UIManager.h"
+#include "progression/CrystalManagerUI.h"
 #include "progression/Notebook.h"
 #include "battle/NightTransition.h"
 #include "enemies/Enemy_Rogue.h"
@@ -408,6 +409,77 @@ TEST_F(TutorialTest, Day12sLessonBringsOneRogueInByNightAndWaitsForThePlayerToFi
         EXPECT_FALSE(Tutorial::isOn);
         EXPECT_TRUE(NightTransition::instance->isNight) << "the whole day is a night";
         EXPECT_TRUE(RunUntil([] { return Count("spawn") == 2; }, 20)) << "then the night's waves come";
+    }
+}
+
+}  // namespace
+}  // namespace kivalor::testing
+
+namespace kivalor::testing {
+namespace {
+
+// The nineteenth day's lesson for a player who has not seen it: the crystal screen comes up with its
+// confirmation hidden, the hand (over the panel, never the field's under it) shows the crystal, the
+// bar and the colours, and only once the last word is said can the screen be confirmed, which starts
+// the day. A player who has seen it is asked first; "no" gives the screen at once, confirmation shown.
+TEST_F(TutorialTest, Day19sLessonExplainsTheCrystalScreenAndHidesItsConfirmationUntilTheEnd) {
+    struct Case {
+        const char* what;
+        int tutorialDone;
+        bool lesson;
+    };
+    const Case cases[] = {{"a fresh player", -1, true}, {"day 18 seen", 18, true}, {"the lesson seen", 19, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Trace::ClearCaptured();
+        GameSettings::SetTutorialDone(c.tutorialDone);
+        DayData day19 = Day({Wave({Enemy(30, kStill)})}, 1);
+        day19.day = 19;
+        Load(day19, 19);
+        engine.Step();
+        ASSERT_TRUE(Tutorial::isOn);
+        EXPECT_EQ(DialogueSystem::instance->dialogueWindow->anchoredPosition, (engine::Vec2{-50, -800}));
+        CrystalManagerUI& screen = *CrystalManagerUI::instance;
+        engine::GameObject& ok = *screen.playControl;
+        if (!c.lesson) {
+            EXPECT_TRUE(Driver().RepeatWindowOpen());
+            RunSeconds(1);
+            Answer(false);
+            ASSERT_TRUE(RunUntil([&] { return screen.PanelUp(); }, 6));
+            EXPECT_TRUE(ok.ActiveInHierarchy());
+            EXPECT_FALSE(Tutorial::isOn);
+            EXPECT_TRUE(Stages().empty());
+            continue;
+        }
+        bool okDuringLesson = false;
+        bool handOverPanel = false;
+        bool fieldHand = false;
+        ASSERT_TRUE(RunListening(
+            [&] {
+                okDuringLesson = okDuringLesson || (Driver().StageRunning() && ok.ActiveInHierarchy());
+                handOverPanel = handOverPanel || Driver().screenHandCursor->gameObject().ActiveInHierarchy();
+                fieldHand = fieldHand || Driver().handCursor->gameObject().ActiveInHierarchy();
+                return !Driver().StageRunning() && Count("stage") == 2;
+            },
+            40));
+        EXPECT_FALSE(okDuringLesson) << "the confirmation waits for the last word";
+        EXPECT_TRUE(handOverPanel);
+        EXPECT_FALSE(fieldHand) << "the field's hand would be hidden under the panel";
+        std::vector<std::string> dialogues, steps;
+        for (const TraceEvent& e : Events("dialogue")) dialogues.push_back(e.Field("id"));
+        for (const TraceEvent& e : Events("crystal_lesson")) steps.push_back(e.Field("step"));
+        EXPECT_EQ(dialogues, (std::vector<std::string>{"lesson.day19_0", "lesson.day19_1", "lesson.day19_2",
+                                                       "lesson.day19_3", "lesson.day19_4"}));
+        EXPECT_EQ(steps, (std::vector<std::string>{"screen", "crystal", "buttons", "colours", "confirm"}));
+        EXPECT_TRUE(ok.ActiveInHierarchy());
+        EXPECT_FALSE(Driver().HandShown());
+        EXPECT_FALSE(Tutorial::isOn);
+        EXPECT_EQ(GameSettings::TutorialDone(), 19);
+        RunSeconds(3);
+        EXPECT_FALSE(Status().DayStarted()) << "the screen waits for the player";
+        ClickScreen(ok.GetComponent<engine::Button>()->ScreenCenter());
+        EXPECT_TRUE(Status().DayStarted());
+        EXPECT_FALSE(CrystalManagerUI::open);
     }
 }
 
