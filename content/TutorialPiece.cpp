@@ -36,7 +36,7 @@ constexpr int kSquaresOrder = 6;                 // over the field's squares and
 constexpr int kScreenHandOrder = 380;            // over the crystal screen, under the dialogue box
 constexpr int kRepeatOrder = 450;                // over the opening's veil and the dialogue box, under the pause
 constexpr engine::Vec3 kLessonSquares{3, 3, 0};  // row 3, columns 1 to 5
-constexpr int kLessonDialogues = 10;  // the first day's
+constexpr int kLessonDialogues = 10;             // the first day's
 constexpr int kDay4Dialogues = 3;
 constexpr int kRogueDay = 12;
 constexpr int kRogueDialogues = 6;

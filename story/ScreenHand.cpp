@@ -12,7 +12,8 @@ namespace kivalor {
 
 void ScreenHand::Place(engine::Animator& hand, engine::Vec2 world) {
     engine::Transform* holder = hand.transform().Parent();
-    engine::RectTransform* widget = holder != nullptr ? holder->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    engine::RectTransform* widget =
+        holder != nullptr ? holder->gameObject().GetComponent<engine::RectTransform>() : nullptr;
     engine::ModelView* view = widget != nullptr ? widget->gameObject().GetComponent<engine::ModelView>() : nullptr;
     if (view == nullptr) {
         hand.transform().SetPosition({world.x, world.y, 0});

@@ -2,7 +2,6 @@
 // hidden, the mascot comes out, and the hand shows the crystal to pick, the egg bar whose buttons
 // give it to a dragon, and the colours, while the mascot explains each. Then the mascot goes back
 // into the cave and the screen is the player's: its confirmation shows, and pressing it starts the day.
-#include <vector>
 
 #include "engine/Camera.h"
 #include "engine/Log.h"
