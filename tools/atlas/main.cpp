@@ -3,8 +3,9 @@
 //   kivalor_atlas raster --rsvg <rsvg-convert> --svg <in.svg> --png <out.png> --meta <out.meta.toml>
 //       rasterises one SVG at 100 pixels per world unit (see SvgInfo.h for what the SVG may ask)
 //   kivalor_atlas pack --list <sprites.list> --out <dir> [--name atlas] [--page-size 2048] [--padding 2]
+//                        [--colours 256]
 //       packs the listed sprites (lines of "name<TAB>png<TAB>meta") into <dir>/<name>N.png pages and
-//       the index <dir>/<name>.toml
+//       the index <dir>/<name>.toml; with --colours, pages of at most that many colours (0: full colour)
 //
 // Every failure names the file at fault and exits with status 1.
 #include <cstdio>
@@ -69,10 +70,12 @@ int Pack(const std::map<std::string, std::string>& opts) {
     std::string error;
     int pageSize = 0;
     int padding = 0;
+    int colours = 0;
     if (!ReadInt(opts, "page-size", 2048, atlastool::AtlasPacker::kMinPage, 8192, pageSize, error) ||
-        !ReadInt(opts, "padding", 2, 0, 16, padding, error)) {
+        !ReadInt(opts, "padding", 2, 0, 16, padding, error) || !ReadInt(opts, "colours", 0, 0, 256, colours, error)) {
         return Fail(error);
     }
+    if (colours == 1) return Fail("--colours must be 0 (full colour) or from 2 to 256");
     if ((pageSize & (pageSize - 1)) != 0) return Fail("--page-size must be a power of two");
     std::string name = opts.count("name") ? opts.at("name") : "atlas";
     if (!atlastool::AtlasPacker::ValidName(name) || name.find('/') != std::string::npos) {
@@ -93,7 +96,7 @@ int Pack(const std::map<std::string, std::string>& opts) {
         }
         sources.push_back({line.substr(0, a), line.substr(a + 1, b - a - 1), line.substr(b + 1)});
     }
-    atlastool::AtlasPacker packer(pageSize, padding);
+    atlastool::AtlasPacker packer(pageSize, padding, colours);
     if (!packer.Pack(std::move(sources), opts.at("out"), name, error)) return Fail(error);
     return 0;
 }

@@ -1,0 +1,44 @@
+#pragma once
+// Reduces an RGBA image to a palette of at most 256 RGBA colours, one index a pixel, for pages
+// that are mostly flat cartoon colour. No dithering (it would speckle flat fills): median cut over
+// the image's distinct colours, weighted by how often each occurs, then a few rounds of k-means.
+// Colour differences count less the more transparent the pixel is (half-transparent outlines need
+// less precision than solid fills), but never not at all: the colour under a transparent pixel is
+// what smooth sampling blends in at an outline.
+#include <cstdint>
+#include <vector>
+
+namespace atlastool {
+
+class PaletteQuantizer {
+public:
+    struct Result {
+        std::vector<std::uint8_t> palette;  // entries of r, g, b, a
+        std::vector<std::uint8_t> indices;  // one a pixel
+    };
+
+    // An image with no more than maxColours distinct colours keeps them exactly.
+    static Result Quantize(const std::vector<std::uint8_t>& rgba, int maxColours = 256);
+
+    // How far two RGBA images of one size lie apart, as they show once blended: each colour channel
+    // times its alpha, and the alpha. psnr is 99 for equal images.
+    struct Difference {
+        double maxChannel = 0;
+        double meanChannel = 0;
+        double psnr = 99;
+    };
+    static Difference Compare(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b);
+
+    // Banding: the mean difference (largest channel, in levels) over the pixels of a smooth colour
+    // gradient in the source (opaque, each neighbour differing by 1..kGradeStep levels in some
+    // channel and by no more in any), where a palette's steps show as rings or stripes even when
+    // they are small. 0 when under one pixel in fifty is such a pixel.
+    static constexpr int kGradeStep = 3;
+    static double GradientError(const std::vector<std::uint8_t>& source, const std::vector<std::uint8_t>& other,
+                                int width);
+
+    // The palette image back as RGBA.
+    static std::vector<std::uint8_t> Expand(const Result& image);
+};
+
+}  // namespace atlastool
