@@ -48,23 +48,33 @@ int ColourType(const std::string& path) {
     return in ? static_cast<unsigned char>(head[25]) : -1;
 }
 
-// A cartoon sprite: a flat fill with a dark outline, a soft shaded ball and anti-aliased edges on
-// transparency, so it has far more than 256 colours.
+// A cartoon sprite: a flat fill with a dark outline and anti-aliased edges on transparency.
 Picture Cartoon(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     Picture p{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w * h) * 4, 0)};
     double cx = w / 2.0, cy = h / 2.0, radius = std::min(w, h) / 2.0 - 1;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+            double d = std::hypot((x + 0.5 - cx) * 0.9, y + 0.5 - cy);
             double cover = std::clamp(radius - d + 0.5, 0.0, 1.0);
-            double shade = 0.6 + 0.4 * (1 - d / radius) * (1 - static_cast<double>(y) / h);
-            bool outline = d > radius - 3;
+            double ink = std::clamp(d - (radius - 4), 0.0, 1.0);  // the outline blends into the fill
             std::uint8_t* px = &p.rgba[static_cast<std::size_t>(y * w + x) * 4];
-            double across = 0.7 + 0.3 * x / w;
-            px[0] = outline ? 40 : static_cast<std::uint8_t>(r * shade * across);
-            px[1] = outline ? 30 : static_cast<std::uint8_t>(g * shade / across);
-            px[2] = outline ? 50 : static_cast<std::uint8_t>(b * shade);
+            px[0] = static_cast<std::uint8_t>(std::lround(r + (40 - r) * ink));
+            px[1] = static_cast<std::uint8_t>(std::lround(g + (30 - g) * ink));
+            px[2] = static_cast<std::uint8_t>(std::lround(b + (50 - b) * ink));
             px[3] = static_cast<std::uint8_t>(std::lround(cover * 255));
+        }
+    }
+    return p;
+}
+
+// A sky: a smooth opaque gradient down and across, the kind a palette would band.
+Picture Sky(int w, int h) {
+    Picture p{w, h, {}};
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            double t = static_cast<double>(y) / (h - 1), u = static_cast<double>(x) / (w - 1);
+            p.rgba.insert(p.rgba.end(), {static_cast<std::uint8_t>(40 + 180 * t), static_cast<std::uint8_t>(90 + 100 * t + 50 * u),
+                                         static_cast<std::uint8_t>(140 + 60 * u), 255});
         }
     }
     return p;
@@ -143,9 +153,13 @@ protected:
         fs::create_directories(dir / "in");
         pictures["ruby"] = Cartoon(90, 70, 230, 60, 50);
         pictures["emerald"] = Cartoon(64, 64, 60, 200, 90);
-        pictures["ui/sky"] = Cartoon(120, 40, 120, 180, 240);
+        pictures["meat"] = Cartoon(50, 40, 200, 90, 80);
+        pictures["topaz"] = Cartoon(70, 60, 250, 200, 60);
+        pictures["crystal"] = Cartoon(60, 76, 150, 220, 250);
+        pictures["ui/plum"] = Cartoon(44, 44, 120, 50, 140);
+        pictures["ui/sky"] = Sky(40, 120);
         for (const auto& [name, picture] : pictures) {
-            std::string file = name == "ui/sky" ? "sky" : name;
+            std::string file = name.substr(name.find('/') + 1);
             std::string png = (dir / "in" / (file + ".png")).string();
             std::string meta = (dir / "in" / (file + ".meta.toml")).string();
             std::string error;
@@ -166,35 +180,52 @@ TEST(PaletteQuantizer, FewColoursStayExactAndManyStayClose) {
     EXPECT_EQ(PaletteQuantizer::Expand(few), flat.rgba);
     EXPECT_EQ(few.palette.size() / 4, 8u);
 
-    Picture ball = Cartoon(200, 160, 240, 120, 40);
-    PaletteQuantizer::Result many = PaletteQuantizer::Quantize(ball.rgba, 256);
-    ASSERT_EQ(many.indices.size(), ball.rgba.size() / 4);
+    // Three flat sprites side by side: far more than 256 colours along their edges.
+    Picture row{360, 100, {}};
+    Picture parts[] = {Cartoon(120, 100, 230, 60, 50), Cartoon(120, 100, 60, 200, 90), Cartoon(120, 100, 250, 200, 60)};
+    for (int y = 0; y < 100; ++y) {
+        for (const Picture& part : parts) {
+            auto from = part.rgba.begin() + y * 120 * 4;
+            row.rgba.insert(row.rgba.end(), from, from + 120 * 4);
+        }
+    }
+    PaletteQuantizer::Result many = PaletteQuantizer::Quantize(row.rgba, 256);
+    ASSERT_EQ(many.indices.size(), row.rgba.size() / 4);
     EXPECT_EQ(many.palette.size() / 4, 256u);
-    PaletteQuantizer::Difference d = PaletteQuantizer::Compare(ball.rgba, PaletteQuantizer::Expand(many));
+    std::vector<std::uint8_t> back = PaletteQuantizer::Expand(many);
+    PaletteQuantizer::Difference d = PaletteQuantizer::Compare(row.rgba, back);
     EXPECT_GE(d.psnr, 40);
     EXPECT_LT(d.meanChannel, 1.0);
+    EXPECT_FALSE(PaletteQuantizer::Shows(row.rgba, back, row.width));
+
+    // A smooth gradient squeezed into a few colours bands, though each step is small.
+    Picture sky = Sky(40, 120);
+    std::vector<std::uint8_t> banded = PaletteQuantizer::Expand(PaletteQuantizer::Quantize(sky.rgba, 48));
+    EXPECT_GE(PaletteQuantizer::Compare(sky.rgba, banded).psnr, PaletteQuantizer::kMinPsnr);
+    EXPECT_GT(PaletteQuantizer::GradientLoss(sky.rgba, banded, sky.width), PaletteQuantizer::kMaxGradientLoss);
+    EXPECT_TRUE(PaletteQuantizer::Shows(sky.rgba, banded, sky.width));
 }
 
 TEST_F(AtlasPages, PalettePagesHoldEverySpriteAtItsSizeAndLookTheSame) {
     std::string error;
     std::string out = (dir / "palette").string();
     ASSERT_TRUE(AtlasPacker(256, 2, 256).Pack(sources, out, "atlas", error)) << error;
+    // The flat sprites on a palette page; the sky, which a palette would band, on a full-colour one.
     EXPECT_EQ(ColourType((fs::path(out) / "atlas0.png").string()), 3);
+    EXPECT_EQ(ColourType((fs::path(out) / "atlas1.png").string()), 6);
+    std::vector<std::string> pages;
+    EXPECT_EQ(ReadIndex((fs::path(out) / "atlas.toml").string(), pages).at("ui/sky").page, 1);
     ExpectSpritesOnPages(out, pictures, 40, 48);
 
-    // The same sprites in full colour: exact, and the palette page within error of it as a whole.
+    // The same sprites in full colour: exact.
     std::string full = (dir / "full").string();
     ASSERT_TRUE(AtlasPacker(256, 2, 0).Pack(sources, full, "atlas", error)) << error;
     EXPECT_EQ(ColourType((fs::path(full) / "atlas0.png").string()), 6);
     ExpectSpritesOnPages(full, pictures, 99, 0);
-    PaletteQuantizer::Difference d = PaletteQuantizer::Compare(Load((fs::path(full) / "atlas0.png").string()).rgba,
-                                                               Load((fs::path(out) / "atlas0.png").string()).rgba);
-    EXPECT_GE(d.psnr, 40);
-    EXPECT_LT(d.meanChannel, 1.0);
 }
 
 TEST_F(AtlasPages, SpritesSpreadOverPagesKeepTheirPlaces) {
-    // Pages too small for all three: each page gets its own palette, every sprite still found.
+    // Pages too small for all of them: each page gets its own palette, every sprite still found.
     std::string error;
     std::string out = (dir / "small").string();
     ASSERT_TRUE(AtlasPacker(128, 2, 256).Pack(sources, out, "atlas", error)) << error;
@@ -214,5 +245,5 @@ TEST(BuiltAtlas, HoldsEveryRasterisedSpriteAtItsSizeAndLooksLikeIt) {
         ASSERT_GT(sources[line.substr(0, a)].width, 0) << line;
     }
     ASSERT_FALSE(sources.empty());
-    ExpectSpritesOnPages(KIVALOR_TEST_ATLAS_DIR, sources, AtlasPacker::kMinSpritePsnr, 64);
+    ExpectSpritesOnPages(KIVALOR_TEST_ATLAS_DIR, sources, PaletteQuantizer::kMinPsnr, 64);
 }

@@ -276,10 +276,8 @@ bool AtlasPacker::Pack(std::vector<SpriteSource> sources, const std::string& out
             pages[p].difference = PaletteQuantizer::Compare(pixels, expanded);
             for (Sprite* s : onPalette) {
                 if (s->page != static_cast<int>(p)) continue;
-                std::vector<std::uint8_t> before = Region(pixels, pages[p].size, *s);
-                std::vector<std::uint8_t> after = Region(expanded, pages[p].size, *s);
-                bool shows = PaletteQuantizer::Compare(before, after).psnr < kMinSpritePsnr ||
-                             PaletteQuantizer::GradientError(before, after, s->image.width) > kMaxGradientError;
+                bool shows = PaletteQuantizer::Shows(Region(pixels, pages[p].size, *s),
+                                                     Region(expanded, pages[p].size, *s), s->image.width);
                 (shows ? moved : kept).push_back(s);
             }
         }

@@ -3,9 +3,8 @@
 // sprite with a margin of padding pixels filled by repeating its edge pixels so smooth sampling never
 // reaches a neighbour, and writes the pages and the index the game reads (engine/SpriteAtlas.h).
 // Pages may be written with a palette (tools/atlas/PaletteQuantizer.h): a sprite whose palette copy
-// would lie visibly apart from it (under kMinSpritePsnr, or a smooth gradient that would band:
-// PaletteQuantizer::GradientError over kMaxGradientError) goes on a full-colour page instead, so
-// any new art keeps its look.
+// would show (PaletteQuantizer::Shows: too far apart overall, or a smooth gradient that would band)
+// goes on a full-colour page instead, so any new art keeps its look.
 #include <string>
 #include <vector>
 
@@ -20,8 +19,6 @@ struct SpriteSource {
 class AtlasPacker {
 public:
     static constexpr int kMinPage = 64;
-    static constexpr double kMinSpritePsnr = 35;
-    static constexpr double kMaxGradientError = 1.0;
 
     // paletteColours: 0 writes full-colour pages, 2..256 pages of at most that many colours.
     AtlasPacker(int maxPageSize, int padding, int paletteColours = 0)

@@ -218,38 +218,47 @@ PaletteQuantizer::Difference PaletteQuantizer::Compare(const std::vector<std::ui
     return d;
 }
 
-double PaletteQuantizer::GradientError(const std::vector<std::uint8_t>& source, const std::vector<std::uint8_t>& other,
-                                       int width) {
+double PaletteQuantizer::GradientLoss(const std::vector<std::uint8_t>& source, const std::vector<std::uint8_t>& other,
+                                      int width) {
     if (width <= 0) return 0;
     int height = static_cast<int>(source.size() / 4 / static_cast<std::size_t>(width));
-    auto at = [&](int x, int y) { return &source[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4]; };
-    double sum = 0;
+    auto offset = [&](int x, int y) {
+        return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    };
+    auto colour = [](const std::vector<std::uint8_t>& img, std::size_t i) {
+        return img[i] | static_cast<std::uint32_t>(img[i + 1]) << 8 | static_cast<std::uint32_t>(img[i + 2]) << 16;
+    };
+    std::unordered_map<std::uint32_t, char> sourceLevels, otherLevels;
     std::size_t graded = 0;
-    for (int y = 1; y + 1 < height; ++y) {
-        for (int x = 1; x + 1 < width; ++x) {
-            const std::uint8_t* p = at(x, y);
-            if (p[3] != 255) continue;
+    constexpr int r = kGradeReach;
+    const int dx[] = {r, -r, 0, 0}, dy[] = {0, 0, r, -r};
+    for (int y = r; y + r < height; ++y) {
+        for (int x = r; x + r < width; ++x) {
+            std::size_t i = offset(x, y);
+            if (source[i + 3] != 255) continue;
             bool smooth = true, sloped = false;
-            const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
             for (int n = 0; n < 4 && smooth; ++n) {
-                const std::uint8_t* q = at(x + dx[n], y + dy[n]);
-                if (q[3] != 255) smooth = false;
-                for (int k = 0; k < 3; ++k) {
-                    int d = std::abs(p[k] - q[k]);
+                std::size_t j = offset(x + dx[n], y + dy[n]);
+                if (source[j + 3] != 255) smooth = false;
+                for (std::size_t k = 0; k < 3; ++k) {
+                    int d = std::abs(source[i + k] - source[j + k]);
                     if (d > kGradeStep) smooth = false;
                     if (d > 0) sloped = true;
                 }
             }
             if (!smooth || !sloped) continue;
-            const std::uint8_t* o = &other[static_cast<std::size_t>(p - source.data())];
-            int worst = 0;
-            for (int k = 0; k < 3; ++k) worst = std::max(worst, std::abs(p[k] - o[k]));
-            sum += worst;
+            sourceLevels[colour(source, i)] = 1;
+            otherLevels[colour(other, i)] = 1;
             ++graded;
         }
     }
-    if (graded * 50 < source.size() / 4) return 0;
-    return sum / static_cast<double>(graded);
+    if (graded * 50 < source.size() / 4 || sourceLevels.size() < 4) return 0;
+    return 1.0 - std::min(1.0, static_cast<double>(otherLevels.size()) / static_cast<double>(sourceLevels.size()));
+}
+
+bool PaletteQuantizer::Shows(const std::vector<std::uint8_t>& source, const std::vector<std::uint8_t>& palette,
+                             int width) {
+    return Compare(source, palette).psnr < kMinPsnr || GradientLoss(source, palette, width) > kMaxGradientLoss;
 }
 
 std::vector<std::uint8_t> PaletteQuantizer::Expand(const Result& image) {

@@ -29,13 +29,21 @@ public:
     };
     static Difference Compare(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b);
 
-    // Banding: the mean difference (largest channel, in levels) over the pixels of a smooth colour
-    // gradient in the source (opaque, each neighbour differing by 1..kGradeStep levels in some
-    // channel and by no more in any), where a palette's steps show as rings or stripes even when
-    // they are small. 0 when under one pixel in fifty is such a pixel.
-    static constexpr int kGradeStep = 3;
-    static double GradientError(const std::vector<std::uint8_t>& source, const std::vector<std::uint8_t>& other,
-                                int width);
+    // Banding: the share of a picture's gradient colours a copy has lost. Gradient pixels are the
+    // opaque ones whose pixels kGradeReach away on each side are opaque too and differ from them by
+    // 1..kGradeStep levels in some channel and by no more in any. A palette that merges a smooth
+    // gradient's many close colours into a few steps shows rings or stripes, however small each
+    // step. 0 when under one pixel in fifty is such a pixel.
+    static constexpr int kGradeReach = 3;
+    static constexpr int kGradeStep = 8;
+    static double GradientLoss(const std::vector<std::uint8_t>& source, const std::vector<std::uint8_t>& other,
+                               int width);
+
+    // Whether a palette copy of a picture would show: overall (PSNR under kMinPsnr) or as banding
+    // in its gradients (GradientLoss over kMaxGradientLoss).
+    static constexpr double kMinPsnr = 35;
+    static constexpr double kMaxGradientLoss = 0.5;
+    static bool Shows(const std::vector<std::uint8_t>& source, const std::vector<std::uint8_t>& palette, int width);
 
     // The palette image back as RGBA.
     static std::vector<std::uint8_t> Expand(const Result& image);

@@ -31,10 +31,9 @@ int Paeth(int a, int b, int c) {
     return pb <= pc ? b : c;
 }
 
-// Each row filtered (types 0..4) as the one that gives the smallest sum of its bytes taken as
-// signed, preceded by its filter byte. Indexed images keep filter 0: their bytes are not
-// magnitudes, and unfiltered rows of flat art compress best.
-std::vector<std::uint8_t> FilterRows(const std::uint8_t* pixels, int width, int height, int bpp, bool adaptive) {
+// Each row filtered, preceded by its filter byte: with the given filter (0..4), or with -1 by the
+// one that gives the smallest sum of its bytes taken as signed.
+std::vector<std::uint8_t> FilterRows(const std::uint8_t* pixels, int width, int height, int bpp, int filter) {
     std::size_t stride = static_cast<std::size_t>(width) * static_cast<std::size_t>(bpp);
     std::vector<std::uint8_t> out;
     out.reserve((stride + 1) * static_cast<std::size_t>(height));
@@ -44,10 +43,10 @@ std::vector<std::uint8_t> FilterRows(const std::uint8_t* pixels, int width, int 
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* row = pixels + static_cast<std::size_t>(y) * stride;
         const std::uint8_t* up = y > 0 ? row - stride : zero.data();
-        int types = adaptive ? 5 : 1;
-        int best = 0;
+        int first = filter < 0 ? 0 : filter, last = filter < 0 ? 4 : filter;
+        int best = first;
         long bestScore = -1;
-        for (int f = 0; f < types; ++f) {
+        for (int f = first; f <= last; ++f) {
             long score = 0;
             for (std::size_t i = 0; i < stride; ++i) {
                 int a = i >= static_cast<std::size_t>(bpp) ? row[i - static_cast<std::size_t>(bpp)] : 0;
@@ -83,11 +82,26 @@ bool Deflate(const std::vector<std::uint8_t>& raw, std::vector<std::uint8_t>& ou
     return result == Z_STREAM_END;
 }
 
+// The rows compressed as small as the filters tried make them: indexed images unfiltered and
+// chosen row by row (their bytes are not magnitudes; flat art mostly does best unfiltered), full
+// colour also with each filter for every row.
+bool Compress(const std::uint8_t* pixels, int width, int height, int bpp, std::vector<std::uint8_t>& out) {
+    std::vector<int> filters = bpp == 1 ? std::vector<int>{0, -1} : std::vector<int>{-1, 0, 1, 2, 3, 4};
+    bool any = false;
+    for (int f : filters) {
+        std::vector<std::uint8_t> compressed;
+        if (!Deflate(FilterRows(pixels, width, height, bpp, f), compressed)) return false;
+        if (!any || compressed.size() < out.size()) out.swap(compressed);
+        any = true;
+    }
+    return true;
+}
+
 bool Write(const std::string& path, int width, int height, std::uint8_t colourType,
            const std::vector<std::vector<std::uint8_t>>& extraChunks, const char* const* extraTypes,
-           const std::vector<std::uint8_t>& filtered, std::string& error) {
+           const std::uint8_t* pixels, int bpp, std::string& error) {
     std::vector<std::uint8_t> compressed;
-    if (!Deflate(filtered, compressed)) {
+    if (!Compress(pixels, width, height, bpp, compressed)) {
         error = path + ": the image could not be compressed";
         return false;
     }
@@ -113,8 +127,7 @@ bool Write(const std::string& path, int width, int height, std::uint8_t colourTy
 
 bool PngWriter::WriteRgba(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba,
                           std::string& error) {
-    std::vector<std::uint8_t> filtered = FilterRows(rgba.data(), width, height, 4, true);
-    return Write(path, width, height, 6, {}, nullptr, filtered, error);
+    return Write(path, width, height, 6, {}, nullptr, rgba.data(), 4, error);
 }
 
 bool PngWriter::WriteIndexed(const std::string& path, int width, int height, const std::vector<std::uint8_t>& palette,
@@ -127,11 +140,10 @@ bool PngWriter::WriteIndexed(const std::string& path, int width, int height, con
     }
     // tRNS may stop after the last entry that is not opaque.
     while (!trns.empty() && trns.back() == 255) trns.pop_back();
-    std::vector<std::uint8_t> filtered = FilterRows(indices.data(), width, height, 1, false);
     static const char* const kTypes[] = {"PLTE", "tRNS"};
     std::vector<std::vector<std::uint8_t>> chunks = {plte};
     if (!trns.empty()) chunks.push_back(trns);
-    return Write(path, width, height, 3, chunks, kTypes, filtered, error);
+    return Write(path, width, height, 3, chunks, kTypes, indices.data(), 1, error);
 }
 
 }  // namespace atlastool

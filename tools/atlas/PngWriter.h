@@ -1,9 +1,9 @@
 #pragma once
 // Writes the atlas pages as PNG files: full colour with alpha (RGBA, 8 bits a channel), or indexed
 // (a palette of up to 256 RGBA entries, one byte a pixel, alpha in the tRNS chunk). Both are
-// compressed by zlib at its highest effort, each row with the filter that leaves the fewest
-// differing bytes (the usual "smallest sum of absolute values" choice). stb_image (the game's
-// loader) and every browser read both kinds.
+// compressed by zlib at its highest effort, with whichever of the row filters gives the smallest
+// file (one filter for every row, or each row's own by the usual "smallest sum of absolute values"
+// choice). stb_image (the game's loader) and every browser read both kinds.
 #include <cstdint>
 #include <string>
 #include <vector>
