@@ -3,6 +3,7 @@
 // shows the faults; the build's own atlas is checked against the pictures it was packed from.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -204,6 +205,23 @@ TEST(PaletteQuantizer, FewColoursStayExactAndManyStayClose) {
     EXPECT_GE(PaletteQuantizer::Compare(sky.rgba, banded).psnr, PaletteQuantizer::kMinPsnr);
     EXPECT_GT(PaletteQuantizer::GradientLoss(sky.rgba, banded, sky.width), PaletteQuantizer::kMaxGradientLoss);
     EXPECT_TRUE(PaletteQuantizer::Shows(sky.rgba, banded, sky.width));
+
+    // A far castle's lavender roof (6 x 6 pixels of a big hill) merged into the sky's blue: the
+    // picture's PSNR hardly moves, the roof's colour does.
+    Picture hill{120, 120, {}};
+    for (int i = 0; i < 120 * 120; ++i) hill.rgba.insert(hill.rgba.end(), {116, 177, 126, 255});
+    Picture merged = hill;
+    for (int y = 10; y < 16; ++y) {
+        for (int x = 10; x < 16; ++x) {
+            std::size_t at = static_cast<std::size_t>(y * 120 + x) * 4;
+            std::copy_n(std::array<std::uint8_t, 4>{141, 156, 196, 255}.data(), 4, &hill.rgba[at]);
+            std::copy_n(std::array<std::uint8_t, 4>{127, 184, 214, 255}.data(), 4, &merged.rgba[at]);
+        }
+    }
+    EXPECT_GE(PaletteQuantizer::Compare(hill.rgba, merged.rgba).psnr, PaletteQuantizer::kMinPsnr);
+    EXPECT_EQ(PaletteQuantizer::FillShift(hill.rgba, merged.rgba), 28);
+    EXPECT_TRUE(PaletteQuantizer::Shows(hill.rgba, merged.rgba, hill.width));
+    EXPECT_FALSE(PaletteQuantizer::Shows(hill.rgba, hill.rgba, hill.width));
 }
 
 TEST_F(AtlasPages, PalettePagesHoldEverySpriteAtItsSizeAndLookTheSame) {

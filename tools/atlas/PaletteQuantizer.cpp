@@ -256,9 +256,30 @@ double PaletteQuantizer::GradientLoss(const std::vector<std::uint8_t>& source, c
     return 1.0 - std::min(1.0, static_cast<double>(otherLevels.size()) / static_cast<double>(sourceLevels.size()));
 }
 
+int PaletteQuantizer::FillShift(const std::vector<std::uint8_t>& source, const std::vector<std::uint8_t>& other) {
+    std::size_t pixels = source.size() / 4;
+    std::unordered_map<std::uint32_t, std::pair<std::size_t, int>> fills;  // pixels, largest difference
+    for (std::size_t i = 0; i < pixels; ++i) {
+        const std::uint8_t* p = &source[i * 4];
+        if (p[3] != 255) continue;
+        const std::uint8_t* q = &other[i * 4];
+        int d = 0;
+        for (int k = 0; k < 4; ++k) d = std::max(d, std::abs(p[k] - q[k]));
+        auto& fill = fills[p[0] | static_cast<std::uint32_t>(p[1]) << 8 | static_cast<std::uint32_t>(p[2]) << 16];
+        ++fill.first;
+        fill.second = std::max(fill.second, d);
+    }
+    int worst = 0;
+    for (const auto& [colour, fill] : fills) {
+        if (fill.first >= kFillPixels) worst = std::max(worst, fill.second);
+    }
+    return worst;
+}
+
 bool PaletteQuantizer::Shows(const std::vector<std::uint8_t>& source, const std::vector<std::uint8_t>& palette,
                              int width) {
-    return Compare(source, palette).psnr < kMinPsnr || GradientLoss(source, palette, width) > kMaxGradientLoss;
+    return Compare(source, palette).psnr < kMinPsnr || GradientLoss(source, palette, width) > kMaxGradientLoss ||
+           FillShift(source, palette) > kMaxFillShift;
 }
 
 std::vector<std::uint8_t> PaletteQuantizer::Expand(const Result& image) {

@@ -39,10 +39,19 @@ public:
     static double GradientLoss(const std::vector<std::uint8_t>& source, const std::vector<std::uint8_t>& other,
                                int width);
 
-    // Whether a palette copy of a picture would show: overall (PSNR under kMinPsnr) or as banding
-    // in its gradients (GradientLoss over kMaxGradientLoss).
+    // A fill's change of colour: the largest channel difference over the pixels of the opaque
+    // colours that cover an area of a picture (at least kFillPixels pixels).
+    // A small patch of its own colour (a far castle's roofs) merged into a neighbouring entry
+    // changes hue, which a frame's PSNR hardly sees.
+    static constexpr std::size_t kFillPixels = 24;
+    static int FillShift(const std::vector<std::uint8_t>& source, const std::vector<std::uint8_t>& other);
+
+    // Whether a palette copy of a picture would show: overall (PSNR under kMinPsnr), as banding in
+    // its gradients (GradientLoss over kMaxGradientLoss) or as a fill of another colour (FillShift
+    // over kMaxFillShift levels).
     static constexpr double kMinPsnr = 35;
     static constexpr double kMaxGradientLoss = 0.5;
+    static constexpr int kMaxFillShift = 16;
     static bool Shows(const std::vector<std::uint8_t>& source, const std::vector<std::uint8_t>& palette, int width);
 
     // The palette image back as RGBA.
