@@ -3,6 +3,7 @@
 // shows the faults; the build's own atlas is checked against the pictures it was packed from.
 #include <gtest/gtest.h>
 
+#include <toml++/toml.h>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -10,7 +11,6 @@
 #include <map>
 #include <sstream>
 #include <string>
-#include <toml++/toml.h>
 #include <vector>
 
 #include <stb_image.h>
@@ -74,8 +74,9 @@ Picture Sky(int w, int h) {
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             double t = static_cast<double>(y) / (h - 1), u = static_cast<double>(x) / (w - 1);
-            p.rgba.insert(p.rgba.end(), {static_cast<std::uint8_t>(40 + 180 * t), static_cast<std::uint8_t>(90 + 100 * t + 50 * u),
-                                         static_cast<std::uint8_t>(140 + 60 * u), 255});
+            p.rgba.insert(p.rgba.end(),
+                          {static_cast<std::uint8_t>(40 + 180 * t), static_cast<std::uint8_t>(90 + 100 * t + 50 * u),
+                           static_cast<std::uint8_t>(140 + 60 * u), 255});
         }
     }
     return p;

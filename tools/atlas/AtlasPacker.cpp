@@ -1,5 +1,6 @@
 #include "AtlasPacker.h"
 
+#include <toml++/toml.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -7,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <toml++/toml.h>
 
 #include <stb_image.h>
 #include <stb_rect_pack.h>
@@ -100,7 +100,8 @@ void BleedColours(Image& img) {
                     }
                 }
                 if (count == 0) continue;
-                for (int c = 0; c < 3; ++c) img.rgba[i * 4 + static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(sum[c] / count);
+                for (int c = 0; c < 3; ++c)
+                    img.rgba[i * 4 + static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(sum[c] / count);
                 next[i] = 1;
             }
         }
@@ -118,9 +119,11 @@ void Blit(const Sprite& s, int pad, int pageSize, std::vector<std::uint8_t>& pag
             int px = s.x + x, py = s.y + y;
             if (px < 0 || py < 0 || px >= pageSize || py >= pageSize) continue;
             const std::uint8_t* from = &img.rgba[(static_cast<std::size_t>(sy) * static_cast<std::size_t>(img.width) +
-                                                  static_cast<std::size_t>(sx)) * 4];
+                                                  static_cast<std::size_t>(sx)) *
+                                                 4];
             std::uint8_t* to = &page[(static_cast<std::size_t>(py) * static_cast<std::size_t>(pageSize) +
-                                      static_cast<std::size_t>(px)) * 4];
+                                      static_cast<std::size_t>(px)) *
+                                     4];
             std::copy(from, from + 4, to);
         }
     }
@@ -303,10 +306,12 @@ bool AtlasPacker::Pack(std::vector<SpriteSource> sources, const std::string& out
             const PaletteQuantizer::Difference& d = pages[p].difference;
             std::printf("kivalor_atlas: %s: %d px, %zu colours, PSNR %.1f dB, channel difference mean %.3f max %.0f\n",
                         file.c_str(), size, pages[p].indexed.palette.size() / 4, d.psnr, d.meanChannel, d.maxChannel);
-            written = PngWriter::WriteIndexed(path, size, size, pages[p].indexed.palette, pages[p].indexed.indices, error);
+            written =
+                PngWriter::WriteIndexed(path, size, size, pages[p].indexed.palette, pages[p].indexed.indices, error);
         } else {
             std::printf("kivalor_atlas: %s: %d px, full colour\n", file.c_str(), size);
-            written = PngWriter::WriteRgba(path, size, size, ComposePage(sprites, static_cast<int>(p), size, pad), error);
+            written =
+                PngWriter::WriteRgba(path, size, size, ComposePage(sprites, static_cast<int>(p), size, pad), error);
         }
         if (!written) return false;
         pageFiles.push_back(file);

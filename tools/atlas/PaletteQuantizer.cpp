@@ -29,8 +29,9 @@ std::uint32_t FromSpace(const Point& p) {
 
 double Distance(const Point& a, const Point& b) {
     double d = 0;
-    for (int k = 0; k < 4; ++k) d += (a[static_cast<std::size_t>(k)] - b[static_cast<std::size_t>(k)]) *
-                                      (a[static_cast<std::size_t>(k)] - b[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < 4; ++k)
+        d += (a[static_cast<std::size_t>(k)] - b[static_cast<std::size_t>(k)]) *
+             (a[static_cast<std::size_t>(k)] - b[static_cast<std::size_t>(k)]);
     return d;
 }
 
@@ -73,8 +74,8 @@ std::vector<Point> MedianCut(std::vector<Colour>& colours, std::size_t count) {
     std::vector<Box> boxes{{0, colours.size()}};
     Measure(colours, boxes[0]);
     while (boxes.size() < count) {
-        auto it = std::max_element(boxes.begin(), boxes.end(),
-                                   [](const Box& a, const Box& b) { return a.score < b.score; });
+        auto it =
+            std::max_element(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.score < b.score; });
         if (it->score < 0) break;
         Box box = *it;
         auto axis = static_cast<std::size_t>(box.axis);
@@ -193,7 +194,7 @@ PaletteQuantizer::Result PaletteQuantizer::Quantize(const std::vector<std::uint8
 }
 
 PaletteQuantizer::Difference PaletteQuantizer::Compare(const std::vector<std::uint8_t>& a,
-                                                      const std::vector<std::uint8_t>& b) {
+                                                       const std::vector<std::uint8_t>& b) {
     Difference d;
     std::size_t n = std::min(a.size(), b.size()) / 4;
     double sum = 0, squares = 0;

@@ -63,7 +63,8 @@ std::vector<std::uint8_t> FilterRows(const std::uint8_t* pixels, int width, int 
             }
         }
         out.push_back(static_cast<std::uint8_t>(best));
-        out.insert(out.end(), trial[static_cast<std::size_t>(best)].begin(), trial[static_cast<std::size_t>(best)].end());
+        out.insert(out.end(), trial[static_cast<std::size_t>(best)].begin(),
+                   trial[static_cast<std::size_t>(best)].end());
     }
     return out;
 }
@@ -135,7 +136,8 @@ bool PngWriter::WriteIndexed(const std::string& path, int width, int height, con
     std::size_t entries = palette.size() / 4;
     std::vector<std::uint8_t> plte, trns;
     for (std::size_t i = 0; i < entries; ++i) {
-        plte.insert(plte.end(), palette.begin() + static_cast<long>(i * 4), palette.begin() + static_cast<long>(i * 4 + 3));
+        plte.insert(plte.end(), palette.begin() + static_cast<long>(i * 4),
+                    palette.begin() + static_cast<long>(i * 4 + 3));
         trns.push_back(palette[i * 4 + 3]);
     }
     // tRNS may stop after the last entry that is not opaque.
