@@ -27,7 +27,8 @@ if(CMAKE_CROSSCOMPILING)
     INSTALL_COMMAND ""
     BUILD_ALWAYS TRUE
     BUILD_BYPRODUCTS ${KIVALOR_ATLAS_TOOL})
-  set(KIVALOR_ATLAS_TOOL_TARGET kivalor_atlas_host)
+  # The tool's file too, so a changed tool repacks (a target alone only orders the steps).
+  set(KIVALOR_ATLAS_TOOL_TARGET kivalor_atlas_host ${KIVALOR_ATLAS_TOOL})
 else()
   add_subdirectory(${PROJECT_SOURCE_DIR}/tools/atlas ${PROJECT_BINARY_DIR}/tools/atlas)
   set(KIVALOR_ATLAS_TOOL $<TARGET_FILE:kivalor_atlas>)
@@ -61,7 +62,7 @@ set(KIVALOR_ART_LIST ${KIVALOR_ART_WORK_DIR}/sprites.list)
 file(GENERATE OUTPUT ${KIVALOR_ART_LIST} CONTENT "${kivalor_art_list}")
 add_custom_command(OUTPUT ${KIVALOR_ATLAS_DIR}/atlas.toml
   COMMAND ${KIVALOR_ATLAS_TOOL} pack --list ${KIVALOR_ART_LIST} --out ${KIVALOR_ATLAS_DIR} --name atlas
-          --page-size 2048 --padding 2
+          --page-size 2048 --padding 2 --colours 256
   DEPENDS ${kivalor_art_outputs} ${KIVALOR_ART_LIST} ${KIVALOR_ATLAS_TOOL_TARGET}
   COMMENT "Packing the sprite atlas"
   VERBATIM)

@@ -1,6 +1,7 @@
 # The web game as an app a phone installs and plays offline (docs/web-app.md):
 #   icon-*.png, apple-touch-icon.png, favicon.png   rendered from web/icon/app-icon.svg.in, which
-#                  frames the start screen's Ruby (art/campaign/title_ruby.svg); the manifest
+#                  frames the start screen's Ruby (art/campaign/title_ruby.svg), and compressed
+#                  again by the atlas tool (tools/atlas, `kivalor_atlas png`); the manifest
 #                  (web/manifest.webmanifest) and index.html name them
 #   sw.js          the service worker (web/sw.js), written by cmake/WebWorker.cmake after the rest of
 #                  the site with the hash of every file in it
@@ -54,9 +55,11 @@ function(kivalor_web_icons out)
   while(icons)
     list(POP_FRONT icons name frame side)
     set(png ${KIVALOR_WEB_SITE_DIR}/${name})
+    # Written again by the atlas tool, as small as it goes (a palette only where it would not show).
     add_custom_command(OUTPUT ${png}
-      COMMAND ${KIVALOR_RSVG_CONVERT} -w ${side} -h ${side} -o ${png} ${work}/app-icon-${frame}.svg
-      DEPENDS ${work}/app-icon-${frame}.svg ${work}/title_ruby.svg
+      COMMAND ${KIVALOR_RSVG_CONVERT} -w ${side} -h ${side} -o ${work}/${name} ${work}/app-icon-${frame}.svg
+      COMMAND ${KIVALOR_ATLAS_TOOL} png --in ${work}/${name} --out ${png}
+      DEPENDS ${work}/app-icon-${frame}.svg ${work}/title_ruby.svg ${KIVALOR_ATLAS_TOOL_TARGET}
       COMMENT "Rendering the web game's ${name}"
       VERBATIM)
     list(APPEND pngs ${png})

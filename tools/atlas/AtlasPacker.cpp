@@ -1,5 +1,6 @@
 #include "AtlasPacker.h"
 
+#include <toml++/toml.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -7,11 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <toml++/toml.h>
 
 #include <stb_image.h>
-#include <stb_image_write.h>
 #include <stb_rect_pack.h>
+
+#include "PaletteQuantizer.h"
+#include "PngWriter.h"
 
 namespace atlastool {
 
@@ -98,7 +100,8 @@ void BleedColours(Image& img) {
                     }
                 }
                 if (count == 0) continue;
-                for (int c = 0; c < 3; ++c) img.rgba[i * 4 + static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(sum[c] / count);
+                for (int c = 0; c < 3; ++c)
+                    img.rgba[i * 4 + static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(sum[c] / count);
                 next[i] = 1;
             }
         }
@@ -116,9 +119,11 @@ void Blit(const Sprite& s, int pad, int pageSize, std::vector<std::uint8_t>& pag
             int px = s.x + x, py = s.y + y;
             if (px < 0 || py < 0 || px >= pageSize || py >= pageSize) continue;
             const std::uint8_t* from = &img.rgba[(static_cast<std::size_t>(sy) * static_cast<std::size_t>(img.width) +
-                                                  static_cast<std::size_t>(sx)) * 4];
+                                                  static_cast<std::size_t>(sx)) *
+                                                 4];
             std::uint8_t* to = &page[(static_cast<std::size_t>(py) * static_cast<std::size_t>(pageSize) +
-                                      static_cast<std::size_t>(px)) * 4];
+                                      static_cast<std::size_t>(px)) *
+                                     4];
             std::copy(from, from + 4, to);
         }
     }
@@ -146,6 +151,57 @@ bool PackPage(std::vector<Sprite*>& sprites, int size, int pad, bool commit, int
         }
     }
     return all;
+}
+
+struct Page {
+    int size = 0;
+    bool palette = false;
+    PaletteQuantizer::Result indexed;
+    PaletteQuantizer::Difference difference;
+};
+
+// Places the sprites on new pages after the given ones: the smallest square that holds everything
+// left, else a full-size page holding what fits.
+bool PlacePages(const std::vector<Sprite*>& set, bool palette, int maxPage, int pad, std::vector<Page>& pages,
+                std::string& error) {
+    std::vector<Sprite*> left = set;
+    for (Sprite* s : left) s->page = -1;
+    while (!left.empty()) {
+        int page = static_cast<int>(pages.size());
+        int size = AtlasPacker::kMinPage;
+        while (size < maxPage && !PackPage(left, size, pad, false, page)) size *= 2;
+        size = std::min(size, maxPage);
+        PackPage(left, size, pad, true, page);
+        pages.push_back({size, palette, {}, {}});
+        std::vector<Sprite*> rest;
+        for (Sprite* s : left) {
+            if (s->page < 0) rest.push_back(s);
+        }
+        if (rest.size() == left.size()) {
+            error = rest.front()->source.png + ": can't be placed on an atlas page";
+            return false;
+        }
+        left.swap(rest);
+    }
+    return true;
+}
+
+std::vector<std::uint8_t> ComposePage(const std::vector<Sprite>& sprites, int page, int size, int pad) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4, 0);
+    for (const Sprite& s : sprites) {
+        if (s.page == page) Blit(s, pad, size, pixels);
+    }
+    return pixels;
+}
+
+// A sprite's own pixels (without its padding) cut out of its page.
+std::vector<std::uint8_t> Region(const std::vector<std::uint8_t>& page, int size, const Sprite& s) {
+    std::vector<std::uint8_t> out;
+    for (int y = 0; y < s.image.height; ++y) {
+        auto from = page.begin() + (static_cast<long>(s.y + y) * size + s.x) * 4;
+        out.insert(out.end(), from, from + static_cast<long>(s.image.width) * 4);
+    }
+    return out;
 }
 
 std::string Number(double v) {
@@ -207,47 +263,61 @@ bool AtlasPacker::Pack(std::vector<SpriteSource> sources, const std::string& out
         sprites.push_back(std::move(s));
     }
 
-    // Pages: the smallest square that holds everything left, else a full-size page holding what fits.
-    std::vector<int> pageSizes;
-    std::vector<Sprite*> left;
-    for (Sprite& s : sprites) left.push_back(&s);
-    while (!left.empty()) {
-        int page = static_cast<int>(pageSizes.size());
-        int size = kMinPage;
-        while (size < maxPage && !PackPage(left, size, pad, false, page)) size *= 2;
-        size = std::min(size, maxPage);
-        PackPage(left, size, pad, true, page);
-        pageSizes.push_back(size);
-        std::vector<Sprite*> rest;
-        for (Sprite* s : left) {
-            if (s->page < 0) rest.push_back(s);
+    // Sprites go on palette pages unless their palette copy would lie visibly apart from them
+    // (a smooth gradient drawn large, say): those go on full-colour pages after the others.
+    std::vector<Page> pages;
+    std::vector<Sprite*> onPalette, inFullColour;
+    for (Sprite& s : sprites) (colours > 0 ? onPalette : inFullColour).push_back(&s);
+    for (;;) {
+        pages.clear();
+        if (!PlacePages(onPalette, true, maxPage, pad, pages, error)) return false;
+        std::vector<Sprite*> kept, moved;
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            std::vector<std::uint8_t> pixels = ComposePage(sprites, static_cast<int>(p), pages[p].size, pad);
+            pages[p].indexed = PaletteQuantizer::Quantize(pixels, colours);
+            std::vector<std::uint8_t> expanded = PaletteQuantizer::Expand(pages[p].indexed);
+            pages[p].difference = PaletteQuantizer::Compare(pixels, expanded);
+            for (Sprite* s : onPalette) {
+                if (s->page != static_cast<int>(p)) continue;
+                bool shows = PaletteQuantizer::Shows(Region(pixels, pages[p].size, *s),
+                                                     Region(expanded, pages[p].size, *s), s->image.width);
+                (shows ? moved : kept).push_back(s);
+            }
         }
-        if (rest.size() == left.size()) {
-            error = rest.front()->source.png + ": can't be placed on an atlas page";
-            return false;
+        if (moved.empty()) break;
+        for (Sprite* s : moved) {
+            std::printf("kivalor_atlas: %s: kept in full colour (a palette would show)\n", s->source.name.c_str());
+            s->page = -1;  // off the palette pages, until the full-colour ones are laid out
+            inFullColour.push_back(s);
         }
-        left.swap(rest);
+        onPalette.swap(kept);
     }
+    if (!PlacePages(inFullColour, false, maxPage, pad, pages, error)) return false;
 
     std::error_code ec;
     fs::create_directories(outDir, ec);
     std::vector<std::string> pageFiles;
-    for (std::size_t p = 0; p < pageSizes.size(); ++p) {
-        int size = pageSizes[p];
-        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4, 0);
-        for (const Sprite& s : sprites) {
-            if (s.page == static_cast<int>(p)) Blit(s, pad, size, pixels);
-        }
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        int size = pages[p].size;
         std::string file = baseName + std::to_string(p) + ".png";
         std::string path = (fs::path(outDir) / file).string();
-        if (stbi_write_png(path.c_str(), size, size, 4, pixels.data(), size * 4) == 0) {
-            error = path + ": can't be written";
-            return false;
+        bool written = false;
+        if (pages[p].palette) {
+            const PaletteQuantizer::Difference& d = pages[p].difference;
+            std::printf("kivalor_atlas: %s: %d px, %zu colours, PSNR %.1f dB, channel difference mean %.3f max %.0f\n",
+                        file.c_str(), size, pages[p].indexed.palette.size() / 4, d.psnr, d.meanChannel, d.maxChannel);
+            written =
+                PngWriter::WriteIndexed(path, size, size, pages[p].indexed.palette, pages[p].indexed.indices, error);
+        } else {
+            std::printf("kivalor_atlas: %s: %d px, full colour\n", file.c_str(), size);
+            written =
+                PngWriter::WriteRgba(path, size, size, ComposePage(sprites, static_cast<int>(p), size, pad), error);
         }
+        if (!written) return false;
         pageFiles.push_back(file);
     }
     // Pages of an earlier, bigger atlas would only confuse.
-    for (std::size_t p = pageSizes.size();; ++p) {
+    for (std::size_t p = pages.size();; ++p) {
         fs::path old = fs::path(outDir) / (baseName + std::to_string(p) + ".png");
         if (!fs::exists(old, ec)) break;
         fs::remove(old, ec);

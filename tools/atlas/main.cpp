@@ -3,8 +3,13 @@
 //   kivalor_atlas raster --rsvg <rsvg-convert> --svg <in.svg> --png <out.png> --meta <out.meta.toml>
 //       rasterises one SVG at 100 pixels per world unit (see SvgInfo.h for what the SVG may ask)
 //   kivalor_atlas pack --list <sprites.list> --out <dir> [--name atlas] [--page-size 2048] [--padding 2]
+//                        [--colours 256]
 //       packs the listed sprites (lines of "name<TAB>png<TAB>meta") into <dir>/<name>N.png pages and
-//       the index <dir>/<name>.toml
+//       the index <dir>/<name>.toml; with --colours, pages of at most that many colours (0: full colour)
+//   kivalor_atlas png --in <in.png> --out <out.png> [--colours 256]
+//       writes the picture again, as small as it goes: with a palette of at most that many colours
+//       where that would not show (as an atlas page's sprites), else in full colour; zlib at its
+//       highest effort either way
 //
 // Every failure names the file at fault and exits with status 1.
 #include <cstdio>
@@ -14,7 +19,11 @@
 #include <string>
 #include <vector>
 
+#include <stb_image.h>
+
 #include "AtlasPacker.h"
+#include "PaletteQuantizer.h"
+#include "PngWriter.h"
 #include "SvgRasterizer.h"
 
 namespace {
@@ -69,10 +78,12 @@ int Pack(const std::map<std::string, std::string>& opts) {
     std::string error;
     int pageSize = 0;
     int padding = 0;
+    int colours = 0;
     if (!ReadInt(opts, "page-size", 2048, atlastool::AtlasPacker::kMinPage, 8192, pageSize, error) ||
-        !ReadInt(opts, "padding", 2, 0, 16, padding, error)) {
+        !ReadInt(opts, "padding", 2, 0, 16, padding, error) || !ReadInt(opts, "colours", 0, 0, 256, colours, error)) {
         return Fail(error);
     }
+    if (colours == 1) return Fail("--colours must be 0 (full colour) or from 2 to 256");
     if ((pageSize & (pageSize - 1)) != 0) return Fail("--page-size must be a power of two");
     std::string name = opts.count("name") ? opts.at("name") : "atlas";
     if (!atlastool::AtlasPacker::ValidName(name) || name.find('/') != std::string::npos) {
@@ -93,20 +104,44 @@ int Pack(const std::map<std::string, std::string>& opts) {
         }
         sources.push_back({line.substr(0, a), line.substr(a + 1, b - a - 1), line.substr(b + 1)});
     }
-    atlastool::AtlasPacker packer(pageSize, padding);
+    atlastool::AtlasPacker packer(pageSize, padding, colours);
     if (!packer.Pack(std::move(sources), opts.at("out"), name, error)) return Fail(error);
+    return 0;
+}
+
+int Png(const std::map<std::string, std::string>& opts) {
+    if (!opts.count("in") || !opts.count("out")) return Fail("png needs --in and --out");
+    std::string error;
+    int colours = 0;
+    if (!ReadInt(opts, "colours", 256, 0, 256, colours, error)) return Fail(error);
+    if (colours == 1) return Fail("--colours must be 0 (full colour) or from 2 to 256");
+    const std::string& in = opts.at("in");
+    int w = 0, h = 0, n = 0;
+    stbi_uc* data = stbi_load(in.c_str(), &w, &h, &n, 4);
+    if (data == nullptr) return Fail(in + ": can't be read as an image");
+    std::vector<std::uint8_t> rgba(data, data + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    stbi_image_free(data);
+    if (colours > 0) {
+        atlastool::PaletteQuantizer::Result indexed = atlastool::PaletteQuantizer::Quantize(rgba, colours);
+        if (!atlastool::PaletteQuantizer::Shows(rgba, atlastool::PaletteQuantizer::Expand(indexed), w)) {
+            bool ok = atlastool::PngWriter::WriteIndexed(opts.at("out"), w, h, indexed.palette, indexed.indices, error);
+            return ok ? 0 : Fail(error);
+        }
+    }
+    if (!atlastool::PngWriter::WriteRgba(opts.at("out"), w, h, rgba, error)) return Fail(error);
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return Fail("usage: kivalor_atlas raster|pack --option value ...");
+    if (argc < 2) return Fail("usage: kivalor_atlas raster|pack|png --option value ...");
     std::map<std::string, std::string> opts;
     std::string error;
     if (!ReadOptions(argc, argv, opts, error)) return Fail(error);
     std::string command = argv[1];
     if (command == "raster") return Raster(opts);
     if (command == "pack") return Pack(opts);
-    return Fail("unknown command '" + command + "' (raster or pack)");
+    if (command == "png") return Png(opts);
+    return Fail("unknown command '" + command + "' (raster, pack or png)");
 }

@@ -5,7 +5,7 @@
 KIVALOR_PACKAGES_BUILD=(
     build-essential cmake ninja-build pkg-config
     libglfw3-dev libgles-dev libopenal-dev libstb-dev libtomlplusplus-dev
-    librsvg2-bin fonts-quicksand python3
+    librsvg2-bin zlib1g-dev fonts-quicksand python3
 )
 # What the web build needs on top (node runs emscripten's tools and the web tests).
 KIVALOR_PACKAGES_WEB=(emscripten nodejs)
