@@ -123,9 +123,7 @@ void AppendList(std::string& out, const std::vector<HitArea>& areas, float cssPe
 }
 }  // namespace
 
-std::vector<HitArea> HitAreas::Widgets() {
-    UiTree tree;
-    tree.Collect();
+std::vector<ReachableControl> HitAreas::Reachable(const UiTree& tree) {
     std::vector<Gathered> gathered;
     std::map<Selectable*, std::size_t> index;
     const auto& elements = tree.Elements();
@@ -145,24 +143,35 @@ std::vector<HitArea> HitAreas::Widgets() {
         }
     }
     const Rect window = Window();
-    std::vector<HitArea> out;
+    std::vector<ReachableControl> out;
     for (Gathered& g : gathered) {
         g.centres.insert(g.centres.begin(), g.screen.Center());
         // Reached: a press on one of its pictures' centres comes to it, not to what lies on top.
-        bool reached = std::any_of(g.centres.begin(), g.centres.end(), [&](Vec2 at) {
+        auto reached = std::find_if(g.centres.begin(), g.centres.end(), [&](Vec2 at) {
             if (!window.Contains(at)) return false;
             Graphic* top = tree.Raycast(at);
             return top != nullptr && UiPointer::PressTarget(top) == g.control;
         });
-        if (!reached) continue;
-        HitArea area;
-        area.name = g.control->gameObject().Name();
-        if (auto* button = dynamic_cast<Button*>(g.control)) area.caption = button->Caption();
-        area.type = TypeOf(*g.control);
-        area.interactable = g.control->IsInteractable();
+        if (reached == g.centres.end()) continue;
         Rect seen = Intersect(g.screen, window);
-        area.fillsWindow = seen.width >= kFillsWindow * window.width && seen.height >= kFillsWindow * window.height;
-        area.screen = g.screen;
+        bool fills = seen.width >= kFillsWindow * window.width && seen.height >= kFillsWindow * window.height;
+        out.push_back({g.control, g.screen, *reached, fills});
+    }
+    return out;
+}
+
+std::vector<HitArea> HitAreas::Widgets() {
+    UiTree tree;
+    tree.Collect();
+    std::vector<HitArea> out;
+    for (const ReachableControl& c : Reachable(tree)) {
+        HitArea area;
+        area.name = c.control->gameObject().Name();
+        if (auto* button = dynamic_cast<Button*>(c.control)) area.caption = button->Caption();
+        area.type = TypeOf(*c.control);
+        area.interactable = c.control->IsInteractable();
+        area.fillsWindow = c.fillsWindow;
+        area.screen = c.screen;
         out.push_back(std::move(area));
     }
     return out;

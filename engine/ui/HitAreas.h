@@ -10,8 +10,20 @@
 #include <vector>
 
 #include "engine/Rect.h"
+#include "engine/Vec2.h"
 
 namespace engine {
+
+class Selectable;
+class UiTree;
+
+// A control a press reaches now: where its pictures lie on screen and a point a press there lands on.
+struct ReachableControl {
+    Selectable* control = nullptr;
+    Rect screen;
+    Vec2 pressAt;
+    bool fillsWindow = false;
+};
 
 struct HitArea {
     std::string name;     // the object's name
@@ -28,6 +40,8 @@ class HitAreas {
 public:
     // The widget controls of the current scene, in drawing order.
     static std::vector<HitArea> Widgets();
+    // The same controls of a collected tree, with the controls themselves (the keys' focus ring).
+    static std::vector<ReachableControl> Reachable(const UiTree& tree);
     // The colliders the pointer reaches that show on screen.
     static std::vector<HitArea> Colliders();
     // Both as JSON, in the page's CSS pixels (origin top-left, y down), given the window pixels
