@@ -158,10 +158,11 @@ void GridCursor::Confirm() {
 void GridCursor::DropCarried() {
     if (!carrying) return;
     carrying = false;
-    // Let go on its own square: a taken square, so the dragon stays.
+    // Back over its own square (a taken one: the grid's marker goes), let go there a frame later,
+    // so the dragon stays.
     square = carriedFrom;
     PointAt(Centre(carriedFrom));
-    Input::FeedMouseButton(Input::kLeft, false, PointerSource::Keys);
+    releaseNext = true;
 }
 
 bool GridCursor::ThingToTap(Vec2& at) const {

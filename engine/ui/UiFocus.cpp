@@ -8,6 +8,8 @@
 #include "engine/NavInput.h"
 #include "engine/Sprite.h"
 #include "engine/Sprites.h"
+#include "engine/Trace.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiPainter.h"
@@ -69,8 +71,9 @@ int UiFocus::Nearest(const std::vector<ReachableControl>& stops, int from, int d
         if (static_cast<int>(i) == from) continue;
         const Vec2 d = stops[i].screen.Center() - at;
         const float along = d.x * static_cast<float>(dx) + d.y * static_cast<float>(dy);
-        if (along <= 1) continue;  // not that way
         const float across = std::fabs(d.x * static_cast<float>(dy) - d.y * static_cast<float>(dx));
+        // Not that way: behind, or a neighbour on the same row a few pixels higher is not "up".
+        if (along <= 1 || (along < kRowBand && along < across)) continue;
         // Straight ahead beats a little nearer but far to the side.
         const float cost = along + 2 * across;
         if (best < 0 || cost < bestCost) {
@@ -82,6 +85,11 @@ int UiFocus::Nearest(const std::vector<ReachableControl>& stops, int from, int d
 }
 
 void UiFocus::Focus(const ReachableControl& stop) {
+    if (focused.Get() != stop.control) {
+        const auto* button = dynamic_cast<const Button*>(stop.control);
+        Trace::Event("focus", {{"name", stop.control->gameObject().Name()},
+                               {"caption", button != nullptr ? button->Caption() : std::string()}});
+    }
     focused.Reset(stop.control);
     NavInput::SetTarget(NavInput::Target::Interface);
 }
