@@ -69,6 +69,7 @@ struct Gathered {
     Selectable* control = nullptr;
     Rect screen;
     std::vector<Vec2> centres;
+    std::size_t drawn = 0;
 };
 
 void AppendEscaped(std::string& out, const std::string& text) {
@@ -136,7 +137,7 @@ std::vector<ReachableControl> HitAreas::Reachable(const UiTree& tree) {
             Rect r = ScreenRectOf(e, *range.canvas);
             if (r.width <= 0 || r.height <= 0) continue;  // scrolled out of its area
             auto [it, fresh] = index.try_emplace(control, gathered.size());
-            if (fresh) gathered.push_back({control, r, {}});
+            if (fresh) gathered.push_back({control, r, {}, i});
             Gathered& g = gathered[it->second];
             if (!fresh) g.screen = Union(g.screen, r);
             g.centres.push_back(r.Center());
@@ -155,7 +156,7 @@ std::vector<ReachableControl> HitAreas::Reachable(const UiTree& tree) {
         if (reached == g.centres.end()) continue;
         Rect seen = Intersect(g.screen, window);
         bool fills = seen.width >= kFillsWindow * window.width && seen.height >= kFillsWindow * window.height;
-        out.push_back({g.control, g.screen, *reached, fills});
+        out.push_back({g.control, g.screen, *reached, fills, g.drawn});
     }
     return out;
 }

@@ -6,6 +6,7 @@
 // area. Colliders are the battlefield's shapes the pointer reaches (the grid, a dragon), seen
 // through the main camera. Tests and the web page's debug query read these to check that every
 // control is big enough for a fingertip and that no two cover each other.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct ReachableControl {
     Rect screen;
     Vec2 pressAt;
     bool fillsWindow = false;
+    std::size_t drawn = 0;  // its first picture's place in the tree's drawing order: later is in front
 };
 
 struct HitArea {

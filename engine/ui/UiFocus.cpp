@@ -6,6 +6,7 @@
 
 #include "engine/Input.h"
 #include "engine/NavInput.h"
+#include "engine/Screen.h"
 #include "engine/Sprite.h"
 #include "engine/Sprites.h"
 #include "engine/Trace.h"
@@ -29,6 +30,22 @@ int IndexOf(const std::vector<ReachableControl>& stops, const Selectable* s) {
         if (stops[i].control == s) return static_cast<int>(i);
     }
     return -1;
+}
+
+// Where the ring starts: the first control, in reading order, drawn in front of whatever covers
+// the middle of the window (a window opened over the game, whatever buttons stay beside it), or
+// the first of all when nothing covers it.
+std::size_t FirstStop(const UiTree& tree, const std::vector<ReachableControl>& stops) {
+    const Graphic* middle = tree.Raycast({static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) / 2});
+    const auto& elements = tree.Elements();
+    for (std::size_t i = 0; i < elements.size() && middle != nullptr; ++i) {
+        if (elements[i].graphic != middle) continue;
+        for (std::size_t k = 0; k < stops.size(); ++k) {
+            if (stops[k].drawn >= i) return k;
+        }
+        break;
+    }
+    return 0;
 }
 
 bool AnyMove() {
@@ -129,7 +146,7 @@ void UiFocus::Frame(const UiTree& tree) {
         // A window came over the field: the ring takes the keys on its first control.
         NavInput::SetTarget(Target::None);
         if (!stops.empty()) {
-            Focus(stops.front());
+            Focus(stops[FirstStop(tree, stops)]);
             tookOverFromWorld = true;
         }
         return;
@@ -142,14 +159,14 @@ void UiFocus::Frame(const UiTree& tree) {
             if (worldFree) ToWorld();
             return;
         }
-        Focus(stops.front());
-        at = 0;
+        at = static_cast<int>(FirstStop(tree, stops));
+        Focus(stops[static_cast<std::size_t>(at)]);
     }
     if (tab) {
         const bool forwards = NavInput::Pressed(NavAction::Next);
         if (NavInput::Current() != Target::Interface) {
             tookOverFromWorld = false;
-            if (!stops.empty()) Focus(forwards ? stops.front() : stops.back());
+            if (!stops.empty()) Focus(stops[FirstStop(tree, stops)]);
             return;
         }
         tookOverFromWorld = false;
@@ -167,7 +184,7 @@ void UiFocus::Frame(const UiTree& tree) {
         if (worldFree) {
             NavInput::SetTarget(Target::World);
         } else if (!stops.empty()) {
-            Focus(stops.front());
+            Focus(stops[FirstStop(tree, stops)]);
         }
         NavInput::MarkRevealed();
         return;
