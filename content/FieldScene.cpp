@@ -154,7 +154,7 @@ void FieldScene::BuildCursor(Scene& s) {
         GridCursor::kDrawOrder;
     GameObject& glow = s.CreateObject("Cursor Glow", &frame);
     auto& glowRenderer = glow.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("field/cursor_glow"));
-    glowRenderer.sortingOrder = GridCursor::kDrawOrder - 1;
+    glowRenderer.sortingOrder = GridCursor::kDrawOrder + 1;  // over the frame: it lights its band
     glowRenderer.material.additive = true;
     frame.SetActive(false);
     cursor.frame = frame;
