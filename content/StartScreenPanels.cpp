@@ -114,8 +114,8 @@ void StartScreenPanels::BuildOptions(engine::Scene& s, GameObject& menu, StartSc
     options.fullscreenButton = fullscreen.gameObject();
     // The keys and the gamepad under the volumes, beside the close button (where a keyboard is likely).
     if (!engine::Platform::IsHandheld()) {
-        UiKit::Caption(s, panel, "Keys", kTop, {kLeftColumn - 90, Row(3) + 10}, {420, 150}, "keys.list",
-                       Rule::PortugueseElseEnglish, 21, TextAnchor::MiddleLeft);
+        UiKit::Caption(s, panel, "Keys", kTop, {kLeftColumn - 60, Row(3) + 38}, {420, 130}, "keys.list",
+                       Rule::PortugueseElseEnglish, 20, TextAnchor::MiddleLeft);
     }
     UiKit::TranslatedButton(s, panel, "Close Options", {0.5f, 0}, kCloseAt, kCloseSize, "menu.close",
                             Rule::PortugueseElseEnglish, 38, UiKit::kGold, [self] {
