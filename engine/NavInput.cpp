@@ -18,6 +18,7 @@ struct NavState {
     int eggSlot = 0;
     NavInput::Target target = NavInput::Target::None;
     bool revealed = false;
+    bool worldPresent = false;
     bool worldAvailable = false;
 };
 NavState gNav;
@@ -131,7 +132,11 @@ NavInput::Target NavInput::Current() { return gNav.target; }
 void NavInput::SetTarget(Target target) { gNav.target = target; }
 bool NavInput::Revealed() { return gNav.revealed; }
 void NavInput::MarkRevealed() { gNav.revealed = true; }
-void NavInput::SetWorldAvailable(bool available) { gNav.worldAvailable = available; }
+void NavInput::SetWorld(bool present, bool available) {
+    gNav.worldPresent = present;
+    gNav.worldAvailable = present && available;
+}
+bool NavInput::WorldPresent() { return gNav.worldPresent; }
 bool NavInput::WorldAvailable() { return gNav.worldAvailable; }
 
 void NavInput::Reset() { gNav = NavState{}; }

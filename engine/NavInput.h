@@ -41,8 +41,10 @@ public:
     // This frame's press only brought the cursor or ring into view: it must not act as well.
     static bool Revealed();
     static void MarkRevealed();
-    // Whether a field cursor can take the keys: the field says so each frame (read the next).
-    static void SetWorldAvailable(bool available);
+    // Whether the scene has a field cursor, and whether it can take the keys now (not covered by a
+    // window): the field says so each frame (read the next).
+    static void SetWorld(bool present, bool available);
+    static bool WorldPresent();
     static bool WorldAvailable();
 
     static void Reset();

@@ -77,7 +77,7 @@ void GridCursor::OnCreate() {
 
 void GridCursor::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
-    NavInput::SetWorldAvailable(false);
+    NavInput::SetWorld(false, false);
 }
 
 bool GridCursor::Shown() const { return NavInput::Current() == NavInput::Target::World && fieldFree; }
@@ -230,7 +230,7 @@ void GridCursor::CycleEgg(int step) {
 }
 
 void GridCursor::OnLateUpdate() {
-    NavInput::SetWorldAvailable(fieldFree);
+    NavInput::SetWorld(true, fieldFree);
     const bool shown = Shown();
     if (engine::GameObject* f = frame.Get()) {
         if (f->ActiveSelf() != shown) f->SetActive(shown);

@@ -32,20 +32,41 @@ int IndexOf(const std::vector<ReachableControl>& stops, const Selectable* s) {
     return -1;
 }
 
-// Where the ring starts: the first control, in reading order, drawn in front of whatever covers
-// the middle of the window (a window opened over the game, whatever buttons stay beside it), or
-// the first of all when nothing covers it.
-std::size_t FirstStop(const UiTree& tree, const std::vector<ReachableControl>& stops) {
-    const Graphic* middle = tree.Raycast({static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) / 2});
+const Graphic* MiddleGraphic(const UiTree& tree) {
+    return tree.Raycast({static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) / 2});
+}
+
+// The element drawn on top at the middle of the window (a window's cover or panel), or the
+// element count when nothing is there.
+std::size_t MiddleElement(const UiTree& tree) {
+    const Graphic* middle = MiddleGraphic(tree);
     const auto& elements = tree.Elements();
     for (std::size_t i = 0; i < elements.size() && middle != nullptr; ++i) {
-        if (elements[i].graphic != middle) continue;
-        for (std::size_t k = 0; k < stops.size(); ++k) {
-            if (stops[k].drawn >= i) return k;
-        }
-        break;
+        if (elements[i].graphic == middle) return i;
     }
-    return 0;
+    return elements.size();
+}
+
+// The first control, in reading order, of the window that covers the middle of the screen: drawn
+// in front of its cover, on the cover's own canvas (a dialogue's continue button, not the game's
+// buttons drawn over every window); -1 when nothing covers the middle or the cover has none.
+int WindowStop(const UiTree& tree, const std::vector<ReachableControl>& stops) {
+    const std::size_t middle = MiddleElement(tree);
+    if (middle == tree.Elements().size()) return -1;
+    std::size_t canvasEnd = tree.Elements().size();
+    for (const UiTree::CanvasRange& range : tree.Canvases()) {
+        if (middle >= range.begin && middle < range.end) canvasEnd = range.end;
+    }
+    for (std::size_t k = 0; k < stops.size(); ++k) {
+        if (stops[k].drawn >= middle && stops[k].drawn < canvasEnd) return static_cast<int>(k);
+    }
+    return -1;
+}
+
+// Where the ring starts: on the covering window's first control, else the first of all.
+std::size_t FirstStop(const UiTree& tree, const std::vector<ReachableControl>& stops) {
+    const int window = WindowStop(tree, stops);
+    return window >= 0 ? static_cast<std::size_t>(window) : 0;
 }
 
 bool AnyMove() {
@@ -142,16 +163,23 @@ void UiFocus::Frame(const UiTree& tree) {
     if (!tab && !confirm && !AnyMove() && !worldLost && NavInput::Current() != Target::Interface) return;
 
     const std::vector<ReachableControl> stops = Stops(tree);
+    const int window = WindowStop(tree, stops);
+    Selectable* windowFirst = window >= 0 ? stops[static_cast<std::size_t>(window)].control : nullptr;
+    const bool windowCame = windowFirst != nullptr && windowFirst != lastWindowStop.Get();
+    lastWindowStop.Reset(windowFirst);
     if (worldLost) {
-        // A window came over the field: the ring takes the keys on its first control.
+        // A window came over the field: the ring takes the keys on its first control. A cover with
+        // nothing to press (a scene playing) hides the cursor; the next key shows the ring.
         NavInput::SetTarget(Target::None);
-        if (!stops.empty()) {
-            Focus(stops[FirstStop(tree, stops)]);
+        if (windowFirst != nullptr) {
+            Focus(stops[static_cast<std::size_t>(window)]);
             tookOverFromWorld = true;
         }
         return;
     }
     int at = IndexOf(stops, focused.Get());
+    // A window with controls of its own has just come over the middle: the ring goes to its first.
+    if (windowCame && NavInput::Current() == Target::Interface) at = -1;
     if (NavInput::Current() == Target::Interface && at < 0) {
         // The focused control went (or was never set): the first one left takes the ring.
         if (stops.empty()) {
@@ -185,6 +213,8 @@ void UiFocus::Frame(const UiTree& tree) {
             NavInput::SetTarget(Target::World);
         } else if (!stops.empty()) {
             Focus(stops[FirstStop(tree, stops)]);
+            // Only while the field is covered (its opening veil, a window): it gets the keys back.
+            tookOverFromWorld = NavInput::WorldPresent();
         }
         NavInput::MarkRevealed();
         return;

@@ -47,6 +47,7 @@ private:
     void ToWorld();
 
     Handle<Selectable> focused;
+    Handle<Selectable> lastWindowStop;  // the covering window's first control last frame
     bool releasePending = false;
     // The ring took over because the field's cursor could not go on (a window opened over it): it
     // hands the keys back when the field is free again.

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/NavInput.h"
 #include "engine/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -38,6 +39,9 @@ void UiSystem::ConnectToEngine() {
 void UiSystem::SceneLoaded(Scene& /*scene*/) {
     ConnectToEngine();
     pointer.Reset();
+    // A new scene starts with nothing steered: the next key shows where the keys are.
+    focus.Reset();
+    NavInput::SetTarget(NavInput::Target::None);
 }
 
 void UiSystem::SceneUnloading(Scene& /*scene*/) {
