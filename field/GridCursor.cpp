@@ -100,15 +100,17 @@ void GridCursor::OnUpdate() {
     }
     fieldFree = FieldFree();
     if (carrying && (Input::PointerUsed() || !fieldFree)) DropCarried();
-    if (!fieldFree) return;
+    // The egg buttons answer wherever a tap on them would (the crystal screen takes its kinds so),
+    // and bring the cursor when the field is free.
+    const bool eggKey = NavInput::EggSlot() != 0 || NavInput::Pressed(NavAction::EggNext) ||
+                        NavInput::Pressed(NavAction::EggPrevious);
+    if (eggKey && fieldFree) NavInput::SetTarget(NavInput::Target::World);
     if (int slot = NavInput::EggSlot(); slot != 0) {
-        NavInput::SetTarget(NavInput::Target::World);
         PressEggSlot(slot);
-    } else if (NavInput::Pressed(NavAction::EggNext) || NavInput::Pressed(NavAction::EggPrevious)) {
-        NavInput::SetTarget(NavInput::Target::World);
+    } else if (eggKey) {
         CycleEgg(NavInput::Pressed(NavAction::EggNext) ? 1 : -1);
     }
-    if (NavInput::Current() != NavInput::Target::World) return;
+    if (!fieldFree || NavInput::Current() != NavInput::Target::World) return;
     if (NavInput::Revealed()) {
         PointAt(Centre(square));  // shown where it was: the square's marker comes with it
         return;
