@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/Input.h"
 
@@ -18,8 +19,7 @@ struct NavState {
     int eggSlot = 0;
     NavInput::Target target = NavInput::Target::None;
     bool revealed = false;
-    bool worldPresent = false;
-    bool worldAvailable = false;
+    std::function<bool()> worldProbe;
 };
 NavState gNav;
 
@@ -132,12 +132,9 @@ NavInput::Target NavInput::Current() { return gNav.target; }
 void NavInput::SetTarget(Target target) { gNav.target = target; }
 bool NavInput::Revealed() { return gNav.revealed; }
 void NavInput::MarkRevealed() { gNav.revealed = true; }
-void NavInput::SetWorld(bool present, bool available) {
-    gNav.worldPresent = present;
-    gNav.worldAvailable = present && available;
-}
-bool NavInput::WorldPresent() { return gNav.worldPresent; }
-bool NavInput::WorldAvailable() { return gNav.worldAvailable; }
+void NavInput::SetWorldProbe(std::function<bool()> isFree) { gNav.worldProbe = std::move(isFree); }
+bool NavInput::WorldPresent() { return static_cast<bool>(gNav.worldProbe); }
+bool NavInput::WorldAvailable() { return gNav.worldProbe && gNav.worldProbe(); }
 
 void NavInput::Reset() { gNav = NavState{}; }
 

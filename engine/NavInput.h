@@ -8,6 +8,8 @@
 // The keys steer one thing at a time: the cursor on the battlefield or the focus ring on the
 // interface. Neither shows until a key is used, and both hide when the pointer is used again; the
 // press that brings one back only shows where it is.
+#include <functional>
+
 #include "engine/Gamepad.h"
 
 namespace engine {
@@ -42,8 +44,8 @@ public:
     static bool Revealed();
     static void MarkRevealed();
     // Whether the scene has a field cursor, and whether it can take the keys now (not covered by a
-    // window): the field says so each frame (read the next).
-    static void SetWorld(bool present, bool available);
+    // window). The field gives the question (none: no cursor); it is asked only while keys are used.
+    static void SetWorldProbe(std::function<bool()> isFree);
     static bool WorldPresent();
     static bool WorldAvailable();
 

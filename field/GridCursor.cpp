@@ -73,11 +73,13 @@ GridCursor::Square GridCursor::SquareOf(Vec2 world) {
 void GridCursor::OnCreate() {
     instance = this;
     square = kStart;
+    engine::Handle<GridCursor> self = this;
+    NavInput::SetWorldProbe([self] { return self && self->FieldFree(); });
 }
 
 void GridCursor::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
-    NavInput::SetWorld(false, false);
+    NavInput::SetWorldProbe({});
 }
 
 bool GridCursor::Shown() const { return NavInput::Current() == NavInput::Target::World && fieldFree; }
@@ -98,7 +100,11 @@ void GridCursor::OnUpdate() {
         Input::FeedMouseButton(Input::kLeft, false, PointerSource::Keys);
         releaseNext = false;
     }
-    fieldFree = FieldFree();
+    // Whether a window covers the field is asked only while the keys are at work (it costs a look
+    // at the whole interface).
+    const bool keysAtWork = NavInput::Current() == NavInput::Target::World || carrying || NavInput::EggSlot() != 0 ||
+                            NavInput::Pressed(NavAction::EggNext) || NavInput::Pressed(NavAction::EggPrevious);
+    fieldFree = keysAtWork && FieldFree();
     if (carrying && (Input::PointerUsed() || !fieldFree)) DropCarried();
     // The egg buttons answer wherever a tap on them would (the crystal screen takes its kinds so),
     // and bring the cursor when the field is free.
@@ -232,7 +238,6 @@ void GridCursor::CycleEgg(int step) {
 }
 
 void GridCursor::OnLateUpdate() {
-    NavInput::SetWorld(true, fieldFree);
     const bool shown = Shown();
     if (engine::GameObject* f = frame.Get()) {
         if (f->ActiveSelf() != shown) f->SetActive(shown);

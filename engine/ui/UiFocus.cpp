@@ -151,14 +151,15 @@ void UiFocus::Frame(const UiTree& tree) {
         releasePending = false;
     }
     using Target = NavInput::Target;
-    const bool worldFree = NavInput::WorldAvailable();
+    const bool tab = NavInput::Pressed(NavAction::Next) || NavInput::Pressed(NavAction::Previous);
+    const bool confirm = NavInput::Pressed(NavAction::Confirm);
     if (NavInput::Current() == Target::None) {
         focused = nullptr;
         tookOverFromWorld = false;
+        if (!tab && !confirm && !AnyMove()) return;  // nobody at the keys: nothing to ask
     }
+    const bool worldFree = NavInput::WorldAvailable();
     if (NavInput::Current() == Target::Interface && tookOverFromWorld && worldFree) ToWorld();
-    const bool tab = NavInput::Pressed(NavAction::Next) || NavInput::Pressed(NavAction::Previous);
-    const bool confirm = NavInput::Pressed(NavAction::Confirm);
     const bool worldLost = NavInput::Current() == Target::World && !worldFree;
     if (!tab && !confirm && !AnyMove() && !worldLost && NavInput::Current() != Target::Interface) return;
 
