@@ -78,7 +78,8 @@ void GridCursor::OnCreate() {
 }
 
 void GridCursor::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    if (instance.Get() != this) return;  // a later scene's cursor has taken over
+    instance = nullptr;
     NavInput::SetWorldProbe({});
 }
 
@@ -100,16 +101,14 @@ void GridCursor::OnUpdate() {
         Input::FeedMouseButton(Input::kLeft, false, PointerSource::Keys);
         releaseNext = false;
     }
+    const bool eggKey = NavInput::EggSlot() != 0 || NavInput::Pressed(NavAction::EggNext) ||
+                        NavInput::Pressed(NavAction::EggPrevious);
     // Whether a window covers the field is asked only while the keys are at work (it costs a look
     // at the whole interface).
-    const bool keysAtWork = NavInput::Current() == NavInput::Target::World || carrying || NavInput::EggSlot() != 0 ||
-                            NavInput::Pressed(NavAction::EggNext) || NavInput::Pressed(NavAction::EggPrevious);
-    fieldFree = keysAtWork && FieldFree();
+    fieldFree = (NavInput::Current() == NavInput::Target::World || carrying || eggKey) && FieldFree();
     if (carrying && (Input::PointerUsed() || !fieldFree)) DropCarried();
     // The egg buttons answer wherever a tap on them would (the crystal screen takes its kinds so),
     // and bring the cursor when the field is free.
-    const bool eggKey = NavInput::EggSlot() != 0 || NavInput::Pressed(NavAction::EggNext) ||
-                        NavInput::Pressed(NavAction::EggPrevious);
     if (eggKey && fieldFree) NavInput::SetTarget(NavInput::Target::World);
     if (int slot = NavInput::EggSlot(); slot != 0) {
         PressEggSlot(slot);
