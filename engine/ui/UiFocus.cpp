@@ -166,8 +166,11 @@ void UiFocus::Frame(const UiTree& tree) {
     const std::vector<ReachableControl> stops = Stops(tree);
     const int window = WindowStop(tree, stops);
     Selectable* windowFirst = window >= 0 ? stops[static_cast<std::size_t>(window)].control : nullptr;
-    const bool windowCame = windowFirst != nullptr && windowFirst != lastWindowStop.Get();
-    lastWindowStop.Reset(windowFirst);
+    // A window came: none covered the middle before, or the last one's first control can no longer
+    // be reached (another window lies over it). A window still sliding in, its controls settling,
+    // is the same window.
+    const bool windowCame = windowFirst != nullptr && IndexOf(stops, lastWindowStop.Get()) < 0;
+    if (windowCame || windowFirst == nullptr) lastWindowStop.Reset(windowFirst);
     if (worldLost) {
         // A window came over the field: the ring takes the keys on its first control. A cover with
         // nothing to press (a scene playing) hides the cursor; the next key shows the ring.
