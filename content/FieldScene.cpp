@@ -152,9 +152,10 @@ void FieldScene::BuildCursor(Scene& s) {
     GameObject& frame = s.CreateObject("Cursor Frame", &root);
     frame.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("field/cursor")).sortingOrder =
         GridCursor::kDrawOrder;
+    // Its night light: the same frame again, added over it, so the night's tint leaves its band gold.
     GameObject& glow = s.CreateObject("Cursor Glow", &frame);
-    auto& glowRenderer = glow.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("field/cursor_glow"));
-    glowRenderer.sortingOrder = GridCursor::kDrawOrder + 1;  // over the frame: it lights its band
+    auto& glowRenderer = glow.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("field/cursor"));
+    glowRenderer.sortingOrder = GridCursor::kDrawOrder + 1;
     glowRenderer.material.additive = true;
     frame.SetActive(false);
     cursor.frame = frame;

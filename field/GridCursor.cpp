@@ -41,6 +41,8 @@ constexpr float kPulse = 0.03f;
 constexpr double kPulsePeriod = 1.6;
 // The glow's strength follows the night: none at full day, full once the tint is this dark.
 constexpr float kFullGlowBelow = 0.55f;
+// How strongly the frame's copy is added at full night: enough to bring its band back to gold.
+constexpr float kNightLight = 0.6f;
 
 engine::UiSystem* Ui() {
     engine::Engine* e = engine::Engine::Current();
@@ -250,7 +252,7 @@ void GridCursor::OnLateUpdate() {
     if (engine::SpriteRenderer* g = glow.Get()) {
         engine::Color tint = engine::NightLook::CurrentTint();
         const float brightness = (tint.r + tint.g + tint.b) / 3;
-        g->color.a = std::clamp((1 - brightness) / (1 - kFullGlowBelow), 0.0f, 1.0f);
+        g->color.a = kNightLight * std::clamp((1 - brightness) / (1 - kFullGlowBelow), 0.0f, 1.0f);
     }
     Report();
 }
