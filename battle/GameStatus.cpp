@@ -10,12 +10,14 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Mathf.h"
+#include "engine/NavInput.h"
 #include "engine/Platform.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
 #include "field/GridController.h"
+#include "field/GridCursor.h"
 #include "field/MascotBehavior.h"
 #include "field/MascotRig.h"
 #include "field/PointManager.h"
@@ -306,11 +308,17 @@ void GameStatus::Keys() {
     if (engine::Platform::IsDevEnvironment()) DebugKeys();
     GridController* grid = GridController::instance.Get();
     PauseButton* pause = PauseButton::instance.Get();
-    if (Input::GetKeyDown(Key::Escape)) {
-        if (!paused && !Tutorial::isOn && grid != nullptr && grid->IsChoosing())
+    // Escape (a pad's B) puts back a dragon the keys hold, drops a choice, or else pauses; Start pauses.
+    if (engine::NavInput::Pressed(engine::NavAction::Cancel)) {
+        GridCursor* cursor = GridCursor::instance.Get();
+        if (cursor != nullptr && cursor->Carrying())
+            cursor->DropCarried();
+        else if (!paused && !Tutorial::isOn && grid != nullptr && grid->IsChoosing())
             grid->ClearAll();
         else if (pause != nullptr)
             pause->PauseGame();
+    } else if (engine::NavInput::Pressed(engine::NavAction::Pause) && pause != nullptr) {
+        pause->PauseGame();
     }
     if (Input::GetMouseButtonDown(Input::kRight) && !paused && !Tutorial::isOn && grid != nullptr && grid->IsChoosing())
         grid->ClearAll();

@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "field/GridCursor.h"
 #include "field/BarRigs.h"
 #include "field/CancelButton.h"
 #include "field/DefenderButton.h"
@@ -138,9 +139,27 @@ void FieldScene::BuildGrid(Scene& s, GameObject* backdropChecker) {
     controller.laneMarkerPrefab = TemplateOrNone("lane_marker");
     controller.areaMarkerPrefab = TemplateOrNone("area_marker");
 
+    BuildCursor(s);
+
     Edge(s, "Right Edge", {12.5f, 3, 0});
     Edge(s, "Left Edge", {-1.5f, 3, 0});
     s.CreateObject("Egg Buttons").AddComponent<UIManager>();
+}
+
+void FieldScene::BuildCursor(Scene& s) {
+    GameObject& root = s.CreateObject("Grid Cursor");
+    auto& cursor = root.AddComponent<GridCursor>();
+    GameObject& frame = s.CreateObject("Cursor Frame", &root);
+    frame.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("field/cursor")).sortingOrder =
+        GridCursor::kDrawOrder;
+    // Its night light: the same frame again, added over it, so the night's tint leaves its band gold.
+    GameObject& glow = s.CreateObject("Cursor Glow", &frame);
+    auto& glowRenderer = glow.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("field/cursor"));
+    glowRenderer.sortingOrder = GridCursor::kDrawOrder + 1;
+    glowRenderer.material.additive = true;
+    frame.SetActive(false);
+    cursor.frame = frame;
+    cursor.glow = glowRenderer;
 }
 
 GameObject& FieldScene::BuildMascot(Scene& s) {

@@ -32,6 +32,8 @@ public:
     static engine::GameObject& BuildMascot(engine::Scene& s);
 
 private:
+    // The keys' cursor over the grid (hidden until the keys are used).
+    static void BuildCursor(engine::Scene& s);
     static void BuildButton(engine::Scene& s, engine::GameObject& bar, int kind, int slot);
     static void BuildCancel(engine::Scene& s, engine::GameObject& bar, int slot);
     static void BuildCounter(engine::Scene& s, engine::GameObject& bar, int startingMeat);

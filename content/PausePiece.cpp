@@ -169,6 +169,12 @@ void BuildWindow(engine::Scene& s, GameObject& root, PauseButton& pause) {
                                     if (optionsHandle) optionsHandle->ToggleFullscreen();
                                 });
     options.fullscreenButton = fullscreen.gameObject();
+    // The keys and the gamepad at the foot of the volumes (where a keyboard is likely; the
+    // developer's Debug button takes the place).
+    if (!engine::Platform::IsHandheld() && !engine::Platform::IsDevEnvironment()) {
+        UiKit::Caption(s, panel, "Keys", {0.5f, 1}, {kVolumeColumn + 20, Row(3) + 5}, {600, 170}, "keys.list",
+                       Rule::EnglishElsePortuguese, 24, TextAnchor::MiddleLeft);
+    }
     if (engine::Platform::IsDevEnvironment()) {
         UiKit::TextButton(s, panel, "Debug", {0.5f, 1}, {kVolumeColumn, Row(3)}, {300, 80}, "Debug", 28, UiKit::kSky,
                           [self] {

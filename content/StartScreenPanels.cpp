@@ -7,6 +7,7 @@
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/Platform.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -111,6 +112,11 @@ void StartScreenPanels::BuildOptions(engine::Scene& s, GameObject& menu, StartSc
                                     if (optionsHandle) optionsHandle->ToggleFullscreen();
                                 });
     options.fullscreenButton = fullscreen.gameObject();
+    // The keys and the gamepad under the volumes, beside the close button (where a keyboard is likely).
+    if (!engine::Platform::IsHandheld()) {
+        UiKit::Caption(s, panel, "Keys", kTop, {kLeftColumn - 60, Row(3) + 38}, {420, 130}, "keys.list",
+                       Rule::PortugueseElseEnglish, 20, TextAnchor::MiddleLeft);
+    }
     UiKit::TranslatedButton(s, panel, "Close Options", {0.5f, 0}, kCloseAt, kCloseSize, "menu.close",
                             Rule::PortugueseElseEnglish, 38, UiKit::kGold, [self] {
                                 if (self && self->optionsOpen) self->ToggleOptions(false);

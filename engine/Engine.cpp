@@ -2,6 +2,7 @@
 
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/NavInput.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 
@@ -15,6 +16,7 @@ Engine::Engine(Bare) : previous(gCurrent) {
     gCurrent = this;
     Time::Reset();
     Input::Reset();
+    NavInput::Reset();
 }
 
 Engine::Engine() : Engine(Bare{}) { InstallStandardSystems(*this); }
@@ -69,6 +71,7 @@ void Engine::SwapScene(int buildIndex, const std::string& name, const std::funct
 void Engine::Step(float realStep) {
     Time::BeginFrame(realStep);
     Input::BeginFrame();
+    NavInput::Update(realStep);
     if (!scene) return;
     Scene& s = *scene;
     float gameStep = Time::DeltaTime();

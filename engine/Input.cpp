@@ -27,6 +27,9 @@ struct InputState {
     std::vector<Touch> touches;
     std::vector<Touch> pendingTouches;
     bool overInterface = false;
+    bool pointerUsed = false;
+    bool pendingPointerUse = false;
+    GamepadState pad;
     float scroll = 0;
     float pendingScroll = 0;
 };
@@ -34,7 +37,7 @@ InputState gInput;
 
 const char* const kKeyNames[] = {
     "Unknown", "Escape", "Space", "Return", "Backspace", "Tab", "F11", "KP_Add", "KP_0",
-    "Left", "Right", "Up", "Down",
+    "Left", "Right", "Up", "Down", "Shift",
     "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T",
     "U", "V", "W", "X", "Y", "Z",
     "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
@@ -66,6 +69,8 @@ Touch Input::GetTouch(int index) {
     return gInput.touches[static_cast<size_t>(index)];
 }
 
+bool Input::PointerUsed() { return gInput.pointerUsed; }
+const GamepadState& Input::Gamepad() { return gInput.pad; }
 bool Input::PointerOverInterface() { return gInput.overInterface; }
 void Input::SetPointerOverInterface(bool value) { gInput.overInterface = value; }
 
@@ -83,10 +88,14 @@ const char* Input::KeyName(Key key) {
     return i < kKeys ? kKeyNames[i] : "Unknown";
 }
 
-void Input::FeedPointerPosition(Vec2 screen) { gInput.pointer = screen; }
+void Input::FeedPointerPosition(Vec2 screen, PointerSource source) {
+    if (source == PointerSource::Device && screen != gInput.pointer) gInput.pendingPointerUse = true;
+    gInput.pointer = screen;
+}
 
-void Input::FeedMouseButton(int b, bool isDown) {
+void Input::FeedMouseButton(int b, bool isDown, PointerSource source) {
     if (!ValidButton(b)) return;
+    if (source == PointerSource::Device && isDown) gInput.pendingPointerUse = true;
     auto i = static_cast<size_t>(b);
     if (isDown) gInput.pendingDown[i] = true;
     else gInput.pendingUp[i] = true;
@@ -100,8 +109,15 @@ void Input::FeedKey(Key key, bool isDown) {
 }
 
 void Input::FeedText(std::string_view utf8) { gInput.pendingText.append(utf8); }
-void Input::FeedScroll(float steps) { gInput.pendingScroll += steps; }
-void Input::FeedTouch(const Touch& touch) { gInput.pendingTouches.push_back(touch); }
+void Input::FeedScroll(float steps) {
+    gInput.pendingScroll += steps;
+    gInput.pendingPointerUse = true;
+}
+void Input::FeedTouch(const Touch& touch) {
+    gInput.pendingTouches.push_back(touch);
+    gInput.pendingPointerUse = true;
+}
+void Input::FeedGamepad(const GamepadState& pad) { gInput.pad = pad; }
 
 void Input::BeginFrame() {
     auto& s = gInput;
@@ -130,6 +146,8 @@ void Input::BeginFrame() {
     s.touches = std::move(s.pendingTouches);
     s.pendingTouches.clear();
     s.overInterface = false;
+    s.pointerUsed = s.pendingPointerUse;
+    s.pendingPointerUse = false;
 }
 
 void Input::Reset() { gInput = InputState{}; }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Gamepad.h"
 #include "engine/Vec2.h"
 
 namespace engine {
@@ -13,11 +14,15 @@ namespace engine {
 enum class Key {
     Unknown,
     Escape, Space, Return, Backspace, Tab, F11, KeypadPlus, Keypad0,
-    Left, Right, Up, Down,
+    Left, Right, Up, Down, Shift,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
     Count
 };
+
+// Who moved or pressed the pointer: the player's own device (a mouse, a finger, or a script playing
+// one), or the keys and gamepad steering it onto a square or a button.
+enum class PointerSource { Device, Keys };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -49,6 +54,11 @@ public:
     static int TouchCount();
     static Touch GetTouch(int index);
     // True when the pointer is over an interface widget this frame: world colliders hear nothing.
+    // True when the player's own pointer moved, pressed, scrolled or touched this frame (not the
+    // keys steering it): the keys' cursor and focus ring hide then.
+    static bool PointerUsed();
+    // The first connected gamepad as this frame's poll left it (nothing pressed when there is none).
+    static const GamepadState& Gamepad();
     static bool PointerOverInterface();
     static void SetPointerOverInterface(bool value);
 
@@ -56,8 +66,9 @@ public:
     static const char* KeyName(Key key);
 
     // Backend use: events between frames; BeginFrame turns them into this frame's state.
-    static void FeedPointerPosition(Vec2 screen);
-    static void FeedMouseButton(int button, bool down);
+    static void FeedPointerPosition(Vec2 screen, PointerSource source = PointerSource::Device);
+    static void FeedMouseButton(int button, bool down, PointerSource source = PointerSource::Device);
+    static void FeedGamepad(const GamepadState& pad);
     static void FeedKey(Key key, bool down);
     static void FeedText(std::string_view utf8);
     static void FeedScroll(float steps);

@@ -54,6 +54,21 @@ constexpr ActionName kActions[] = {
     {"drag", ScriptedInput::Action::Drag},   {"key", ScriptedInput::Action::Key},
     {"type", ScriptedInput::Action::Type},   {"button", ScriptedInput::Action::Button},
 };
+// "Shift+Tab": keys pressed together, each a key name; empty when any part names none.
+std::vector<Key> KeysOf(const std::string& combo) {
+    std::vector<Key> keys;
+    std::size_t start = 0;
+    while (start <= combo.size()) {
+        std::size_t plus = combo.find('+', start);
+        std::string part = combo.substr(start, plus == std::string::npos ? std::string::npos : plus - start);
+        Key k = Input::KeyFromName(part);
+        if (k == Key::Unknown) return {};
+        keys.push_back(k);
+        if (plus == std::string::npos) break;
+        start = plus + 1;
+    }
+    return keys;
+}
 constexpr int kDragSteps = 1;  // frames between drag positions are derived from its seconds
 
 }  // namespace
@@ -100,8 +115,9 @@ bool ScriptedInput::Parse(std::string_view text, std::string& error) {
                 break;
             case Action::Key: {
                 std::string name;
-                if (!(in >> name) || Input::KeyFromName(name) == Key::Unknown) {
-                    return fail("key needs a key name such as Escape, Space, Return, F11, KP_Add, KP_0, A-Z or 0-9");
+                if (!(in >> name) || KeysOf(name).empty()) {
+                    return fail("key needs a key name such as Escape, Space, Return, Tab, Left, F11, KP_Add, KP_0, "
+                                "A-Z or 0-9, or keys held together such as Shift+Tab");
                 }
                 e.text = name;
                 break;
@@ -208,9 +224,11 @@ void ScriptedInput::Start(const Event& e) {
             break;
         }
         case Action::Key: {
-            Key key = Input::KeyFromName(e.text);
-            Input::FeedKey(key, true);
-            pending.push_back({1, [key] { Input::FeedKey(key, false); }});
+            std::vector<Key> keys = KeysOf(e.text);
+            for (Key key : keys) Input::FeedKey(key, true);
+            pending.push_back({1, [keys] {
+                                   for (Key key : keys) Input::FeedKey(key, false);
+                               }});
             break;
         }
         case Action::Type: Input::FeedText(e.text); break;

@@ -5,6 +5,7 @@
 #include "engine/Animator.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/NavInput.h"
 #include "engine/Platform.h"
 #include "engine/Scene.h"
 #include "engine/Trace.h"
@@ -108,7 +109,7 @@ void StartScreenControls::ChooseDay(int day) {
 }
 
 void StartScreenControls::OnUpdate() {
-    if (ready && engine::Input::GetKeyDown(engine::Key::Escape)) {
+    if (ready && engine::NavInput::Pressed(engine::NavAction::Cancel)) {  // Escape, or a pad's B
         if (engine::Animator* main = mainAnimator.Get()) main->SetBool(StartMenuRig::kQuit, true);
         if (engine::RectTransform* window = exitWindow.Get()) window->gameObject().SetActive(true);
     } else if (KeyboardKeyDown()) {

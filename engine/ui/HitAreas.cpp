@@ -69,6 +69,7 @@ struct Gathered {
     Selectable* control = nullptr;
     Rect screen;
     std::vector<Vec2> centres;
+    std::size_t drawn = 0;
 };
 
 void AppendEscaped(std::string& out, const std::string& text) {
@@ -123,9 +124,7 @@ void AppendList(std::string& out, const std::vector<HitArea>& areas, float cssPe
 }
 }  // namespace
 
-std::vector<HitArea> HitAreas::Widgets() {
-    UiTree tree;
-    tree.Collect();
+std::vector<ReachableControl> HitAreas::Reachable(const UiTree& tree) {
     std::vector<Gathered> gathered;
     std::map<Selectable*, std::size_t> index;
     const auto& elements = tree.Elements();
@@ -138,31 +137,42 @@ std::vector<HitArea> HitAreas::Widgets() {
             Rect r = ScreenRectOf(e, *range.canvas);
             if (r.width <= 0 || r.height <= 0) continue;  // scrolled out of its area
             auto [it, fresh] = index.try_emplace(control, gathered.size());
-            if (fresh) gathered.push_back({control, r, {}});
+            if (fresh) gathered.push_back({control, r, {}, i});
             Gathered& g = gathered[it->second];
             if (!fresh) g.screen = Union(g.screen, r);
             g.centres.push_back(r.Center());
         }
     }
     const Rect window = Window();
-    std::vector<HitArea> out;
+    std::vector<ReachableControl> out;
     for (Gathered& g : gathered) {
         g.centres.insert(g.centres.begin(), g.screen.Center());
         // Reached: a press on one of its pictures' centres comes to it, not to what lies on top.
-        bool reached = std::any_of(g.centres.begin(), g.centres.end(), [&](Vec2 at) {
+        auto reached = std::find_if(g.centres.begin(), g.centres.end(), [&](Vec2 at) {
             if (!window.Contains(at)) return false;
             Graphic* top = tree.Raycast(at);
             return top != nullptr && UiPointer::PressTarget(top) == g.control;
         });
-        if (!reached) continue;
-        HitArea area;
-        area.name = g.control->gameObject().Name();
-        if (auto* button = dynamic_cast<Button*>(g.control)) area.caption = button->Caption();
-        area.type = TypeOf(*g.control);
-        area.interactable = g.control->IsInteractable();
+        if (reached == g.centres.end()) continue;
         Rect seen = Intersect(g.screen, window);
-        area.fillsWindow = seen.width >= kFillsWindow * window.width && seen.height >= kFillsWindow * window.height;
-        area.screen = g.screen;
+        bool fills = seen.width >= kFillsWindow * window.width && seen.height >= kFillsWindow * window.height;
+        out.push_back({g.control, g.screen, *reached, fills, g.drawn});
+    }
+    return out;
+}
+
+std::vector<HitArea> HitAreas::Widgets() {
+    UiTree tree;
+    tree.Collect();
+    std::vector<HitArea> out;
+    for (const ReachableControl& c : Reachable(tree)) {
+        HitArea area;
+        area.name = c.control->gameObject().Name();
+        if (auto* button = dynamic_cast<Button*>(c.control)) area.caption = button->Caption();
+        area.type = TypeOf(*c.control);
+        area.interactable = c.control->IsInteractable();
+        area.fillsWindow = c.fillsWindow;
+        area.screen = c.screen;
         out.push_back(std::move(area));
     }
     return out;

@@ -6,12 +6,26 @@
 // area. Colliders are the battlefield's shapes the pointer reaches (the grid, a dragon), seen
 // through the main camera. Tests and the web page's debug query read these to check that every
 // control is big enough for a fingertip and that no two cover each other.
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "engine/Rect.h"
+#include "engine/Vec2.h"
 
 namespace engine {
+
+class Selectable;
+class UiTree;
+
+// A control a press reaches now: where its pictures lie on screen and a point a press there lands on.
+struct ReachableControl {
+    Selectable* control = nullptr;
+    Rect screen;
+    Vec2 pressAt;
+    bool fillsWindow = false;
+    std::size_t drawn = 0;  // its first picture's place in the tree's drawing order: later is in front
+};
 
 struct HitArea {
     std::string name;     // the object's name
@@ -28,6 +42,8 @@ class HitAreas {
 public:
     // The widget controls of the current scene, in drawing order.
     static std::vector<HitArea> Widgets();
+    // The same controls of a collected tree, with the controls themselves (the keys' focus ring).
+    static std::vector<ReachableControl> Reachable(const UiTree& tree);
     // The colliders the pointer reaches that show on screen.
     static std::vector<HitArea> Colliders();
     // Both as JSON, in the page's CSS pixels (origin top-left, y down), given the window pixels

@@ -49,7 +49,7 @@ void Image::Paint(UiPainter& painter, const WidgetFrame& frame) const {
     }
     if (type == Type::Sliced && !shown->border.IsZero()) {
         painter.Begin(frame.toCanvas, shown->texture);
-        PaintSliced(painter, *shown, r, rgba);
+        PaintSliced(painter, *shown, r, rgba, fillCenter);
         painter.End();
         return;
     }
@@ -57,7 +57,7 @@ void Image::Paint(UiPainter& painter, const WidgetFrame& frame) const {
     painter.Quad(frame.toCanvas, r, shown->texture, uv.u0, uv.v0, uv.u1, uv.v1, rgba);
 }
 
-void Image::PaintSliced(UiPainter& painter, const Sprite& shown, const Rect& r, std::uint32_t rgba) const {
+void Image::PaintSliced(UiPainter& painter, const Sprite& shown, const Rect& r, std::uint32_t rgba, bool fillCenter) {
     const SpriteBorder& b = shown.border;
     float unitsPerPixel = kReferencePixelsPerUnit / std::max(shown.pixelsPerUnit, 1e-3f);
     float left = b.left * unitsPerPixel;

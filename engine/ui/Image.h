@@ -31,8 +31,9 @@ public:
     bool Contains(Vec2 local, const Rect& rect) const override;
     void Paint(UiPainter& painter, const WidgetFrame& frame) const override;
 
-private:
-    void PaintSliced(UiPainter& painter, const Sprite& shown, const Rect& r, std::uint32_t rgba) const;
+    // The nine parts of a sliced sprite over a rectangle of the painter's current item (the centre
+    // too unless fillCenter is off); the focus ring draws with it as well.
+    static void PaintSliced(UiPainter& painter, const Sprite& shown, const Rect& r, std::uint32_t rgba, bool fillCenter);
 };
 
 }  // namespace engine

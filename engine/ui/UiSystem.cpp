@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/NavInput.h"
 #include "engine/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -38,16 +39,21 @@ void UiSystem::ConnectToEngine() {
 void UiSystem::SceneLoaded(Scene& /*scene*/) {
     ConnectToEngine();
     pointer.Reset();
+    // A new scene starts with nothing steered: the next key shows where the keys are.
+    focus.Reset();
+    NavInput::SetTarget(NavInput::Target::None);
 }
 
 void UiSystem::SceneUnloading(Scene& /*scene*/) {
     pointer.Reset();
+    focus.Reset();
     tree.Clear();
 }
 
 void UiSystem::PointerEvents(Scene& /*scene*/) {
     ConnectToEngine();
     tree.Collect();
+    focus.Frame(tree);
     UiPointer::Frame frame;
     frame.position = Input::PointerPosition();
     frame.down = Input::GetMouseButtonDown(Input::kLeft);
@@ -83,6 +89,7 @@ void UiSystem::AppendDraw(DrawList& list) {
             e.graphic->Paint(painter, e.frame);
         }
         UiBatchOrder::Apply(list, firstItem, list.items.size());
+        focus.PaintRing(painter, tree, range);
     }
 }
 
@@ -107,12 +114,20 @@ Selectable* UiSystem::Find(std::string_view text, bool buttonsOnly) {
         if (rect == nullptr) continue;
         Vec2 at = rect->ScreenCenter();
         // Visible: on screen, not scrolled out of its area, and not under another widget.
-        if (!tree.IsReachable(s->gameObject(), at)) continue;
-        Graphic* top = tree.Raycast(at);
-        if (top == nullptr || UiPointer::PressTarget(top) != s) continue;
-        return s;
+        if (ReachedInTree(*s, at)) return s;
     }
     return nullptr;
+}
+
+bool UiSystem::Reaches(const Selectable& control, Vec2 screen) {
+    tree.Collect();
+    return ReachedInTree(control, screen);
+}
+
+bool UiSystem::ReachedInTree(const Selectable& control, Vec2 screen) const {
+    if (!tree.IsReachable(control.gameObject(), screen)) return false;
+    Graphic* top = tree.Raycast(screen);
+    return top != nullptr && UiPointer::PressTarget(top) == &control;
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "engine/EngineSystem.h"
 #include "engine/Vec2.h"
+#include "engine/ui/UiFocus.h"
 #include "engine/ui/UiPointer.h"
 #include "engine/ui/UiTree.h"
 
@@ -17,6 +18,7 @@ class Button;
 class DrawList;
 class Graphic;
 class RenderSystem;
+class Selectable;
 
 class UiSystem : public EngineSystem {
 public:
@@ -37,15 +39,23 @@ public:
     // The same for any control a press works (a button, a switch, ...): a button by its caption or
     // name, another control by its object's name. Scripted input's `button` clicks it.
     Selectable* FindControl(std::string_view text);
+    // Whether a press at that screen point would reach the control: on screen, inside its scroll
+    // area and not under another widget (what a tap there would press).
+    bool Reaches(const Selectable& control, Vec2 screen);
+    // The control the keys' focus ring is on, or null.
+    Selectable* Focused() const { return focus.Focused(); }
 
 private:
     void ConnectToEngine();
+    // Reaches, on the tree as it was last collected.
+    bool ReachedInTree(const Selectable& control, Vec2 screen) const;
     // Every touch this frame ended: the finger is off the screen.
     static bool FingerLifted();
     Selectable* Find(std::string_view text, bool buttonsOnly);
 
     UiTree tree;
     UiPointer pointer;
+    UiFocus focus;
     RenderSystem* connected = nullptr;
 };
 

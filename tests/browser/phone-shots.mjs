@@ -199,6 +199,33 @@ const moments = [
   { name: 'night_day9', query: '?day=9&seed=1&autoplay=1', prefs: day9Prefs, run: async () => pause(70000) },
   // Day 10: archer squads aiming behind armour and a squad in a Tornado's wind (the built-in player).
   { name: 'squads_day10', query: '?day=10&seed=3&autoplay=1', prefs: day10Prefs, run: async () => pause(106500) },
+  // The keys' cursor and focus ring on the phone (a keyboard joined to it): the plant's button by
+  // its number, the cursor walked onto the back column; the same cursor at night over the built-in
+  // player's day 3; the pause window (by its button) with the ring on its first button.
+  { name: 'keys_cursor', query: '?day=2&seed=3', run: async (page) => {
+    await pause(4000);
+    for (const key of ['1', 'ArrowLeft', 'ArrowLeft', 'ArrowLeft', 'ArrowLeft', 'ArrowDown']) {
+      await page.keyboard.press(key);
+      await pause(150);
+    }
+    await pause(500);
+  } },
+  { name: 'keys_cursor_night', query: '?day=3&seed=3&autoplay=1', run: async (page) => {
+    await pause(108000);
+    for (const key of ['ArrowUp', 'ArrowLeft']) {
+      await page.keyboard.press(key);
+      await pause(60);
+    }
+  } },
+  { name: 'keys_focus', query: '?day=2&seed=3', run: async (page) => {
+    await pause(4000);
+    const k = Math.sqrt((size.width / 1920) * (size.height / 1080));
+    const pauseButton = canvasAt(size.width / k - 80, size.height / k - 80); // the top-right corner's
+    await page.touchscreen.tap(pauseButton.x, pauseButton.y);
+    await pause(1500);
+    await page.keyboard.press('Tab');
+    await pause(500);
+  } },
   // The screen fades to black and the window grows some 10 s after the defeat.
   { name: 'defeat', query: '?day=2&seed=3', run: async (page, lines) => {
     await waitForConsole(lines, /day 2 lost/, 150000);

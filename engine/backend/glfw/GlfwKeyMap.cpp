@@ -34,6 +34,9 @@ Key GlfwKeyMap::FromGlfw(int glfwKey) {
             return Key::Up;
         case GLFW_KEY_DOWN:
             return Key::Down;
+        case GLFW_KEY_LEFT_SHIFT:
+        case GLFW_KEY_RIGHT_SHIFT:
+            return Key::Shift;
         default:
             return Key::Unknown;
     }

@@ -12,6 +12,7 @@
 #include "engine/RenderSystem.h"
 #include "engine/Screen.h"
 #include "engine/WindowControls.h"
+#include "engine/backend/glfw/GamepadPoll.h"
 #include "engine/backend/glfw/GlRenderer.h"
 #include "engine/backend/glfw/GlfwInput.h"
 #include "engine/backend/glfw/GlfwWindow.h"
@@ -87,6 +88,7 @@ void WindowLoop::Finish(int code) {
 
 void WindowLoop::Tick() {
     window.PollEvents();
+    GamepadPoll::Poll();
     if (window.ShouldClose()) {
         Finish(0);
         return;
