@@ -111,12 +111,12 @@ engine::Sequence Enemy_Bard::Sing() {
     if (engine::ParticleSystem* notes = songNotes.Get()) notes->Play();
     StartSequence(MakeSong());
     ReportSong("start");
-    bool buffReported = false;
+    songOn = true;
     while (SongGoesOn(healthAtStart)) {
         activateMagicBuff.Invoke();
-        if (!buffReported) {
+        if (!buffOn) {
             ReportBuff(true);
-            buffReported = true;
+            buffOn = true;
         }
         co_await engine::WaitFrames{kSongCheckFrames};
     }
@@ -130,8 +130,13 @@ void Enemy_Bard::EndSong(bool interrupted) {
     if (engine::Animator* a = animator.Get()) a->SetBool(BardRig::kSing, false);
     if (engine::ParticleSystem* notes = songNotes.Get()) notes->Stop(true);
     endMagicBuff.Invoke();
-    ReportSong(interrupted ? "interrupted" : "stop");
-    ReportBuff(false);
+    ReportSongEnd(interrupted ? "interrupted" : "stop");
+}
+
+void Enemy_Bard::ReportSongEnd(const char* how) {
+    if (songOn) ReportSong(how);
+    if (buffOn) ReportBuff(false);
+    songOn = buffOn = false;
 }
 
 engine::Sequence Enemy_Bard::MakeSong() {
@@ -239,8 +244,7 @@ void Enemy_Bard::DeathSequence(bool onScreenDeath) {
     if (engine::ParticleSystem* notes = songNotes.Get()) notes->Stop(true);
     if (wasSinging) {
         isSinging = false;
-        ReportSong("interrupted");
-        ReportBuff(false);
+        ReportSongEnd("interrupted");
     }
     Enemy::DeathSequence(onScreenDeath);
     if (wasFleeing) {

@@ -66,7 +66,11 @@ private:
     void StopSongVoice();
     void ReportSong(const char* what) const;
     void ReportBuff(bool on) const;
+    // Reports the end of a song and of its buff, each only if it had begun.
+    void ReportSongEnd(const char* how);
     bool fallen = false;
+    bool songOn = false;  // the song has begun (its wind-up is over)
+    bool buffOn = false;  // and has buffed the army
 };
 
 }  // namespace kivalor
