@@ -99,6 +99,8 @@ engine::Prefab BardTemplates::Bard(const BardNumbers& numbers) {
     return engine::Prefab(kId, [numbers](GameObject& root) { BuildBard(root, numbers); });
 }
 
-void BardTemplates::Register(const BardNumbers& numbers) { Templates::Register(kId, TemplateInfo{Bard(numbers), false}); }
+void BardTemplates::Register(const BardNumbers& numbers) {
+    Templates::Register(kId, TemplateInfo{Bard(numbers), false});
+}
 
 }  // namespace kivalor

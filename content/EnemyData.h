@@ -2,8 +2,8 @@
 // Reads the numbers of the foot soldiers and the empty enemy (data/enemies/foot_soldiers.toml), of
 // the archer (data/enemies/archer.toml), of the wizards (data/enemies/wizard.toml), of the rogue
 // (data/enemies/rogue.toml) and of the bard (data/enemies/bard.toml): one table per template id,
-// every value required and range-checked, unknown keys and tables refused, each problem as "file:line: message". The templates of a good
-// file are registered.
+// every value required and range-checked, unknown keys and tables refused, each problem as
+// "file:line: message". The templates of a good file are registered.
 #include <string>
 #include <string_view>
 #include <vector>

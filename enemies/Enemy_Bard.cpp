@@ -142,7 +142,8 @@ void Enemy_Bard::ReportSongEnd(const char* how) {
 engine::Sequence Enemy_Bard::MakeSong() {
     SoundBoard* board = SoundBoard::instance.Get();
     while (isSinging && board != nullptr && !songs.empty()) {
-        const engine::AudioClipRef& song = songs[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(songs.size())))];
+        const engine::AudioClipRef& song =
+            songs[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(songs.size())))];
         songID = board->PlayVoiceAndGetID(song, 0, false);
         double left = song ? song->Length() : 0;
         // At least a frame a tune: a missing clip must not spin the loop.
@@ -154,7 +155,7 @@ engine::Sequence Enemy_Bard::MakeSong() {
     StopSongVoice();
 }
 
-void Enemy_Bard::StopSongVoice() {
+void Enemy_Bard::StopSongVoice() const {
     if (SoundBoard* board = SoundBoard::instance.Get()) board->StopVoice(songID);
 }
 

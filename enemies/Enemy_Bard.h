@@ -17,11 +17,11 @@ namespace kivalor {
 
 class Enemy_Bard : public engine::Copyable<Enemy_Bard, Enemy> {
 public:
-    static constexpr float kStandX = 10.1f;         // it walks in to here and never farther
-    static constexpr float kSongWindUp = 0.5f;      // lute up before the first note
-    static constexpr int kSongCheckFrames = 6;      // how often the song looks round
-    static constexpr float kLaneChangePause = 0.7f; // before and after a change of lane
-    static constexpr int kNotebookUnseen = 13;      // notebook progress at or below which it opens its page
+    static constexpr float kStandX = 10.1f;          // it walks in to here and never farther
+    static constexpr float kSongWindUp = 0.5f;       // lute up before the first note
+    static constexpr int kSongCheckFrames = 6;       // how often the song looks round
+    static constexpr float kLaneChangePause = 0.7f;  // before and after a change of lane
+    static constexpr int kNotebookUnseen = 13;       // notebook progress at or below which it opens its page
     static constexpr int kNotebookPage = 14;
 
     // ---- designer values ----
@@ -63,7 +63,7 @@ public:
 private:
     bool SongGoesOn(float healthAtStart) const;
     void EndSong(bool interrupted);
-    void StopSongVoice();
+    void StopSongVoice() const;
     void ReportSong(const char* what) const;
     void ReportBuff(bool on) const;
     // Reports the end of a song and of its buff, each only if it had begun.

@@ -155,7 +155,8 @@ TEST_F(BardTest, KillingTheBardEndsEveryBuff_StruckDownRunningAwayItFallsForward
         bool fleeing;
         const char* fall;
     };
-    for (const Case& c : {Case{"while singing", false, "DieBack"}, Case{"while running away", true, BardRig::kDieFront}}) {
+    for (const Case& c :
+         {Case{"while singing", false, "DieBack"}, Case{"while running away", true, BardRig::kDieFront}}) {
         SCOPED_TRACE(c.name);
         LoadField();
         Enemy* soldier = c.fleeing ? nullptr : &Spawn("soldier", 9, 3);
