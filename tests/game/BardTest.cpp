@@ -9,6 +9,7 @@
 #include "enemies/Enemy_Bard.h"
 #include "engine/Animator.h"
 #include "engine/ParticleSystem.h"
+#include "field/BardAutoplay.h"
 
 namespace kivalor::testing {
 namespace {
@@ -163,12 +164,38 @@ TEST_F(BardTest, KillingTheBardEndsEveryBuff_StruckDownRunningAwayItFallsForward
         Enemy_Bard& bard = Bard(3);
         RunSeconds(c.fleeing ? 3 : 1);  // alone with nobody to come, it runs; the fright lasts 1.2 s
         ASSERT_EQ(bard.flee, c.fleeing);
-        if (soldier != nullptr) ASSERT_TRUE(Buffed(*soldier));
+        if (soldier != nullptr) {
+            ASSERT_TRUE(Buffed(*soldier));
+        }
         bard.myHealthControl->TakeDamage(10000);
         engine.Run(3);
-        if (soldier != nullptr) EXPECT_FALSE(Buffed(*soldier)) << "at once, not at the song's next look";
+        if (soldier != nullptr) {
+            EXPECT_FALSE(Buffed(*soldier)) << "at once, not at the song's next look";
+        }
         EXPECT_TRUE(bard.animator->IsState(c.fall));
         EXPECT_FALSE(bard.songNotes->IsEmitting()) << "no notes rise from the body";
+    }
+}
+
+TEST_F(BardTest, TheBuiltInPlayerPutsARubyOnASingingBardsLaneThatHasNone) {
+    struct Case {
+        const char* name;
+        bool rubyOnItsLane;
+        bool wants;
+    };
+    for (const Case& c : {Case{"no Ruby on its lane", false, true}, Case{"a Ruby there already", true, false}}) {
+        SCOPED_TRACE(c.name);
+        LoadField();
+        Spawn("soldier", 10.6f, 2);
+        Bard(2);
+        RunSeconds(1);
+        if (c.rubyOnItsLane) Hatch(Egg::Ruby, Vec3{2, 2, -1});
+        engine::Vec2 square;
+        const auto free = [](engine::Vec2 at) { return at.x != 6; };  // its forward square is taken
+        EXPECT_EQ(BardAutoplay::Where(free, square), c.wants);
+        if (c.wants) {
+            EXPECT_EQ(square, (engine::Vec2{5, 2})) << "the free square furthest forward";
+        }
     }
 }
 
