@@ -140,9 +140,10 @@ void Enemy_Bard::ReportSongEnd(const char* how) {
 }
 
 engine::Sequence Enemy_Bard::MakeSong() {
-    SoundBoard* board = SoundBoard::instance.Get();
-    while (isSinging && board != nullptr && !songs.empty()) {
-        const engine::AudioClipRef& song =
+    while (isSinging && !songs.empty()) {
+        SoundBoard* board = SoundBoard::instance.Get();
+        if (board == nullptr) break;
+        const engine::AudioClipRef song =
             songs[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(songs.size())))];
         songID = board->PlayVoiceAndGetID(song, 0, false);
         double left = song ? song->Length() : 0;
