@@ -15,6 +15,7 @@
 #include "dragons/Defender_Tornado.h"
 #include "dragons/Defender_Topaz.h"
 #include "dragons/EmeraldLavaBall.h"
+#include "enemies/Enemy_Bard.h"
 #include "enemies/Enemy_Rogue.h"
 #include "engine/Transform.h"
 #include "field/Defender.h"
@@ -56,6 +57,10 @@ std::string AllEnemies(const engine::Scene& scene) {
             .Text("state", EnemyState(*e));
         // A rogue sneaking by night is on no lane's list: only here, and whether it has been found.
         if (const auto* rogue = dynamic_cast<const Enemy_Rogue*>(e)) entry.Bool("revealed", !rogue->isHidden);
+        // Under a bard's song; and each bard, whether it sings now.
+        const HealthControl* health = e->myHealthControl.Get();
+        entry.Bool("buffed", health != nullptr && health->hasBuff);
+        if (const auto* bard = dynamic_cast<const Enemy_Bard*>(e)) entry.Bool("singing", bard->isSinging);
         items.emplace_back(id, entry.Close());
     }
     std::sort(items.begin(), items.end());

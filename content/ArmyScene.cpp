@@ -70,6 +70,7 @@ void BuildArmyScene(engine::Scene& s) {
     March(s, "wizard_blue", {6, 1, -1});
     March(s, "wizard_green", {8, 3, -1});
     March(s, "rogue", {6.2f, 1, -1});
+    March(s, "bard", {11, 4, -1});
 }
 
 void RegisterArmyScene(int buildIndex) {

@@ -12,6 +12,7 @@
 #include "content/EnemyTemplates.h"
 #include "content/WizardTemplates.h"
 #include "content/RogueTemplates.h"
+#include "content/BardTemplates.h"
 
 namespace kivalor {
 
@@ -142,6 +143,16 @@ std::vector<std::string> EnemyData::ParseRogue(std::string_view text, const std:
     });
 }
 
+std::vector<std::string> EnemyData::ParseBard(std::string_view text, const std::string& src) {
+    return ParseSingle(text, src, BardTemplates::kId, [](engine::DataTable& keys, bool sound) {
+        BardNumbers n;
+        keys.Number("health", n.health, 1, 100000, true);
+        keys.Number("speed", n.speed, 0.01, 5, true);
+        keys.RejectUnknown("the bard");
+        if (!keys.Failed() && sound) BardTemplates::Register(n);
+    });
+}
+
 std::vector<std::string> EnemyData::ParseWizard(std::string_view text, const std::string& src) {
     using Type = Enemy_Wizard::WizardType;
     constexpr Type kTypes[] = {Type::Red, Type::Blue, Type::Green};
@@ -193,5 +204,7 @@ std::vector<std::string> EnemyData::LoadWizardFile(const std::string& path) {
     return Load(path, &EnemyData::ParseWizard);
 }
 std::vector<std::string> EnemyData::LoadRogueFile(const std::string& path) { return Load(path, &EnemyData::ParseRogue); }
+
+std::vector<std::string> EnemyData::LoadBardFile(const std::string& path) { return Load(path, &EnemyData::ParseBard); }
 
 }  // namespace kivalor

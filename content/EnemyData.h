@@ -1,9 +1,9 @@
 #pragma once
 // Reads the numbers of the foot soldiers and the empty enemy (data/enemies/foot_soldiers.toml), of
-// the archer (data/enemies/archer.toml), of the wizards (data/enemies/wizard.toml) and of the rogue
-// (data/enemies/rogue.toml): one table per template id, every value required and range-checked,
-// unknown keys and tables refused, each problem as "file:line: message". The templates of a good
-// file are registered.
+// the archer (data/enemies/archer.toml), of the wizards (data/enemies/wizard.toml), of the rogue
+// (data/enemies/rogue.toml) and of the bard (data/enemies/bard.toml): one table per template id,
+// every value required and range-checked, unknown keys and tables refused, each problem as
+// "file:line: message". The templates of a good file are registered.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +16,7 @@ public:
     static constexpr const char* kArcherFile = "enemies/archer.toml";
     static constexpr const char* kWizardFile = "enemies/wizard.toml";
     static constexpr const char* kRogueFile = "enemies/rogue.toml";
+    static constexpr const char* kBardFile = "enemies/bard.toml";
 
     static std::vector<std::string> Parse(std::string_view text, const std::string& src);
     static std::vector<std::string> ParseArcher(std::string_view text, const std::string& src);
@@ -26,6 +27,8 @@ public:
     static std::vector<std::string> LoadWizardFile(const std::string& path);
     static std::vector<std::string> ParseRogue(std::string_view text, const std::string& src);
     static std::vector<std::string> LoadRogueFile(const std::string& path);
+    static std::vector<std::string> ParseBard(std::string_view text, const std::string& src);
+    static std::vector<std::string> LoadBardFile(const std::string& path);
 };
 
 }  // namespace kivalor

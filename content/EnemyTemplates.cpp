@@ -48,6 +48,7 @@ constexpr float kFeet = -0.4f;
 constexpr float kHips = 0.33f;
 constexpr float kLifeBarHeight = 1.05f;
 const Color kBuffColor{0.72f, 0.36f, 1.0f, 0.9f};
+const Color kAuraColor{0.85f, 0.7f, 1.0f, 0.95f};
 const Color kShockColor{1.0f, 0.93f, 0.35f, 1.0f};
 const Color kBackLegShade{0.8f, 0.8f, 0.8f, 1.0f};
 
@@ -91,6 +92,22 @@ void EnemyTemplates::MagicBuff(GameObject& root) {
     fx.shape.radius = 0.35f;
     fx.simulationSpace = engine::ParticleSpace::World;
     fx.sortingOrder = 20;
+    // Rings that swell and fade round the feet: the spell reads by its shape, not only its colour.
+    GameObject& ring = root.GetScene().CreateObject("Aura", &o);
+    ring.transform().SetLocalPosition({0, kFeet - 0.1f + 0.02f, 0});
+    auto& aura = ring.AddComponent<engine::ParticleSystem>();
+    aura.playOnAwake = false;
+    aura.looping = true;
+    aura.sprite = &engine::Sprites::Get("enemies/buff_aura");
+    aura.startColor = kAuraColor;
+    aura.startLifetime = 1.1f;
+    aura.startSpeed = 0;
+    aura.startSize = 0.62f;
+    aura.rateOverTime = 1.6f;
+    aura.sizeOverLifetime = engine::FloatCurve({{0, 0.75f}, {1, 1.25f}});
+    aura.colorOverLifetime = engine::Gradient::Between(Color::White(), Color(1, 1, 1, 0));
+    aura.simulationSpace = engine::ParticleSpace::Local;
+    aura.sortingOrder = 1;
 }
 
 void EnemyTemplates::BuildFootSoldierFigure(GameObject& root, const std::string& id, Enemy_Knight::KnightType rank) {

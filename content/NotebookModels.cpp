@@ -12,9 +12,11 @@
 #include "content/MascotParts.h"
 #include "content/PlantParts.h"
 #include "content/RogueTemplates.h"
+#include "content/BardTemplates.h"
 #include "enemies/ArcherRig.h"
 #include "enemies/WizardRig.h"
 #include "enemies/RogueRig.h"
+#include "enemies/BardRig.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -30,7 +32,7 @@ using engine::GameObject;
 
 enum class Figure {
     Plant, Ruby, Emerald, Crystal, Tornado, Topaz, FootSoldier, Archer, RedWizard, BlueWizard, GreenWizard, Rogue,
-    Mascot, DragonShadow, HumanShadow
+    Bard, Mascot, DragonShadow, HumanShadow
 };
 
 struct Look {
@@ -55,7 +57,7 @@ constexpr Look kLooks[Notebook::kEntries] = {
     {"champion", Figure::FootSoldier, FootSoldierRig::kRigs[3], 0.4f},
     {"archer", Figure::Archer, ArcherRig::kRig, 0.4f},
     {"rogue", Figure::Rogue, RogueRig::kRig, 0.4f},
-    {"bard", Figure::HumanShadow, nullptr, 0},
+    {"bard", Figure::Bard, BardRig::kRig, 0.4f},
     {"chemist", Figure::HumanShadow, nullptr, 0},
     {"redWizard", Figure::RedWizard, WizardRig::kRig, 0.4f},
     {"blueWizard", Figure::BlueWizard, WizardRig::kRig, 0.4f},
@@ -143,6 +145,10 @@ GameObject& NotebookModels::Build(GameObject& parent, int entry, bool animated) 
         case Figure::Rogue:
             model.transform().SetLocalScale({-1, 1, 1});
             RogueTemplates::BuildFigure(model);
+            break;
+        case Figure::Bard:
+            model.transform().SetLocalScale({-1, 1, 1});
+            BardTemplates::BuildFigure(model);
             break;
         case Figure::Mascot: {
             model.transform().SetLocalScale({-1, 1, 1});

@@ -5,6 +5,7 @@
 #include "enemies/ArcherRig.h"
 #include "enemies/WizardRig.h"
 #include "enemies/RogueRig.h"
+#include "enemies/BardRig.h"
 #include "engine/Animators.h"
 #include "engine/DataFiles.h"
 #include "field/BarRigs.h"
@@ -85,6 +86,19 @@ RigContract Rogue() {
     c.bools.push_back(RogueRig::kWalk);
     c.bools.push_back(RogueRig::kFound);
     c.events = {R::kAttackDamage, R::kPlayAttackSound, RogueRig::kEndStealth};
+    return c;
+}
+
+// The bard plays a foot soldier's rig with its song and its forward fall besides; its shove with
+// the lute makes no sound of its own.
+RigContract Bard() {
+    using R = FootSoldierRig;
+    RigContract c = FootSoldier(BardRig::kRig);
+    c.states.push_back(BardRig::kSingState);
+    c.bools.push_back(BardRig::kSing);
+    c.bools.push_back(BardRig::kDieFront);
+    c.events = {R::kAttackDamage};
+    c.answered.push_back(R::kPlayAttackSound);
     return c;
 }
 
@@ -206,6 +220,7 @@ std::vector<RigContract> RigContracts::All() {
     all.push_back(Archer());
     all.push_back(Wizard());
     all.push_back(Rogue());
+    all.push_back(Bard());
     all.push_back({.rig = ShockWaveRig::kRig});
     all.push_back(Ruby());
     all.push_back(Emerald());

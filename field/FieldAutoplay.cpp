@@ -32,6 +32,7 @@
 #include "field/MeatPlant.h"
 #include "field/PointManager.h"
 #include "field/RogueSpotter.h"
+#include "field/BardAutoplay.h"
 #include "field/StoneEgg.h"
 #include "field/TornadoAutoplay.h"
 #include "field/WizardAutoplay.h"
@@ -336,6 +337,7 @@ bool FieldAutoplay::Decide() {
     }
     Vec2 square;
     if (urgent != 0) return rubySquare(urgent, square) && Place(Egg::Ruby, square);
+    if (Pressable(Egg::Ruby) && BardAutoplay::Where(SquareFree, square)) return Place(Egg::Ruby, square);
     if (Pressable(Egg::Crystal) && CrystalDragonAutoplay::Choose(square, SquareFree)) return Place(Egg::Crystal, square);
     if (Pressable(Egg::Tornado) && TornadoAutoplay::Where(SquareFree, square)) return Place(Egg::Tornado, square);
     if (TopazAutoplay::Choose(square, SquareFree)) {
