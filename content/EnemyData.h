@@ -1,7 +1,7 @@
 #pragma once
 // Reads the numbers of the foot soldiers and the empty enemy (data/enemies/foot_soldiers.toml), of
-// the archer (data/enemies/archer.toml), of the wizards (data/enemies/wizard.toml) and of the rogue
-// (data/enemies/rogue.toml): one table per template id, every value required and range-checked,
+// the archer (data/enemies/archer.toml), of the wizards (data/enemies/wizard.toml), of the rogue
+// (data/enemies/rogue.toml) and of the chemist (data/enemies/chemist.toml): one table per template id, every value required and range-checked,
 // unknown keys and tables refused, each problem as "file:line: message". The templates of a good
 // file are registered.
 #include <string>
@@ -16,6 +16,7 @@ public:
     static constexpr const char* kArcherFile = "enemies/archer.toml";
     static constexpr const char* kWizardFile = "enemies/wizard.toml";
     static constexpr const char* kRogueFile = "enemies/rogue.toml";
+    static constexpr const char* kChemistFile = "enemies/chemist.toml";
 
     static std::vector<std::string> Parse(std::string_view text, const std::string& src);
     static std::vector<std::string> ParseArcher(std::string_view text, const std::string& src);
@@ -26,6 +27,8 @@ public:
     static std::vector<std::string> LoadWizardFile(const std::string& path);
     static std::vector<std::string> ParseRogue(std::string_view text, const std::string& src);
     static std::vector<std::string> LoadRogueFile(const std::string& path);
+    static std::vector<std::string> ParseChemist(std::string_view text, const std::string& src);
+    static std::vector<std::string> LoadChemistFile(const std::string& path);
 };
 
 }  // namespace kivalor

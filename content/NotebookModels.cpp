@@ -12,9 +12,11 @@
 #include "content/MascotParts.h"
 #include "content/PlantParts.h"
 #include "content/RogueTemplates.h"
+#include "content/ChemistTemplates.h"
 #include "enemies/ArcherRig.h"
 #include "enemies/WizardRig.h"
 #include "enemies/RogueRig.h"
+#include "enemies/ChemistRig.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -30,7 +32,7 @@ using engine::GameObject;
 
 enum class Figure {
     Plant, Ruby, Emerald, Crystal, Tornado, Topaz, FootSoldier, Archer, RedWizard, BlueWizard, GreenWizard, Rogue,
-    Mascot, DragonShadow, HumanShadow
+    Chemist, Mascot, DragonShadow, HumanShadow
 };
 
 struct Look {
@@ -56,7 +58,7 @@ constexpr Look kLooks[Notebook::kEntries] = {
     {"archer", Figure::Archer, ArcherRig::kRig, 0.4f},
     {"rogue", Figure::Rogue, RogueRig::kRig, 0.4f},
     {"bard", Figure::HumanShadow, nullptr, 0},
-    {"chemist", Figure::HumanShadow, nullptr, 0},
+    {"chemist", Figure::Chemist, ChemistRig::kRig, 0.4f},
     {"redWizard", Figure::RedWizard, WizardRig::kRig, 0.4f},
     {"blueWizard", Figure::BlueWizard, WizardRig::kRig, 0.4f},
     {"greenWizard", Figure::GreenWizard, WizardRig::kRig, 0.4f},
@@ -143,6 +145,10 @@ GameObject& NotebookModels::Build(GameObject& parent, int entry, bool animated) 
         case Figure::Rogue:
             model.transform().SetLocalScale({-1, 1, 1});
             RogueTemplates::BuildFigure(model);
+            break;
+        case Figure::Chemist:
+            model.transform().SetLocalScale({-1, 1, 1});
+            ChemistTemplates::BuildFigure(model);
             break;
         case Figure::Mascot: {
             model.transform().SetLocalScale({-1, 1, 1});
