@@ -157,16 +157,16 @@ void Ground(GameObject& root, Enemy_Bomb& bomb, const ChemistNumbers& numbers) {
     engine::ParticleSystem& fx = Effect(fireObject, "Flames", "enemies/chemist/flame", kFlameOrder);
     fx.playOnAwake = false;
     fx.looping = true;
-    fx.rateOverTime = 26;
-    fx.startColor = Color(1, 0.8f, 0.25f, 0.95f);
-    fx.startLifetime = {0.5f, 0.9f};
-    fx.startSpeed = {0.3f, 0.7f};
-    fx.startSize = {0.16f, 0.3f};
-    fx.gravityModifier = -0.04f;
-    fx.shape.kind = engine::ParticleShape::Kind::Circle;
-    fx.shape.radius = 0.35f;
-    fx.sizeOverLifetime = engine::FloatCurve({{0, 0.6f}, {0.3f, 1}, {1, 0.2f}});
-    fx.colorOverLifetime = engine::Gradient::Between(Color::White(), Color(0.85f, 0.15f, 0.05f, 0));
+    fx.rateOverTime = 34;
+    fx.startColor = Color(1, 0.72f, 0.2f, 1);
+    fx.startLifetime = {0.45f, 0.75f};
+    fx.startSpeed = {0.5f, 0.9f};
+    fx.startSize = {0.26f, 0.44f};
+    // Tongues rising from the whole patch, shrinking and reddening as they go.
+    fx.shape.kind = engine::ParticleShape::Kind::Box;
+    fx.shape.boxSize = {0.7f, 0.12f};
+    fx.sizeOverLifetime = engine::FloatCurve({{0, 0.7f}, {0.25f, 1}, {1, 0.25f}});
+    fx.colorOverLifetime = engine::Gradient::Between(Color::White(), Color(0.95f, 0.2f, 0.05f, 0.1f));
     fx.gameObject().transform().SetLocalPosition({0, -0.25f, 0});
     ground.fire = fx;
     ground.scorch = scorch;
