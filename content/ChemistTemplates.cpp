@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/LineRenderer.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Physics.h"
 #include "engine/Scene.h"
 #include "engine/SortingGroup.h"
 #include "engine/SpriteRenderer.h"
@@ -142,7 +143,8 @@ void Burst(GameObject& root, Enemy_Bomb& bomb) {
 void Ground(GameObject& root, Enemy_Bomb& bomb, const ChemistNumbers& numbers) {
     engine::Scene& s = root.GetScene();
     GameObject& fireObject = s.CreateObject("Fire", &root);
-    fireObject.SetLayer(0);  // meets dragons and soldiers alike
+    // Meets dragons and soldiers alike, and never takes a tap meant for a meat drop on its square.
+    fireObject.SetLayer(engine::Physics::kIgnoreRaycastLayer);
     auto& ground = fireObject.AddComponent<BurningGround>();
     ground.fireDamage = numbers.fireDamage;
     ground.crackle = engine::AudioClips::Get(ChemistTemplates::kCrackleSound);

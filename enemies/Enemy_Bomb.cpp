@@ -38,7 +38,8 @@ void Enemy_Bomb::OnUpdate() {
     if (b == nullptr) return;
     if (transform().Position().y <= targetY && b->Velocity().y < 0) {
         const engine::Vec2 at = Landing(transform().Position().XY());
-        transform().SetPosition({at.x, at.y, 0});
+        // It keeps its depth behind the field, where taps don't look.
+        transform().SetPosition({at.x, at.y, transform().Position().z});
         hit = true;
         Explode();
     }
