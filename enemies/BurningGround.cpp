@@ -1,6 +1,7 @@
 #include "enemies/BurningGround.h"
 
 #include "audio/SoundBoard.h"
+#include "battle/GameStatus.h"
 #include "combat/HealthControl.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -36,7 +37,7 @@ engine::Sequence BurningGround::Burn() {
 bool BurningGround::Reaches(float y, float fireY) { return y >= fireY - kBelowFeet; }
 
 void BurningGround::OnTriggerStay(engine::Collider& other) {
-    if (!burning) return;
+    if (!burning || GameStatus::gameOver) return;
     if (!Reaches(other.transform().Position().y, transform().Position().y)) return;
     HealthControl* health = other.transform().Root().gameObject().GetComponentInParent<HealthControl>();
     if (health != nullptr && health->isAlive) health->TakeDamage(fireDamage * engine::Time::DeltaTime());

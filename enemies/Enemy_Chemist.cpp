@@ -77,8 +77,10 @@ engine::Sequence Enemy_Chemist::AimAndShoot() {
         Report("give_up");
         co_await engine::WaitSeconds{kAfterFlight};
     }
-    flee = true;
     isAiming = false;
+    // Cheering at the player's defeat, she stays where she is.
+    if (isDead) co_return;
+    flee = true;
     transform().SetLocalScale({1, 1, 1});
     if (engine::Animator* a = animator.Get()) {
         a->SetBool(Rig::kRun, true);
@@ -162,7 +164,6 @@ void Enemy_Chemist::ClearPreview() {
 }
 
 void Enemy_Chemist::DeathSequence(bool onScreenDeath) {
-    if (isDead) return;
     StopAllSequences();
     ClearPreview();
     isAiming = false;
