@@ -33,6 +33,7 @@ using engine::Vec3;
 constexpr float kFeet = -0.4f;
 constexpr float kHips = 0.33f;
 const Color kBackShade{0.8f, 0.8f, 0.8f, 1.0f};
+const Color kScorch{0.55f, 0.25f, 0.15f, 1};
 // The flask leaves her hand ahead of her and above her head. It sits behind the field (z 0.5) so a
 // flying bomb never takes a tap meant for a meat drop.
 constexpr Vec3 kFirePoint{0.25f, 0.55f, 0.5f};
@@ -154,7 +155,11 @@ void Ground(GameObject& root, Enemy_Bomb& bomb, const ChemistNumbers& numbers) {
     ground.fireCollider = box;
     GameObject& scorch = s.CreateObject("Scorch", &fireObject);
     scorch.transform().SetLocalPosition({0, -0.3f, 0});
-    scorch.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("enemies/chemist/scorch")).sortingOrder = kScorchOrder;
+    // The contact shadow's soft ellipse, widened and burnt brown.
+    scorch.transform().SetLocalScale({1.15f, 1.6f, 1});
+    auto& patch = scorch.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("enemies/shadow"));
+    patch.sortingOrder = kScorchOrder;
+    patch.color = kScorch;
     scorch.SetActive(false);
     engine::ParticleSystem& fx = Effect(fireObject, "Flames", "enemies/chemist/flame", kFlameOrder);
     fx.playOnAwake = false;
