@@ -16,6 +16,8 @@
 #include "dragons/Defender_Topaz.h"
 #include "dragons/EmeraldLavaBall.h"
 #include "enemies/Enemy_Bard.h"
+#include "enemies/BurningGround.h"
+#include "enemies/Enemy_Chemist.h"
 #include "enemies/Enemy_Rogue.h"
 #include "engine/Transform.h"
 #include "field/Defender.h"
@@ -61,6 +63,11 @@ std::string AllEnemies(const engine::Scene& scene) {
         const HealthControl* health = e->myHealthControl.Get();
         entry.Bool("buffed", health != nullptr && health->hasBuff);
         if (const auto* bard = dynamic_cast<const Enemy_Bard*>(e)) entry.Bool("singing", bard->isSinging);
+        // A chemist: whether she is aiming or has thrown, and the square she picked once she has.
+        if (const auto* chemist = dynamic_cast<const Enemy_Chemist*>(e)) {
+            entry.Bool("aiming", chemist->isAiming).Bool("thrown", chemist->thrown);
+            if (chemist->isAiming || chemist->thrown) entry.Num("targetX", chemist->target.x).Num("targetY", chemist->target.y);
+        }
         items.emplace_back(id, entry.Close());
     }
     std::sort(items.begin(), items.end());
@@ -153,6 +160,17 @@ std::string Mascot(const MascotBehavior* mascot) {
         .Num("y", p.y)
         .Text("carrying", carried >= 0 ? Egg::Name(carried) : "none")
         .Close();
+}
+
+// The squares a chemist's bomb set burning, while they burn.
+std::string BurningGrounds(const engine::Scene& scene) {
+    std::vector<std::string> out;
+    for (const BurningGround* fire : scene.FindObjectsOfType<BurningGround>()) {
+        if (!fire->burning) continue;
+        engine::Vec3 p = fire->transform().Position();
+        out.push_back(JsonObject().Num("x", p.x).Num("y", p.y).Close());
+    }
+    return JsonList(out);
 }
 
 // The Emerald: its colour today, whether the mascot is breathing its flames, and its lava balls.
@@ -282,6 +300,7 @@ void FieldState::AddTo(JsonObject& report, const engine::Scene& scene) {
         .Add("crystalDragon", CrystalDragons(scene))
         .Add("tornado", Tornados(scene))
         .Add("topaz", TopazDragons(scene))
+        .Add("burningGround", BurningGrounds(scene))
         .Add("alarms", Alarms(EnemySpawner::instance.Get()))
         .Add("buttons", Buttons());
 }

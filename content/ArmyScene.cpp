@@ -71,6 +71,7 @@ void BuildArmyScene(engine::Scene& s) {
     March(s, "wizard_green", {8, 3, -1});
     March(s, "rogue", {6.2f, 1, -1});
     March(s, "bard", {11, 4, -1});
+    March(s, "chemist", {10.6f, 1, -1});
 }
 
 void RegisterArmyScene(int buildIndex) {

@@ -13,6 +13,7 @@
 #include "content/WizardTemplates.h"
 #include "content/RogueTemplates.h"
 #include "content/BardTemplates.h"
+#include "content/ChemistTemplates.h"
 
 namespace kivalor {
 
@@ -153,6 +154,21 @@ std::vector<std::string> EnemyData::ParseBard(std::string_view text, const std::
     });
 }
 
+std::vector<std::string> EnemyData::ParseChemist(std::string_view text, const std::string& src) {
+    return ParseSingle(text, src, ChemistTemplates::kId, [](engine::DataTable& keys, bool sound) {
+        ChemistNumbers n;
+        keys.Number("health", n.health, 1, 100000, true);
+        keys.Number("speed", n.speed, 0.01, 5, true);
+        keys.Number("attack_interval", n.attackInterval, 0.1, 60, true);
+        keys.Number("attack_damage", n.attackDamage, 0, 100000, true);
+        keys.Number("explosion_damage", n.explosionDamage, 0, 100000, true);
+        keys.Number("fire_damage", n.fireDamage, 0, 100000, true);
+        keys.Flag("render_line", n.renderLine);
+        keys.RejectUnknown("the chemist");
+        if (!keys.Failed() && sound) ChemistTemplates::Register(n);
+    });
+}
+
 std::vector<std::string> EnemyData::ParseWizard(std::string_view text, const std::string& src) {
     using Type = Enemy_Wizard::WizardType;
     constexpr Type kTypes[] = {Type::Red, Type::Blue, Type::Green};
@@ -206,5 +222,8 @@ std::vector<std::string> EnemyData::LoadWizardFile(const std::string& path) {
 std::vector<std::string> EnemyData::LoadRogueFile(const std::string& path) { return Load(path, &EnemyData::ParseRogue); }
 
 std::vector<std::string> EnemyData::LoadBardFile(const std::string& path) { return Load(path, &EnemyData::ParseBard); }
+std::vector<std::string> EnemyData::LoadChemistFile(const std::string& path) {
+    return Load(path, &EnemyData::ParseChemist);
+}
 
 }  // namespace kivalor

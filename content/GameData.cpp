@@ -99,12 +99,13 @@ std::vector<std::string> GameData::LoadAll() {
     AppendLogged(problems, RigContracts::CheckLoaded());
     LoadSounds(problems);
     // The enemy templates come before the days, whose waves name them: the foot soldiers, the empty
-    // enemy, the archer, the wizards, the rogue and the bard.
+    // enemy, the archer, the wizards, the rogue, the bard and the chemist.
     AppendLogged(problems, EnemyData::LoadFile(engine::DataFiles::Path(EnemyData::kFile)));
     AppendLogged(problems, EnemyData::LoadArcherFile(engine::DataFiles::Path(EnemyData::kArcherFile)));
     AppendLogged(problems, EnemyData::LoadWizardFile(engine::DataFiles::Path(EnemyData::kWizardFile)));
     AppendLogged(problems, EnemyData::LoadRogueFile(engine::DataFiles::Path(EnemyData::kRogueFile)));
     AppendLogged(problems, EnemyData::LoadBardFile(engine::DataFiles::Path(EnemyData::kBardFile)));
+    AppendLogged(problems, EnemyData::LoadChemistFile(engine::DataFiles::Path(EnemyData::kChemistFile)));
     // The player's side of the field: the defenders' numbers and the recipes that read them.
     AppendLogged(problems, FieldTemplates::Load(engine::DataFiles::Path(DefenderTuningLoader::kFile)));
     LoadDays(problems);

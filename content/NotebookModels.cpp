@@ -17,6 +17,8 @@
 #include "enemies/WizardRig.h"
 #include "enemies/RogueRig.h"
 #include "enemies/BardRig.h"
+#include "content/ChemistTemplates.h"
+#include "enemies/ChemistRig.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -32,7 +34,7 @@ using engine::GameObject;
 
 enum class Figure {
     Plant, Ruby, Emerald, Crystal, Tornado, Topaz, FootSoldier, Archer, RedWizard, BlueWizard, GreenWizard, Rogue,
-    Bard, Mascot, DragonShadow, HumanShadow
+    Bard, Chemist, Mascot, DragonShadow, HumanShadow
 };
 
 struct Look {
@@ -58,7 +60,7 @@ constexpr Look kLooks[Notebook::kEntries] = {
     {"archer", Figure::Archer, ArcherRig::kRig, 0.4f},
     {"rogue", Figure::Rogue, RogueRig::kRig, 0.4f},
     {"bard", Figure::Bard, BardRig::kRig, 0.4f},
-    {"chemist", Figure::HumanShadow, nullptr, 0},
+    {"chemist", Figure::Chemist, ChemistRig::kRig, 0.4f},
     {"redWizard", Figure::RedWizard, WizardRig::kRig, 0.4f},
     {"blueWizard", Figure::BlueWizard, WizardRig::kRig, 0.4f},
     {"greenWizard", Figure::GreenWizard, WizardRig::kRig, 0.4f},
@@ -149,6 +151,10 @@ GameObject& NotebookModels::Build(GameObject& parent, int entry, bool animated) 
         case Figure::Bard:
             model.transform().SetLocalScale({-1, 1, 1});
             BardTemplates::BuildFigure(model);
+            break;
+        case Figure::Chemist:
+            model.transform().SetLocalScale({-1, 1, 1});
+            ChemistTemplates::BuildFigure(model);
             break;
         case Figure::Mascot: {
             model.transform().SetLocalScale({-1, 1, 1});

@@ -6,6 +6,7 @@
 #include "enemies/WizardRig.h"
 #include "enemies/RogueRig.h"
 #include "enemies/BardRig.h"
+#include "enemies/ChemistRig.h"
 #include "engine/Animators.h"
 #include "engine/DataFiles.h"
 #include "field/BarRigs.h"
@@ -76,6 +77,17 @@ RigContract Wizard() {
     c.events = {WizardRig::kCastSpell};
     c.answered = {R::kAttackDamage};
     return OnNotebookPage(c);
+}
+
+// The chemist throws with the archer's names, her flask for a bow.
+RigContract Chemist() {
+    using R = FootSoldierRig;
+    RigContract c = FootSoldier(ChemistRig::kRig);
+    c.states.push_back(ChemistRig::kAimState);
+    c.triggers.push_back(ChemistRig::kBowCharge);
+    c.triggers.push_back(ChemistRig::kBowRelease);
+    c.events = {R::kAttackDamage, R::kPlayAttackSound, ChemistRig::kShootArrow};
+    return c;
 }
 
 // The rogue plays a foot soldier's rig with its sneak and its reveal besides.
@@ -221,6 +233,7 @@ std::vector<RigContract> RigContracts::All() {
     all.push_back(Wizard());
     all.push_back(Rogue());
     all.push_back(Bard());
+    all.push_back(Chemist());
     all.push_back({.rig = ShockWaveRig::kRig});
     all.push_back(Ruby());
     all.push_back(Emerald());

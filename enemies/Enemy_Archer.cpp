@@ -23,9 +23,6 @@
 
 namespace kivalor {
 
-const engine::Color Enemy_Archer::kYellow{1, 0.92f, 0.016f, 1};
-const engine::Color Enemy_Archer::kDarkRed{0.7f, 0, 0, 1};
-
 namespace {
 using Rig = FootSoldierRig;
 
@@ -54,10 +51,6 @@ T* LastPresent(const std::vector<engine::Handle<T>>& list) {
         if (T* t = it->Get()) return t;
     }
     return nullptr;
-}
-
-engine::Gradient Line(engine::Color first, float firstTime, engine::Color second) {
-    return engine::Gradient({{first, firstTime}, {second, 1}}, {{1, 0}, {1, 1}}, engine::Gradient::Mode::Fixed);
 }
 }  // namespace
 
@@ -199,40 +192,10 @@ engine::Sequence Enemy_Archer::RenderTrajectoryAndShoot() {
             mark->SetActive(true);
         }
     }
-    engine::Handle<engine::GameObject> preview;
-    if (arrowPreview.Valid()) {
-        engine::GameObject& p = scene.Instantiate(arrowPreview, FirePoint(), 0);
-        if (engine::Body2D* body = p.GetComponent<engine::Body2D>()) body->SetVelocity(velocityVector);
-        scene.Destroy(p, timeOfFlight + kPreviewLinger);
-        preview = p;
-    }
-    gradient = Line(kYellow, 0, kYellow);
-    engine::LineRenderer* line = lineYellow.Get();
-    if (line != nullptr) {
-        line->colorGradient = gradient;
-        line->SetPositionCount(0);
-    }
-    // The trace: one point per physics step, where the preview arrow flies.
-    for (float t = 0; t < timeOfFlight && Undisturbed();) {
-        engine::GameObject* p = preview.Get();
-        if (p == nullptr) break;
-        if ((line = lineYellow.Get()) != nullptr) {
-            line->SetPositionCount(line->PositionCount() + 1);
-            line->SetPosition(line->PositionCount() - 1, p->transform().Position());
-        }
-        co_await engine::WaitPhysicsStep{};
-        t += engine::Time::FixedDeltaTime();
-    }
-    // The fill: dark red from her end, a physics step's worth each frame.
-    for (float t = 0; t <= timeOfFlight && Undisturbed();) {
-        gradient = Line(kDarkRed, t / timeOfFlight, kYellow);
-        if ((line = lineYellow.Get()) != nullptr) line->colorGradient = gradient;
-        co_await engine::NextFrame();
-        t += engine::Time::FixedDeltaTime();
-    }
+    co_await preview.Render(scene, lineYellow, arrowPreview, FirePoint(), velocityVector, timeOfFlight,
+                            [this] { return Undisturbed(); });
     if (Undisturbed()) {
-        gradient = Line(kDarkRed, 1, kDarkRed);
-        if ((line = lineYellow.Get()) != nullptr) line->colorGradient = gradient;
+        preview.Full(lineYellow);
         co_await engine::WaitSeconds{kFullLineHold};
         if (engine::Animator* a = animator.Get()) a->SetTrigger(ArcherRig::kBowRelease);
     } else if (!isDead) {
@@ -243,11 +206,7 @@ engine::Sequence Enemy_Archer::RenderTrajectoryAndShoot() {
 
 void Enemy_Archer::ClearPreview() {
     if (engine::GameObject* mark = targetSprite.Get()) mark->SetActive(false);
-    gradient = Line(kYellow, 0, kYellow);
-    if (engine::LineRenderer* line = lineYellow.Get()) {
-        line->SetPositionCount(0);
-        line->colorGradient = gradient;
-    }
+    preview.Clear(lineYellow);
 }
 
 void Enemy_Archer::ShootArrow() {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "combat/Enemy.h"
+#include "enemies/FlightLinePreview.h"
 #include "engine/AudioClip.h"
-#include "engine/Gradient.h"
 #include "engine/LineRenderer.h"
 #include "engine/Prefab.h"
 #include "engine/Sequence.h"
@@ -43,14 +43,11 @@ public:
     static constexpr float kDegreesPerUnit = -5;
     static constexpr float kDeg2Rad = 0.017453292f;
     static constexpr float kMarkDrop = 0.35f;         // the target mark sits this far below the victim
-    static constexpr float kPreviewLinger = 0.1f;     // the preview arrow outlives its flight by this
     static constexpr float kFullLineHold = 0.3f;      // the full red line shows this long before the release
     static constexpr float kReloadAfterFlight = 1;    // seconds after an arrow's flight time
     static constexpr float kReloadWhenDisturbed = 0.5f;
     static constexpr int kNotebookUnseen = 7;         // notebook progress at or below which she opens her page
     static constexpr int kNotebookPage = 8;
-    static const engine::Color kYellow;
-    static const engine::Color kDarkRed;
 
     // ---- designer values ----
     std::vector<engine::AudioClipRef> shout;
@@ -110,7 +107,7 @@ private:
     void ClearPreview();
     engine::Vec3 FirePoint() const;
 
-    engine::Gradient gradient;
+    FlightLinePreview preview;
     int voiceId = -1;
 };
 

@@ -21,6 +21,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
 #include "field/CancelButton.h"
+#include "field/ChemistAutoplay.h"
 #include "field/CrystalDragonAutoplay.h"
 #include "field/TopazAutoplay.h"
 #include "field/DefenderButton.h"
@@ -297,6 +298,7 @@ bool FieldAutoplay::Decide() {
         }
     }
     if (RogueSpotter::TapHidden()) return true;
+    if (ChemistAutoplay::Dodge(SquareFree)) return true;
     for (MeatPlant* plant : engine::Scene::Current()->FindObjectsOfType<MeatPlant>()) {
         if (plant->hasMeat && !plant->isDead) {
             Tap(plant->transform().Position().XY(), "pick plant");

@@ -1,7 +1,8 @@
 #pragma once
 // The built-in player of `--autoplay` on a battle day: it plays as a simple person would, through the
 // same pointer events a mouse makes — it taps every meat drop it can see, every rogue shimmering in
-// sight at night (RogueSpotter) and every ripe plant, plants first on the back column, puts a Ruby
+// sight at night (RogueSpotter) and every ripe plant, drags a dragon out of a chemist's mark or her
+// fire (ChemistAutoplay), plants first on the back column, puts a Ruby
 // on each lane a soldier is coming down (its alarm is enough) and more Rubies on the busiest lanes.
 // It looks only at what the screen shows: the meat, which buttons can be pressed, the soldiers and
 // alarms on each lane, which squares are taken.

@@ -4,6 +4,8 @@
 
 #include "combat/Enemy.h"
 #include "dragons/Defender_Emerald.h"
+#include "enemies/BurningGround.h"
+#include "enemies/Enemy_Chemist.h"
 #include "field/FieldAutoplay.h"
 #include "field/MeatDrop.h"
 
@@ -192,6 +194,41 @@ TEST_F(FieldAutoplayTest, ItPutsATornadoInFrontOfTheRubiesWhereAnArcherOrAStrong
         e.templateId = c.asTemplate;
         PlayUntil([&] { return DefenderOn(Egg::Tornado, {3, 3, -1}); }, 5);
         EXPECT_EQ(DefenderOn(Egg::Tornado, {3, 3, -1}), c.placed) << FieldAutoplay::LastAction();
+    }
+}
+
+TEST_F(FieldAutoplayTest, ItDragsADragonOutOfAChemistsMarkOrHerFireToTheNearestSafeSquare) {
+    struct Case {
+        const char* name;
+        Vec3 fireAt;  // none when x is 0
+        Vec3 markAt;  // none when x is 0
+        Vec3 expected;
+    };
+    const Case cases[] = {
+        {"a burning square", {3, 2, 0}, {}, {2, 2, -1}},
+        {"her mark", {}, {3, 2, 0}, {2, 2, -1}},
+        {"the square towards the cave burning too", {2, 2, 0}, {3, 2, 0}, {4, 2, -1}},
+        {"a fire elsewhere", {5, 4, 0}, {}, {3, 2, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadField({Egg::Plant, Egg::Ruby}, 0);
+        FieldAutoplay::Reset();
+        Defender& ruby = Hatch(Egg::Ruby, {3, 2, -1});
+        if (c.fireAt.x != 0) {
+            engine::GameObject& fire = Scene().CreateObject("Fire");
+            fire.transform().SetPosition(c.fireAt);
+            fire.AddComponent<BurningGround>().burning = true;
+        }
+        if (c.markAt.x != 0) {
+            engine::GameObject& o = Scene().Instantiate(Templates::Find("chemist")->prefab, Vec3{11, 2, 0});
+            auto& chemist = *o.GetComponent<Enemy_Chemist>();
+            chemist.baseMoveSpeed = 0;
+            chemist.target = c.markAt.XY();
+            chemist.targetSprite.Get()->SetActive(true);
+        }
+        PlayUntil([&] { return ruby.transform().Position() != Vec3{3, 2, -1} && !ruby.isMoving; }, 4);
+        EXPECT_EQ(ruby.transform().Position(), c.expected) << FieldAutoplay::LastAction();
     }
 }
 

@@ -1,0 +1,229 @@
+#include "content/ChemistTemplates.h"
+
+#include "battle/Templates.h"
+#include "combat/HealthControl.h"
+#include "content/EnemyTemplates.h"
+#include "enemies/BurningGround.h"
+#include "enemies/ChemistRig.h"
+#include "enemies/Enemy_Bomb.h"
+#include "enemies/Enemy_Chemist.h"
+#include "engine/Animator.h"
+#include "engine/AudioClips.h"
+#include "engine/AudioSource.h"
+#include "engine/Body2D.h"
+#include "engine/BoxCollider.h"
+#include "engine/GameObject.h"
+#include "engine/LineRenderer.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Physics.h"
+#include "engine/Scene.h"
+#include "engine/SortingGroup.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Sprites.h"
+#include "field/FieldLayers.h"
+
+namespace kivalor {
+
+namespace {
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr float kFeet = -0.4f;
+constexpr float kHips = 0.33f;
+const Color kBackShade{0.8f, 0.8f, 0.8f, 1.0f};
+const Color kScorch{0.55f, 0.25f, 0.15f, 1};
+// The flask leaves her hand ahead of her and above her head. It sits behind the field (z 0.5) so a
+// flying bomb never takes a tap meant for a meat drop.
+constexpr Vec3 kFirePoint{0.25f, 0.55f, 0.5f};
+constexpr int kLineOrder = 340;
+constexpr int kBombOrder = 330;
+// The mark and the fire lie on the ground, behind what stands on the square's row; the flames rise
+// in front of it.
+constexpr int kMarkOrder = 9;
+constexpr int kScorchOrder = 8;
+constexpr int kFlameOrder = 320;
+
+std::vector<engine::AudioClipRef> Clips(std::initializer_list<const char*> names) {
+    std::vector<engine::AudioClipRef> out;
+    for (const char* n : names) out.push_back(engine::AudioClips::Get(n));
+    return out;
+}
+
+void BuildChemist(GameObject& root, const ChemistNumbers& numbers) {
+    engine::Scene& s = root.GetScene();
+    root.SetTag("Enemy");
+    root.SetLayer(FieldLayers::kEnemy);
+    root.transform().SetLocalScale({-1, 1, 1});  // drawn facing right, walks left
+    auto& chemist = root.AddComponent<Enemy_Chemist>();
+    chemist.baseMoveSpeed = numbers.speed;
+    chemist.attackInterval = numbers.attackInterval;
+    chemist.attackDamage = numbers.attackDamage;
+    chemist.renderLine = numbers.renderLine;
+    auto& health = root.AddComponent<HealthControl>();
+    health.maxHealth = numbers.health;
+    health.currentHealth = numbers.health;
+    Enemy::WireHealth(health);
+    root.AddComponent<engine::BoxCollider>(Vec2{0.5f, 0.9f}, Vec2{0, 0.05f}).isTrigger = true;
+    chemist.rigidBody = root.AddComponent<engine::Body2D>(engine::BodyType::Kinematic);
+    chemist.sortingGroup = root.AddComponent<engine::SortingGroup>();
+    chemist.animator = root.AddComponent<engine::Animator>(ChemistRig::kRig);
+    ChemistTemplates::BuildFigure(root);
+    if (engine::Transform* flask = root.transform().Find("Body/Arm/Flask")) chemist.heldBomb = flask->gameObject();
+    chemist.myLifeBar = EnemyTemplates::LifeBar(root, health);
+    EnemyTemplates::MagicBuff(root);
+    chemist.shockFX = EnemyTemplates::ShockEffect();
+
+    GameObject& fire = s.CreateObject("FirePoint", &root);
+    fire.transform().SetLocalPosition(kFirePoint);
+    chemist.firePoint = fire;
+    chemist.arrowPrefab = ChemistTemplates::Bomb(numbers);
+    chemist.arrowPreview = ChemistTemplates::BombPreview();
+    chemist.shout = Clips({ChemistTemplates::kShouts[0], ChemistTemplates::kShouts[1], ChemistTemplates::kShouts[2]});
+    chemist.attack = Clips({ChemistTemplates::kThrows[0], ChemistTemplates::kThrows[1]});
+    chemist.die = Clips({ChemistTemplates::kDeaths[0], ChemistTemplates::kDeaths[1]});
+
+    // Her mark and her line belong to the field's drawing, not to her group; she takes them with her.
+    GameObject& mark = s.CreateObject("Target Mark");
+    mark.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("enemies/archer/target")).sortingOrder = kMarkOrder;
+    mark.transform().SetLocalScale({1.35f, 1.35f, 1});
+    mark.SetActive(false);
+    chemist.targetSprite = mark;
+    GameObject& lineObject = s.CreateObject("Aim Line");
+    auto& line = lineObject.AddComponent<engine::LineRenderer>();
+    line.startWidth = 0.06f;
+    line.endWidth = 0.04f;
+    line.sortingOrder = kLineOrder;
+    chemist.lineYellow = line;
+}
+
+engine::ParticleSystem& Effect(GameObject& parent, const char* name, const char* sprite, int order) {
+    GameObject& o = parent.GetScene().CreateObject(name, &parent);
+    auto& fx = o.AddComponent<engine::ParticleSystem>();
+    fx.sprite = &engine::Sprites::Get(sprite);
+    fx.sortingOrder = order;
+    fx.simulationSpace = engine::ParticleSpace::World;
+    return fx;
+}
+
+// The fuse's sparks streaming behind the flask.
+void Trail(GameObject& root, Enemy_Bomb& bomb) {
+    engine::ParticleSystem& fx = Effect(root, "Trail", "enemies/spark", kBombOrder - 1);
+    fx.startColor = Color(1, 0.8f, 0.3f, 0.9f);
+    fx.looping = true;
+    fx.startLifetime = {0.15f, 0.3f};
+    fx.startSpeed = {0.1f, 0.4f};
+    fx.startSize = {0.05f, 0.1f};
+    fx.rateOverTime = 40;
+    fx.colorOverLifetime = engine::Gradient::Between(Color::White(), Color(1, 0.3f, 0.1f, 0));
+    bomb.Trail = fx.gameObject();
+}
+
+// The burst: a flash of sparks and flame thrown out round the square.
+void Burst(GameObject& root, Enemy_Bomb& bomb) {
+    engine::ParticleSystem& fx = Effect(root, "Explosion", "enemies/chemist/flame", kFlameOrder + 5);
+    fx.playOnAwake = false;
+    fx.looping = false;
+    fx.duration = 0.5f;
+    fx.rateOverTime = 0;
+    fx.bursts = {{0, 22}};
+    fx.startColor = Color(1, 0.85f, 0.35f, 1);
+    fx.startLifetime = {0.3f, 0.6f};
+    fx.startSpeed = {1.2f, 2.8f};
+    fx.startSize = {0.18f, 0.36f};
+    fx.startRotation = {0, 360};
+    fx.shape.kind = engine::ParticleShape::Kind::Circle;
+    fx.shape.radius = 0.15f;
+    fx.sizeOverLifetime = engine::FloatCurve({{0, 1}, {1, 0.3f}});
+    fx.colorOverLifetime = engine::Gradient::Between(Color::White(), Color(0.9f, 0.2f, 0.05f, 0));
+    bomb.explosion = fx;
+}
+
+// The burning ground: a scorched patch and flames licking up from it while the fire lasts.
+void Ground(GameObject& root, Enemy_Bomb& bomb, const ChemistNumbers& numbers) {
+    engine::Scene& s = root.GetScene();
+    GameObject& fireObject = s.CreateObject("Fire", &root);
+    // Meets dragons and soldiers alike, and never takes a tap meant for a meat drop on its square.
+    fireObject.SetLayer(engine::Physics::kIgnoreRaycastLayer);
+    auto& ground = fireObject.AddComponent<BurningGround>();
+    ground.fireDamage = numbers.fireDamage;
+    ground.crackle = engine::AudioClips::Get(ChemistTemplates::kCrackleSound);
+    auto& box = fireObject.AddComponent<engine::BoxCollider>(Vec2{0.8f, 0.6f}, Vec2{0, 0});
+    box.isTrigger = true;
+    box.SetEnabled(false);
+    ground.fireCollider = box;
+    GameObject& scorch = s.CreateObject("Scorch", &fireObject);
+    scorch.transform().SetLocalPosition({0, -0.3f, 0});
+    // The contact shadow's soft ellipse, widened and burnt brown.
+    scorch.transform().SetLocalScale({1.15f, 1.6f, 1});
+    auto& patch = scorch.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("enemies/shadow"));
+    patch.sortingOrder = kScorchOrder;
+    patch.color = kScorch;
+    scorch.SetActive(false);
+    engine::ParticleSystem& fx = Effect(fireObject, "Flames", "enemies/chemist/flame", kFlameOrder);
+    fx.playOnAwake = false;
+    fx.looping = true;
+    fx.rateOverTime = 34;
+    fx.startColor = Color(1, 0.72f, 0.2f, 1);
+    fx.startLifetime = {0.45f, 0.75f};
+    fx.startSpeed = {0.5f, 0.9f};
+    fx.startSize = {0.26f, 0.44f};
+    // Tongues rising from the whole patch, shrinking and reddening as they go.
+    fx.shape.kind = engine::ParticleShape::Kind::Box;
+    fx.shape.boxSize = {0.7f, 0.12f};
+    fx.sizeOverLifetime = engine::FloatCurve({{0, 0.7f}, {0.25f, 1}, {1, 0.25f}});
+    fx.colorOverLifetime = engine::Gradient::Between(Color::White(), Color(0.95f, 0.2f, 0.05f, 0.1f));
+    fx.gameObject().transform().SetLocalPosition({0, -0.25f, 0});
+    ground.fire = fx;
+    ground.scorch = scorch;
+    bomb.fire = ground;
+}
+}  // namespace
+
+void ChemistTemplates::BuildFigure(GameObject& root) {
+    GameObject& body = root.GetScene().CreateObject("Body", &root);
+    body.transform().SetLocalPosition({0, kFeet, 0});
+    EnemyTemplates::Part(body, "Torso", {0, kHips}, "enemies/chemist/body", 5);
+    EnemyTemplates::Part(body, "LegBack", {-0.07f, kHips + 0.03f}, "enemies/leg", 2)
+        .GetComponent<engine::SpriteRenderer>()
+        ->color = kBackShade;
+    EnemyTemplates::Part(body, "LegFront", {0.07f, kHips + 0.03f}, "enemies/leg", 8);
+    GameObject& arm = EnemyTemplates::Part(body, "Arm", {0.04f, 0.74f}, "enemies/chemist/arm", 9);
+    EnemyTemplates::Part(arm, "Flask", {0.36f, 0.04f}, "enemies/chemist/flask", 10);
+    EnemyTemplates::Part(root, "Shadow", {0, kFeet}, "enemies/shadow", 0);
+}
+
+engine::Prefab ChemistTemplates::Chemist(const ChemistNumbers& numbers) {
+    return engine::Prefab(kId, [numbers](GameObject& root) { BuildChemist(root, numbers); });
+}
+
+engine::Prefab ChemistTemplates::Bomb(const ChemistNumbers& numbers) {
+    return engine::Prefab(kBombId, [numbers](GameObject& root) {
+        root.SetLayer(FieldLayers::kEnemyShot);
+        auto& bomb = root.AddComponent<Enemy_Bomb>();
+        bomb.explosionDamage = numbers.explosionDamage;
+        bomb.body = root.AddComponent<engine::Body2D>(engine::BodyType::Dynamic);
+        GameObject& flask = root.GetScene().CreateObject("Flask", &root);
+        flask.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("enemies/chemist/flask")).sortingOrder = kBombOrder;
+        bomb.bombObject = flask;
+        auto& fuse = root.AddComponent<engine::AudioSource>();
+        fuse.clip = engine::AudioClips::Get(kFuseSound);
+        fuse.playOnAwake = true;
+        bomb.fuse = fuse;
+        bomb.explosionSFX = engine::AudioClips::Get(kBurstSound);
+        Trail(root, bomb);
+        Burst(root, bomb);
+        Ground(root, bomb, numbers);
+    });
+}
+
+engine::Prefab ChemistTemplates::BombPreview() {
+    return engine::Prefab(kPreviewId, [](GameObject& root) { root.AddComponent<engine::Body2D>(engine::BodyType::Dynamic); });
+}
+
+void ChemistTemplates::Register(const ChemistNumbers& numbers) {
+    Templates::Register(kId, TemplateInfo{Chemist(numbers), false});
+}
+
+}  // namespace kivalor
