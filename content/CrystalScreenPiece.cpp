@@ -42,6 +42,16 @@ constexpr float kRows[3] = {250, 60, -130};
 constexpr float kSide = CrystalScreenPiece::kControlSide;
 const char* const kColourNames[3] = {"Red", "Blue", "Green"};
 
+// A colour's mark over a crystal picture `height` tall (on its front facet, which sits 12 % of the
+// height below the middle), so the colour reads by its shape as well; the mark itself is white and
+// ink, never tinted.
+engine::Image& Mark(engine::Scene& s, GameObject& gem, float height, float side, int colour) {
+    GameObject& o = UiKit::Widget(s, gem, "Mark", UiKit::kCentre, {0, -0.12f * height}, {side, side});
+    engine::Image& mark = UiKit::Picture(o, CrystalManager::kMarkSprites[colour], engine::Color::White());
+    mark.raycastTarget = false;
+    return mark;
+}
+
 GameObject& Sparkle(engine::Scene& s, GameObject& parent, float side) {
     GameObject& o = UiKit::Widget(s, parent, "Sparkle", UiKit::kCentre, {0, 0}, {side * 1.5f, side * 1.5f});
     UiKit::Picture(o, "crystals/sparkle", engine::Color::White()).raycastTarget = false;
@@ -62,6 +72,7 @@ void BuildBigCrystal(engine::Scene& s, GameObject& panel, CrystalManagerUI& ui, 
     gem.GetComponent<engine::Image>()->raycastTarget = false;
     GameObject& flash = UiKit::Cover(s, gem, "Flash");
     UiKit::Picture(flash, "crystals/crystal", engine::Color(1, 1, 1, 0)).raycastTarget = false;
+    ui.bigCrystalMarks[static_cast<size_t>(i)] = Mark(s, gem, kSide, kSide * 0.42f, CrystalManager::kRed);
     ui.bigCrystalAnimators[static_cast<size_t>(i)] = o.AddComponent<engine::Animator>(BigCrystalRig::kRig);
     UiKit::Picture(o, "", engine::Color::Transparent());  // the whole square takes the press
     auto& button = o.AddComponent<engine::Button>();
@@ -83,6 +94,7 @@ void BuildColour(engine::Scene& s, GameObject& panel, CrystalManagerUI& ui, Hand
     UiKit::Picture(o, "campaign/circle", colour);
     GameObject& gem = UiKit::Widget(s, o, "Gem", UiKit::kCentre, {0, 4}, {kSide * 0.45f, kSide * 0.6f});
     UiKit::Picture(gem, "crystals/crystal", engine::Color::White()).raycastTarget = false;
+    Mark(s, gem, kSide * 0.6f, kSide * 0.34f, c);
     auto& button = o.AddComponent<engine::Button>();
     button.onClick.Add([self, c] {
         if (self && self->PanelUp()) self->ColorPick(c);
@@ -118,6 +130,7 @@ void BuildButtonCrystals(engine::Scene& s, GameObject& canvas, CrystalManagerUI&
         GameObject& o = s.CreateObject("Button Crystal " + std::to_string(i + 1), &canvas);
         o.AddComponent<engine::RectTransform>().Place({1, 1}, {-8, -6}, {26, 34});
         UiKit::Picture(o, "crystals/crystal", CrystalManager::colorRed).raycastTarget = false;
+        ui.buttonCrystalMarks[static_cast<size_t>(i)] = Mark(s, o, 34, 19, CrystalManager::kRed);
         o.SetActive(false);
         ui.buttonCrystals[static_cast<size_t>(i)] = o;
     }
@@ -151,7 +164,13 @@ engine::GameObject& CrystalScreenPiece::BuildFieldCrystal(engine::Scene& s, engi
     GameObject& root = s.CreateObject("Crystal Pickup");
     root.transform().SetPosition(at);
     auto& crystal = root.AddComponent<CrystalObject>();
-    FieldParts::Picture(root, "Crystal", "crystals/crystal", {0, 0.1f, 0}, kOrder + 1, {0.45f, 0.45f}).color = color;
+    engine::SpriteRenderer& gem =
+        FieldParts::Picture(root, "Crystal", "crystals/crystal", {0, 0.1f, 0}, kOrder + 1, {0.45f, 0.45f});
+    gem.color = color;
+    const int colour = CrystalManager::ColourIndex(color);
+    if (colour >= 0)  // its colour's mark on its front facet, in the gem's own scale
+        FieldParts::Picture(gem.gameObject(), "Mark", CrystalManager::kMarkSprites[colour], {0, -0.19f, 0}, kOrder + 2,
+                            {0.55f, 0.55f});
     FieldParts::Picture(root, "Shadow", "field/meat_shadow", {0, -0.28f, 0}, kOrder - 1, {1.2f, 1});
     FieldParts::Picture(root, "Halo", "crystals/sparkle", {0, 0.1f, 0}, kOrder, {0.6f, 0.6f});
     engine::ParticleSystem& sparks = FieldParts::Effect(root, "Sparks", {0, 0.1f, 0});

@@ -179,6 +179,10 @@ void CrystalManagerUI::ColorPick(int colorIndex) {
         if (auto* image = small->GetComponentInChildren<engine::Image>(true)) image->color = picked.color;
     }
     if (engine::Image* big = bigCrystalImages[static_cast<size_t>(pickedCrystal)].Get()) big->color = picked.color;
+    for (auto* marks : {&bigCrystalMarks, &buttonCrystalMarks}) {
+        if (engine::Image* mark = (*marks)[static_cast<size_t>(pickedCrystal)].Get())
+            mark->SetSprite(CrystalManager::kMarkSprites[colorIndex]);
+    }
     SetDefenderHue();
     CheckForCostReduction();
 }

@@ -52,6 +52,9 @@ public:
     engine::Handle<engine::Label> defenderName;
     std::array<engine::Handle<engine::GameObject>, kSlots> colorControls;  // red, blue, green
     engine::Handle<engine::GameObject> playControl;
+    // Each crystal's colour mark (on the big crystal and on the small one), set with its colour.
+    std::array<engine::Handle<engine::Image>, kSlots> bigCrystalMarks;
+    std::array<engine::Handle<engine::Image>, kSlots> buttonCrystalMarks;
 
     // ---- state ----
     int pickedCrystal = 0;

@@ -11,6 +11,8 @@
 #include "dragons/Defender_Emerald.h"
 #include "engine/Animator.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Sprite.h"
+#include "engine/ui/Image.h"
 #include "field/BarRigs.h"
 #include "progression/CrystalManager.h"
 #include "progression/CrystalManagerUI.h"
@@ -107,6 +109,36 @@ TEST_F(CrystalScreenTest, PicksOfACrystalAKindAndAColourChangeWhatItShows) {
     EXPECT_EQ(ColourOf(2), CrystalManager::kGreen);
     EXPECT_FLOAT_EQ(ModelParam(ui, Egg::Plant, engine::Material::kGlow), 0);
     EXPECT_FLOAT_EQ(ModelParam(ui, Egg::Topaz, engine::Material::kHue), 30);
+}
+
+TEST_F(CrystalScreenTest, EveryCrystalCarriesItsColoursMarkFromTheStoredCodeOnAndThroughAChange) {
+    // So the colours read without colour: a flame on red, a snowflake on blue, a leaf on green.
+    GameSettings::SetCrystalConfig(114200);  // Ruby blue, Tornado green, Plant red
+    CrystalManager::Reset();
+    CrystalManagerUI& ui = Open(27);
+    const auto markOf = [&](int crystal) {
+        const engine::Image* big = ui.bigCrystalMarks[static_cast<size_t>(crystal)].Get();
+        const engine::Image* small = ui.buttonCrystalMarks[static_cast<size_t>(crystal)].Get();
+        EXPECT_TRUE(big != nullptr && small != nullptr && big->sprite != nullptr && small->sprite != nullptr);
+        if (big == nullptr || small == nullptr || big->sprite == nullptr || small->sprite == nullptr)
+            return std::string();
+        EXPECT_EQ(big->sprite->name, small->sprite->name) << crystal;
+        return big->sprite->name;
+    };
+    EXPECT_EQ(markOf(0), "crystals/mark_blue");
+    EXPECT_EQ(markOf(1), "crystals/mark_green");
+    EXPECT_EQ(markOf(2), "crystals/mark_red");
+    Press(ui.bigCrystals[2]);
+    Press(ui.colorControls[CrystalManager::kBlue]);
+    EXPECT_EQ(markOf(2), "crystals/mark_blue");
+    EXPECT_EQ(markOf(0), "crystals/mark_blue") << "the other crystals keep theirs";
+    EXPECT_EQ(markOf(1), "crystals/mark_green");
+    // The colour controls carry the same marks, in the order of the colours.
+    for (int c = 0; c < CrystalManager::kColourCount; ++c) {
+        const engine::Transform* mark = ui.colorControls[static_cast<size_t>(c)]->transform().Find("Gem/Mark");
+        ASSERT_NE(mark, nullptr) << c;
+        EXPECT_EQ(mark->gameObject().GetComponent<engine::Image>()->sprite->name, CrystalManager::kMarkSprites[c]);
+    }
 }
 
 TEST_F(CrystalScreenTest, AKindAnotherCrystalHoldsRefusesThePress) {
