@@ -27,8 +27,8 @@ public:
     static constexpr engine::Color colorBlue{0, 0.5f, 1, 1};
     static constexpr engine::Color colorGreen{0, 1, 0.2f, 1};
     static const std::vector<engine::Color> colors;
-    // Each colour's mark, drawn on every crystal of that colour so it reads by its shape as well
-    // (a flame, a snowflake, a leaf); colour index -> sprite name, in the order of colors.
+    // Each colour's mark, drawn on every crystal of that colour so it reads by its shape as well:
+    // a flame, a snowflake and a bolt, as the wizards who leave them. Colour index -> sprite name.
     static constexpr const char* kMarkSprites[kColourCount] = {"crystals/mark_red", "crystals/mark_blue",
                                                                "crystals/mark_green"};
 

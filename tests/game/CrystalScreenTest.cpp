@@ -112,7 +112,7 @@ TEST_F(CrystalScreenTest, PicksOfACrystalAKindAndAColourChangeWhatItShows) {
 }
 
 TEST_F(CrystalScreenTest, EveryCrystalCarriesItsColoursMarkFromTheStoredCodeOnAndThroughAChange) {
-    // So the colours read without colour: a flame on red, a snowflake on blue, a leaf on green.
+    // So the colours read without colour: a flame on red, a snowflake on blue, a bolt on green.
     GameSettings::SetCrystalConfig(114200);  // Ruby blue, Tornado green, Plant red
     CrystalManager::Reset();
     CrystalManagerUI& ui = Open(27);
