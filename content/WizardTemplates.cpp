@@ -41,6 +41,7 @@ constexpr int kMarkerOrder = 8;
 constexpr int kSpellOrder = 320;
 // The red scan's probe: the block of four squares round a grid corner.
 constexpr Vec2 kRedScan{1.8f, 1.8f};
+constexpr float kEmblemScale = 0.22f;  // the hat's mark: 0.22 units across
 
 int Index(WizardTemplates::Type type) { return static_cast<int>(type); }
 
@@ -166,7 +167,12 @@ void WizardTemplates::BuildFigure(GameObject& root, Type type) {
     EnemyTemplates::Part(body, "LegFront", {0.08f, kHips - 0.05f}, "enemies/leg", 3);
     Tinted(body, "Torso", {0, kHips}, "enemies/wizard/robe", 5, robe);
     GameObject& head = EnemyTemplates::Part(body, "Head", {0.02f, 0.82f}, "enemies/wizard/head", 7);
-    Tinted(head, "Hat", {-0.02f, 0.1f}, "enemies/wizard/hat", 8, robe);
+    GameObject& hat = Tinted(head, "Hat", {-0.02f, 0.1f}, "enemies/wizard/hat", 8, robe);
+    // The colour's mark on the cone, untinted, so the three wizards differ by a shape as well: the
+    // same marks as the crystals they leave.
+    EnemyTemplates::Part(hat, "Emblem", {0.03f, 0.18f}, CrystalManager::kMarkSprites[Index(type)], 9)
+        .transform()
+        .SetLocalScale({kEmblemScale, kEmblemScale, 1});
     GameObject& arm = Tinted(body, "Arm", {0.06f, 0.66f}, "enemies/wizard/arm", 9, robe);
     GameObject& staff = EnemyTemplates::Part(arm, "Staff", {0.3f, 0.0f}, "enemies/wizard/staff", 10);
     Tinted(staff, "Orb", {-0.01f, 0.57f}, "enemies/wizard/orb", 11, robe);

@@ -4,6 +4,9 @@
 // lightning on its spot; the magic shield they carry.
 #include "FieldFixture.h"
 
+#include <set>
+#include <string>
+
 #include "content/WizardTemplates.h"
 #include "enemies/Enemy_Spell_Fire.h"
 #include "enemies/Enemy_Spell_Ice.h"
@@ -11,9 +14,13 @@
 #include "enemies/Enemy_Wizard.h"
 #include "enemies/MagicShield.h"
 #include "engine/Physics.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Transform.h"
 #include "field/Defender.h"
 #include "field/FieldLayers.h"
 #include "field/WizardAutoplay.h"
+#include "progression/CrystalManager.h"
 
 namespace kivalor::testing {
 namespace {
@@ -259,6 +266,24 @@ TEST_F(WizardTest, OnlyTheDayOfItsColourAwardsACrystal) {
     const Case cases[] = {{Type::Red, 18, true},   {Type::Red, 22, false},  {Type::Blue, 22, true},
                           {Type::Blue, 18, false}, {Type::Green, 26, true}, {Type::Green, 15, false}};
     for (const Case& c : cases) EXPECT_EQ(Enemy_Wizard::AwardsCrystal(c.type, c.day), c.awards) << c.day;
+}
+
+TEST_F(WizardTest, EachWizardsHatWearsTheMarkOfItsColourUntinted) {
+    // By shape as well as colour: the flame, the snowflake and the bolt of the crystals they leave.
+    LoadField();
+    std::set<std::string> seen;
+    for (Type type : {Type::Red, Type::Blue, Type::Green}) {
+        const int i = static_cast<int>(type);
+        Enemy_Wizard& w = Wizard(type, 8, 1 + i);
+        const engine::Transform* emblem = w.transform().Find("Body/Head/Hat/Emblem");
+        ASSERT_NE(emblem, nullptr) << i;
+        const auto* picture = emblem->gameObject().GetComponent<engine::SpriteRenderer>();
+        ASSERT_TRUE(picture != nullptr && picture->sprite != nullptr) << i;
+        EXPECT_EQ(picture->sprite->name, CrystalManager::kMarkSprites[i]);
+        EXPECT_EQ(picture->color, engine::Color::White()) << "the mark keeps its own white and ink";
+        seen.insert(picture->sprite->name);
+    }
+    EXPECT_EQ(seen.size(), 3u);
 }
 
 TEST_F(WizardTest, AWizardLeavesNoMeatAndItsMarkersGoWithIt) {
