@@ -62,14 +62,20 @@ class ColourVisionTest(unittest.TestCase):
         convert = shutil.which("convert")
         if convert is None:
             self.skipTest("no ImageMagick")
-        picture = os.path.join(ROOT, "docs", "screenshots", "phone_fight.png")
-        width, height, channels, rows = colour_vision.read_png(picture)
-        for x, y in ((0, 0), (421, 195), (843, 389), (100, 300), (700, 40)):
-            text = subprocess.run([convert, picture, "-crop", f"1x1+{x}+{y}", "-depth", "8", "txt:-"],
-                                  capture_output=True, text=True, check=True).stdout
-            expected = text.splitlines()[1].split("(")[1].split(")")[0]
-            expected = tuple(int(float(v)) for v in expected.split(",")[:3])
-            self.assertEqual(tuple(rows[y][x * channels:x * channels + 3]), expected, (x, y))
+        shots = os.path.join(ROOT, "docs", "screenshots")
+        pictures = sorted(os.path.join(shots, name) for name in os.listdir(shots) if name.endswith(".png"))
+        # A phone picture (RGB) and a window picture (RGBA), whichever the docs hold.
+        chosen = [next(p for p in pictures if os.path.basename(p).startswith(prefix))
+                  for prefix in ("phone_", "desktop_")]
+        for picture in chosen:
+            width, height, channels, rows = colour_vision.read_png(picture)
+            for fx, fy in ((0, 0), (0.5, 0.5), (1, 1), (0.12, 0.77), (0.83, 0.1)):
+                x, y = int(fx * (width - 1)), int(fy * (height - 1))
+                text = subprocess.run([convert, picture, "-crop", f"1x1+{x}+{y}", "-depth", "8", "txt:-"],
+                                      capture_output=True, text=True, check=True).stdout
+                expected = text.splitlines()[1].split("(")[1].split(")")[0]
+                expected = tuple(int(float(v)) for v in expected.split(",")[:3])
+                self.assertEqual(tuple(rows[y][x * channels:x * channels + 3]), expected, (picture, x, y))
 
     def test_bad_input_is_named_and_nothing_is_written(self):
         with tempfile.TemporaryDirectory() as out:
