@@ -39,7 +39,8 @@ def pixels(rows, channels):
 
 class ColourVisionTest(unittest.TestCase):
     def test_the_fixture_comes_out_as_worked_out_through_the_tool(self):
-        with tempfile.TemporaryDirectory() as out:
+        with tempfile.TemporaryDirectory() as parent:
+            out = os.path.join(parent, "new folder")  # made when it isn't there
             done = subprocess.run([sys.executable, os.path.join(ROOT, "tools", "screenshots", "colour_vision.py"),
                                    FIXTURE, "--out", out], capture_output=True, text=True)
             self.assertEqual(done.returncode, 0, done.stderr)
@@ -82,7 +83,9 @@ class ColourVisionTest(unittest.TestCase):
             not_png = os.path.join(out, "notes.png")
             with open(not_png, "w") as f:
                 f.write("not a picture")
+            blocker = os.path.join(out, "notes.png", "inside")  # a folder under a file
             cases = [([not_png], "is not a PNG picture"),
+                     ([FIXTURE, "--out", blocker], "can't write"),
                      ([os.path.join(out, "missing.png")], "can't be read"),
                      (["--frobnicate", FIXTURE], "unknown option --frobnicate"),
                      ([FIXTURE, "--out"], "--out needs a folder")]

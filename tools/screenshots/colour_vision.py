@@ -188,7 +188,14 @@ def main(argv):
         folder = out_dir if out_dir is not None else os.path.dirname(path)
         for kind in MATRICES:
             target = os.path.join(folder, f"{stem}_{kind}.png")
-            write_png(target, width, height, channels, simulate_rows(rows, channels, kind))
+            try:
+                if folder:
+                    os.makedirs(folder, exist_ok=True)
+                write_png(target, width, height, channels, simulate_rows(rows, channels, kind))
+            except OSError as e:
+                print(f"colour_vision: can't write {target} ({e.strerror})", file=sys.stderr)
+                failed += 1
+                break
             print(f"colour_vision: {target}")
     return 1 if failed else 0
 
