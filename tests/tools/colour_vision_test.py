@@ -83,9 +83,15 @@ class ColourVisionTest(unittest.TestCase):
             not_png = os.path.join(out, "notes.png")
             with open(not_png, "w") as f:
                 f.write("not a picture")
+            with open(FIXTURE, "rb") as f:
+                whole = f.read()
+            cut = os.path.join(out, "cut.png")  # the fixture cut short inside its image data
+            with open(cut, "wb") as f:
+                f.write(whole[:len(whole) * 2 // 3])
             blocker = os.path.join(out, "notes.png", "inside")  # a folder under a file
             cases = [([not_png], "is not a PNG picture"),
                      ([FIXTURE, "--out", blocker], "can't write"),
+                     ([cut], "cut.png"),
                      ([os.path.join(out, "missing.png")], "can't be read"),
                      (["--frobnicate", FIXTURE], "unknown option --frobnicate"),
                      ([FIXTURE, "--out"], "--out needs a folder")]
@@ -96,7 +102,7 @@ class ColourVisionTest(unittest.TestCase):
                 self.assertNotEqual(done.returncode, 0, args)
                 self.assertIn(message, done.stderr, args)
                 self.assertNotIn("Traceback", done.stderr, args)
-            self.assertEqual(sorted(os.listdir(out)), ["notes.png"])
+            self.assertEqual(sorted(os.listdir(out)), ["cut.png", "notes.png"])
 
 
 if __name__ == "__main__":

@@ -58,6 +58,8 @@ def _unfilter(raw, width, height, bpp):
     prior = bytearray(stride)
     pos = 0
     for _ in range(height):
+        if pos >= len(raw):
+            raise PictureError("its image data ends early")
         kind = raw[pos]
         line = bytearray(raw[pos + 1:pos + 1 + stride])
         pos += 1 + stride
@@ -104,6 +106,8 @@ def read_png(path):
         body = data[pos + 8:pos + 8 + length]
         pos += 12 + length
         if tag == b"IHDR":
+            if len(body) != 13:
+                raise PictureError("has a broken header")
             header = struct.unpack(">IIBBBBB", body)
         elif tag == b"IDAT":
             idat += body
