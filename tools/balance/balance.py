@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Plays days with the built-in player and prints the balance table of docs/balance.md.
 
-Usage: tools/balance/balance.py [--kivalor build/dev/bin/kivalor] [--days 1-11] [--seeds 1-5] [--eggs]
+Usage: tools/balance/balance.py [--kivalor build/dev/bin/kivalor] [--days 1-18] [--seeds 1-5] [--eggs]
                                [--jobs 3]
 
 Each day and seed is one headless run (`--autoplay --until win`, stopped after 20 game minutes);
@@ -80,7 +80,7 @@ def lost_idle(kivalor, day, seed, work):
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--kivalor", default="build/dev/bin/kivalor")
-    ap.add_argument("--days", default="1-11")
+    ap.add_argument("--days", default="1-18")
     ap.add_argument("--seeds", default="1-5")
     ap.add_argument("--eggs", action="store_true", help="add a column of the eggs laid, by kind")
     ap.add_argument("--jobs", type=int, default=3, help="runs played at once")
