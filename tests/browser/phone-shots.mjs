@@ -66,6 +66,9 @@ const day9Prefs = '# kivalor preferences 1\n"levelDone" = 8\n"tutorialDone" = 8\
   '"gameLanguage" = 28\n# end: values=4 crc32=00000000\n';
 const day10Prefs = '# kivalor preferences 1\n"levelDone" = 9\n"tutorialDone" = 9\n"notebookIndex" = 9\n' +
   '"gameLanguage" = 28\n# end: values=4 crc32=00000000\n';
+// A player who has won day 15 (and met the red wizard).
+const day16Prefs = '# kivalor preferences 1\n"levelDone" = 15\n"tutorialDone" = 15\n"notebookIndex" = 13\n' +
+  '"gameLanguage" = 28\n# end: values=4 crc32=00000000\n';
 
 const crystalPrefs = '# kivalor preferences 1\n"levelDone" = 22\n"tutorialDone" = 22\n"notebookIndex" = 12\n' +
   '"crystalConfig" = 102030\n"gameLanguage" = 28\n# end: values=5 crc32=00000000\n';
@@ -226,6 +229,8 @@ const moments = [
     await page.keyboard.press('Tab');
     await pause(500);
   } },
+  // Day 16's last night wave: a red wizard casting over the dragons, rogues hidden and found (the built-in player).
+  { name: 'night_day16', query: '?day=16&seed=1&autoplay=1', prefs: day16Prefs, run: async () => pause(224000) },
   // The screen fades to black and the window grows some 10 s after the defeat.
   { name: 'defeat', query: '?day=2&seed=3', run: async (page, lines) => {
     await waitForConsole(lines, /day 2 lost/, 150000);
