@@ -229,7 +229,6 @@ const moments = [
     await page.keyboard.press('Tab');
     await pause(500);
   } },
-  // Day 16's last night wave: a red wizard casting over the dragons, rogues hidden and found (the built-in player).
   // Day 16's last night wave (the built-in player): rogues a shimmer in the dark among champions and knights.
   { name: 'night_day16', query: '?day=16&seed=5&autoplay=1', prefs: day16Prefs, run: async () => pause(218000) },
   // The screen fades to black and the window grows some 10 s after the defeat.
