@@ -4,7 +4,7 @@
 #include "FieldFixture.h"
 
 #include <cmath>
-#include <regex>
+#include <cstdlib>
 #include <set>
 
 #include "enemies/BurningGround.h"
@@ -48,9 +48,9 @@ protected:
         return *b.fire.Get();
     }
     static float Number(const std::string& line, const char* key) {
-        std::smatch m;
-        const std::regex re(std::string("\"") + key + "\":(-?[0-9.e+-]+)");
-        return std::regex_search(line, m, re) ? std::stof(m[1]) : NAN;
+        const std::string quoted = std::string("\"") + key + "\":";
+        const std::size_t at = line.find(quoted);
+        return at == std::string::npos ? NAN : std::strtof(line.c_str() + at + quoted.size(), nullptr);
     }
 };
 
