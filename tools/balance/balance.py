@@ -8,8 +8,10 @@ Each day and seed is one headless run (`--autoplay --until win`, stopped after 2
 the row says whether the day was won, how many dragons were lost (`defender_gone` of a dragon, not
 of a meat plant), the harm the enemies did to the player's dragons and plants (the `hit`s on
 whatever hatched), the meat left in the final state and the day's length in game seconds. A second
-run with no input at all must lose the day; days that open with a lesson (1, 4 and 12) are played as
-by a player who has had it, answering "no" to the repeat window. With --eggs a last column counts
+run with no input at all must lose the day; days that open with a lesson (1, 4, 12 and 19) are played
+as by a player who has had it, answering "no" to the repeat window, and from day 19, where the
+crystal screen waits for the player before the day starts, the idle player presses its play button
+and nothing else. With --eggs a last column counts
 the eggs the mascot flew, by kind (`egg` events; the Emerald's attacks are `emerald_attack`), so a
 day that brings a new dragon shows whether the built-in player took it up.
 """
@@ -21,7 +23,8 @@ import sys
 import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
-LESSON_DAYS = {1, 4, 12}
+LESSON_DAYS = {1, 4, 12, 19}
+FIRST_CRYSTAL_DAY = 19
 DRAGONS = {"ruby", "emerald", "crystal", "tornado", "topaz"}
 KINDS = ["plant", "ruby", "emerald", "crystal", "tornado", "topaz"]
 
@@ -64,14 +67,17 @@ def play(kivalor, day, seed, work):
 def lost_idle(kivalor, day, seed, work):
     args = [kivalor, "--headless", "--day", str(day), "--seed", str(seed), "--until", "gameover",
             "--frames", "72000"]
-    if day in LESSON_DAYS:
+    lines = (["1 button Repeat No"] if day in LESSON_DAYS else []) + \
+        (["8 button Crystal Play"] if day >= FIRST_CRYSTAL_DAY else [])
+    if lines:
+        seen = day if day in LESSON_DAYS else max(day - 1, FIRST_CRYSTAL_DAY)
         prefs = os.path.join(work, f"idle{day}s{seed}.prefs")
         with open(prefs, "w", encoding="utf-8") as f:
-            f.write(f'# kivalor preferences 1\n"levelDone" = {day}\n"tutorialDone" = {day}\n'
+            f.write(f'# kivalor preferences 1\n"levelDone" = {day}\n"tutorialDone" = {seen}\n'
                     "# end: values=2 crc32=00000000\n")
-        answer = os.path.join(work, "no.input")
+        answer = os.path.join(work, f"idle{day}.input")
         with open(answer, "w", encoding="utf-8") as f:
-            f.write("1 button Repeat No\n")
+            f.write("\n".join(lines) + "\n")
         args += ["--prefs", prefs, "--input", answer]
     return subprocess.run(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                           check=False).returncode == 0
