@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/EnemySpawner.h"
+#include "combat/Enemy.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "field/Defender.h"
@@ -31,6 +33,33 @@ float FieldCensus::FrontDefender(int lane) {
             front = std::max(front, d->transform().Position().x);
     }
     return front;
+}
+
+int FieldCensus::BusiestLaneWithout(int kind, int fewest, float sightX, float& nearest) {
+    EnemySpawner* spawner = EnemySpawner::instance.Get();
+    if (spawner == nullptr) return 0;
+    const Lanes taken = LanesWithKind(kind);
+    int bestLane = 0;
+    int bestCount = fewest - 1;
+    for (int lane = 1; lane < FieldGeometry::kLaneListCount; ++lane) {
+        if (taken[lane]) continue;
+        int count = 0;
+        float laneNearest = 1e9f;
+        for (auto& h : spawner->enemiesOnLane[lane]) {
+            const Enemy* e = h.Get();
+            if (e == nullptr || e->isDead) continue;
+            const float x = e->transform().Position().x;
+            if (x > sightX) continue;
+            ++count;
+            laneNearest = std::min(laneNearest, x);
+        }
+        if (count > bestCount) {
+            bestCount = count;
+            bestLane = lane;
+            nearest = laneNearest;
+        }
+    }
+    return bestLane;
 }
 
 }  // namespace kivalor

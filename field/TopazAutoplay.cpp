@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/EnemySpawner.h"
-#include "combat/Enemy.h"
-#include "engine/Transform.h"
 #include "field/DefenderButton.h"
 #include "field/Egg.h"
 #include "field/FieldCensus.h"
@@ -15,30 +12,8 @@
 namespace kivalor {
 
 bool TopazAutoplay::Choose(engine::Vec2& square, const std::function<bool(engine::Vec2)>& squareFree) {
-    EnemySpawner* spawner = EnemySpawner::instance.Get();
-    if (spawner == nullptr) return false;
-    const auto hasTopaz = FieldCensus::LanesWithKind(Egg::Topaz);
-    int bestLane = 0;
-    int bestCount = kLongLine - 1;
     float bestNearest = 0;
-    for (int lane = 1; lane < FieldGeometry::kLaneListCount; ++lane) {
-        if (hasTopaz[lane]) continue;
-        int count = 0;
-        float nearest = 1e9f;
-        for (auto& h : spawner->enemiesOnLane[lane]) {
-            const Enemy* e = h.Get();
-            if (e == nullptr || e->isDead) continue;
-            const float x = e->transform().Position().x;
-            if (x > kSightX) continue;
-            ++count;
-            nearest = std::min(nearest, x);
-        }
-        if (count > bestCount) {
-            bestCount = count;
-            bestLane = lane;
-            bestNearest = nearest;
-        }
-    }
+    const int bestLane = FieldCensus::BusiestLaneWithout(Egg::Topaz, kLongLine, kSightX, bestNearest);
     if (bestLane == 0) return false;
     // As far back as two free squares allow, and a clear square short of the enemies.
     const int shortOfThem = std::min(kLastColumn, static_cast<int>(std::floor(bestNearest)) - 1);
