@@ -27,7 +27,10 @@ void FieldLayers::Install() {
 }
 
 std::uint32_t FieldLayers::OutsideField() {
-    return ~((1u << kDefenderSquare) | (1u << kDefenderBody) | (1u << kDragonShot) | (1u << kGrid));
+    // The Emerald the mascot carries meets arrows only: the flames it breathes start inside its hit
+    // box and would stick there, never reaching the soldiers below.
+    return ~((1u << kDefenderSquare) | (1u << kDefenderBody) | (1u << kDragonShot) | (1u << kGrid) |
+             (1u << kCarriedEmerald));
 }
 
 }  // namespace kivalor

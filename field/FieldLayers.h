@@ -30,7 +30,8 @@ public:
 
     // Names the layers and sets which of them meet; safe to call again.
     static void Install();
-    // Every layer but the field's own: what the plant's poison and the mascot's flames may touch.
+    // Every layer but the field's own and the carried Emerald: what the plant's poison, the lava
+    // ball's burst and the mascot's flames may touch.
     static std::uint32_t OutsideField();
 };
 
