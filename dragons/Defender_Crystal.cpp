@@ -142,7 +142,7 @@ void Defender_Crystal::ApplyCrystalUpgrade(int colourIndex) {
             if (engine::ParticleSystem* dust = dustTrailParticles.Get()) dust->Play();
             runTrigger = CrystalRig::kRunFast;
             if (DefenderButton* button = UIManager::ButtonOfKind(myDefenderType))
-                button->SetCoolDown(kBlueCrystalCooldown);
+                button->ShortenCoolDown(kBlueCrystalCooldown);
             break;
         case CrystalManager::kGreen:
             crystalUpgd = CrystalManager::kGreen;

@@ -4,7 +4,6 @@
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "field/BarRigs.h"
 #include "field/DefenderButton.h"
 #include "field/DragonRigs.h"
 #include "field/FieldGeometry.h"
@@ -46,11 +45,8 @@ void Defender_Emerald::ApplyCrystalUpgrade(int colourIndex) {
             break;
         case 1:
             crystalUpgd = 1;
-            if (DefenderButton* button = UIManager::ButtonOfKind(kMyDefenderType)) {
-                button->myCoolDown = kBlueCrystalCooldown;
-                if (engine::Animator* a = button->myAnimator.Get())
-                    a->SetFloat(EggButtonRig::kCooldownSpeed, 1 / kBlueCrystalCooldown);
-            }
+            if (DefenderButton* button = UIManager::ButtonOfKind(kMyDefenderType))
+                button->ShortenCoolDown(kBlueCrystalCooldown);
             break;
         default:
             break;

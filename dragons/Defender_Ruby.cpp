@@ -85,7 +85,7 @@ void Defender_Ruby::ApplyCrystalUpgrade(int colourIndex) {
             }
             runTrigger = RubyRig::kRunFast;
             if (DefenderButton* button = UIManager::ButtonOfKind(myDefenderType))
-                button->SetCoolDown(kBlueCrystalCooldown);
+                button->ShortenCoolDown(kBlueCrystalCooldown);
             break;
         }
         case 2:

@@ -29,6 +29,10 @@ void DefenderButton::SetCoolDown(float seconds) {
         a->SetFloat(EggButtonRig::kCooldownSpeed, seconds > 0 ? 1 / seconds : 1);
 }
 
+void DefenderButton::ShortenCoolDown(float seconds) {
+    if (seconds > 0 && seconds < myCoolDown) SetCoolDown(seconds);
+}
+
 void DefenderButton::OnUpdate() {
     PointManager* points = PointManager::instance.Get();
     ShowShortOfMeat(points != nullptr && points->currentPoints < myCurrentCost);

@@ -51,6 +51,9 @@ public:
     void StartCooldown();
     // A new recharge time, and the cooldown clip's pace to match it.
     void SetCoolDown(float seconds);
+    // A crystal's quicker recharge: this many seconds when that is quicker than the button's own. A
+    // crystal that promises readier eggs never makes them slower.
+    void ShortenCoolDown(float seconds);
     // Called by the cooldown animation at its end.
     void EndCooldown();
     // While the crystal screen is open: the card pops forward when its kind holds a crystal, and is

@@ -3,6 +3,7 @@
 // behind a shot, and what each crystal colour changes.
 #include "FieldFixture.h"
 
+#include <algorithm>
 #include <string>
 
 #include "combat/Enemy.h"
@@ -247,7 +248,8 @@ TEST_F(CrystalDragonTest, TheCrystalsChangeItsShotItsRunItsButtonAndItsHealth) {
     const Case cases[] = {
         {-1, t.moveSpeed, "run", 1, t.cooldown, false},
         {0, t.moveSpeed, "run", 1, t.cooldown, false},
-        {1, 3, "runFast", 1, 15, true},
+        // The blue crystal's recharge of 15 s, unless the button's own is quicker already.
+        {1, 3, "runFast", 1, std::min(t.cooldown, Defender_Crystal::kBlueCrystalCooldown), true},
         {2, t.moveSpeed, "run", 2, t.cooldown, false},
     };
     for (const Case& c : cases) {
@@ -262,7 +264,7 @@ TEST_F(CrystalDragonTest, TheCrystalsChangeItsShotItsRunItsButtonAndItsHealth) {
         EXPECT_FLOAT_EQ(health.GetCurrent(), health.GetMax());
         EXPECT_FLOAT_EQ(Button(Egg::Crystal).myCoolDown, c.buttonCooldown);
         if (c.colour == 1) {
-            EXPECT_NEAR(Button(Egg::Crystal).myAnimator->GetFloat("CDmod"), 1.0f / 15, 1e-6f);
+            EXPECT_NEAR(Button(Egg::Crystal).myAnimator->GetFloat("CDmod"), 1 / c.buttonCooldown, 1e-6f);
         }
         EXPECT_EQ(crystal.dustTrailParticles->IsPlaying(), c.dust);
         health.TakeDamage(10);

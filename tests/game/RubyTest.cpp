@@ -2,6 +2,7 @@
 // shot, each hurting the first living thing it meets, and the crystals' changes.
 #include "FieldFixture.h"
 
+#include <algorithm>
 #include <string>
 
 #include "combat/Enemy.h"
@@ -177,7 +178,8 @@ TEST_F(RubyTest, TheCrystalsChangeItsDamageItsPaceItsRunAndItsHealth) {
     const Case cases[] = {
         {-1, 100, interval, t.moveSpeed, "run", t.health, t.cooldown},
         {0, 175, interval, t.moveSpeed, "run", t.health, t.cooldown},
-        {1, 100, 1.25f, 3, "runFast", t.health, 20},
+        // The blue crystal's recharge of 20 s, unless the button's own is quicker already.
+        {1, 100, 1.25f, 3, "runFast", t.health, std::min(t.cooldown, Defender_Ruby::kBlueCrystalCooldown)},
         {2, 100, interval, t.moveSpeed, "run", 2 * t.health, t.cooldown},
     };
     for (const Case& c : cases) {
@@ -205,7 +207,7 @@ TEST_F(RubyTest, TheCrystalsChangeItsDamageItsPaceItsRunAndItsHealth) {
         EXPECT_FLOAT_EQ(ruby.GetComponent<HealthControl>()->GetMax(), c.health);
         EXPECT_FLOAT_EQ(Button(Egg::Ruby).myCoolDown, c.buttonCooldown);
         if (c.colour == 1) {
-            EXPECT_FLOAT_EQ(Button(Egg::Ruby).myAnimator->GetFloat("CDmod"), 0.05f);
+            EXPECT_FLOAT_EQ(Button(Egg::Ruby).myAnimator->GetFloat("CDmod"), 1 / c.buttonCooldown);
         }
     }
 }
