@@ -16,6 +16,7 @@
 #include "content/LoaderPiece.h"
 #include "content/Backdrop.h"
 #include "content/BattleHud.h"
+#include "content/BossTemplates.h"
 #include "content/NightPiece.h"
 #include "content/NotebookPiece.h"
 #include "content/PausePiece.h"
@@ -89,6 +90,7 @@ void BuildGameStatus(Scene& s) {
     dayText.color = Color::Transparent();
     status.dayText = dayText;
     BattleHud::BuildGameOverWindow(s, ui, status);
+    BossTemplates::BuildLifeBar(s, ui);
 }
 
 engine::AudioSource& Player(Scene& s, GameObject& board, const char* name, float volume) {

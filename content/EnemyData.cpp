@@ -14,6 +14,7 @@
 #include "content/RogueTemplates.h"
 #include "content/BardTemplates.h"
 #include "content/ChemistTemplates.h"
+#include "content/BossTemplates.h"
 
 namespace kivalor {
 
@@ -169,6 +170,16 @@ std::vector<std::string> EnemyData::ParseChemist(std::string_view text, const st
     });
 }
 
+std::vector<std::string> EnemyData::ParseBoss(std::string_view text, const std::string& src) {
+    return ParseSingle(text, src, BossTemplates::kId, [](engine::DataTable& keys, bool sound) {
+        BossNumbers n;
+        keys.Number("health", n.health, 1, 1000000, true);
+        keys.Number("cool_down", n.coolDown, 0.1, 60, true);
+        keys.RejectUnknown("the steam machine");
+        if (!keys.Failed() && sound) BossTemplates::Register(n);
+    });
+}
+
 std::vector<std::string> EnemyData::ParseWizard(std::string_view text, const std::string& src) {
     using Type = Enemy_Wizard::WizardType;
     constexpr Type kTypes[] = {Type::Red, Type::Blue, Type::Green};
@@ -225,5 +236,7 @@ std::vector<std::string> EnemyData::LoadBardFile(const std::string& path) { retu
 std::vector<std::string> EnemyData::LoadChemistFile(const std::string& path) {
     return Load(path, &EnemyData::ParseChemist);
 }
+
+std::vector<std::string> EnemyData::LoadBossFile(const std::string& path) { return Load(path, &EnemyData::ParseBoss); }
 
 }  // namespace kivalor

@@ -19,6 +19,7 @@ public:
     static constexpr const char* kRogueFile = "enemies/rogue.toml";
     static constexpr const char* kBardFile = "enemies/bard.toml";
     static constexpr const char* kChemistFile = "enemies/chemist.toml";
+    static constexpr const char* kBossFile = "enemies/boss.toml";
 
     static std::vector<std::string> Parse(std::string_view text, const std::string& src);
     static std::vector<std::string> ParseArcher(std::string_view text, const std::string& src);
@@ -33,6 +34,8 @@ public:
     static std::vector<std::string> LoadBardFile(const std::string& path);
     static std::vector<std::string> ParseChemist(std::string_view text, const std::string& src);
     static std::vector<std::string> LoadChemistFile(const std::string& path);
+    static std::vector<std::string> ParseBoss(std::string_view text, const std::string& src);
+    static std::vector<std::string> LoadBossFile(const std::string& path);
 };
 
 }  // namespace kivalor

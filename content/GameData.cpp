@@ -99,13 +99,14 @@ std::vector<std::string> GameData::LoadAll() {
     AppendLogged(problems, RigContracts::CheckLoaded());
     LoadSounds(problems);
     // The enemy templates come before the days, whose waves name them: the foot soldiers, the empty
-    // enemy, the archer, the wizards, the rogue, the bard and the chemist.
+    // enemy, the archer, the wizards, the rogue, the bard, the chemist and the steam machine.
     AppendLogged(problems, EnemyData::LoadFile(engine::DataFiles::Path(EnemyData::kFile)));
     AppendLogged(problems, EnemyData::LoadArcherFile(engine::DataFiles::Path(EnemyData::kArcherFile)));
     AppendLogged(problems, EnemyData::LoadWizardFile(engine::DataFiles::Path(EnemyData::kWizardFile)));
     AppendLogged(problems, EnemyData::LoadRogueFile(engine::DataFiles::Path(EnemyData::kRogueFile)));
     AppendLogged(problems, EnemyData::LoadBardFile(engine::DataFiles::Path(EnemyData::kBardFile)));
     AppendLogged(problems, EnemyData::LoadChemistFile(engine::DataFiles::Path(EnemyData::kChemistFile)));
+    AppendLogged(problems, EnemyData::LoadBossFile(engine::DataFiles::Path(EnemyData::kBossFile)));
     // The player's side of the field: the defenders' numbers and the recipes that read them.
     AppendLogged(problems, FieldTemplates::Load(engine::DataFiles::Path(DefenderTuningLoader::kFile)));
     LoadDays(problems);

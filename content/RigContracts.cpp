@@ -7,6 +7,7 @@
 #include "enemies/RogueRig.h"
 #include "enemies/BardRig.h"
 #include "enemies/ChemistRig.h"
+#include "combat/BossRig.h"
 #include "engine/Animators.h"
 #include "engine/DataFiles.h"
 #include "field/BarRigs.h"
@@ -88,6 +89,19 @@ RigContract Chemist() {
     c.triggers.push_back(ChemistRig::kBowRelease);
     c.events = {R::kAttackDamage, R::kPlayAttackSound, ChemistRig::kShootArrow};
     return c;
+}
+
+// The steam machine rolls, leaves, fires its two shots and falls; its page in the notebook shows it
+// standing.
+RigContract Boss() {
+    using R = BossRig;
+    RigContract c;
+    c.rig = R::kRig;
+    c.triggers = {R::kAttackHigh, R::kAttackLow};
+    c.bools = {R::kMove, R::kRetreat, R::kDead};
+    c.events = {R::kAttackHighEvent, R::kAttackLowEvent, R::kEndAttack, R::kWalkShake,
+                R::kChooChoo,        R::kDeathExplosion, R::kCallWinEvent};
+    return OnNotebookPage(c);
 }
 
 // The rogue plays a foot soldier's rig with its sneak and its reveal besides.
@@ -234,6 +248,8 @@ std::vector<RigContract> RigContracts::All() {
     all.push_back(Rogue());
     all.push_back(Bard());
     all.push_back(Chemist());
+    all.push_back(Boss());
+    all.push_back({.rig = BossFireballRig::kRig});
     all.push_back({.rig = ShockWaveRig::kRig});
     all.push_back(Ruby());
     all.push_back(Emerald());
