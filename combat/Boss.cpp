@@ -114,7 +114,8 @@ void Boss::ShowLifeBar() {
 // ---- every frame ----
 
 void Boss::OnUpdate() {
-    if (isAttacking || isDead) return;
+    // A lost day is over for the machine too: no more shots, no more waves.
+    if (isAttacking || isDead || GameStatus::gameOver) return;
     Move();
     if (isOnCooldown) CountDownPause();
 }
@@ -289,7 +290,7 @@ engine::Sequence Boss::SpawnFireBall(Vec3 targetPosition) {
     const Vec3 square{targetPosition.x, targetPosition.y, 0};
     engine::Handle<engine::GameObject> mark = &scene.Instantiate(targetPrefab, square);
     co_await engine::WaitSeconds{kMarkSeconds};
-    if (!GameStatus::gameOver) scene.Instantiate(fireballPrefab, square);
+    if (!GameStatus::gameOver) scene.Destroy(scene.Instantiate(fireballPrefab, square), kFireballLife);
     if (engine::GameObject* m = mark.Get()) scene.Destroy(*m, kMarkLinger);
 }
 

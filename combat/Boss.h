@@ -41,6 +41,7 @@ public:
     static constexpr float kLavaDamage = 30;
     static constexpr float kMarkSeconds = 3;
     static constexpr float kMarkLinger = 0.5f;
+    static constexpr float kFireballLife = 2;  // its fall and blast take less
     static constexpr float kPlasmaSpeed = 10;
     // The waves it sends: 1 to 4 support it, 5 and after go with its departures.
     static constexpr int kFirstSupportWave = 1;
@@ -50,6 +51,7 @@ public:
     static constexpr int kBlindHigh = 4;
     static constexpr int kSortBase = 63;
     static constexpr const char* kLifeTag = "BossLife";
+    static constexpr const char* kTargetTag = "BossTarget";  // the mark on a fireball's square
 
     static inline engine::Handle<Boss> instance;
 

@@ -39,7 +39,8 @@ constexpr float kWheelY = -0.14f;
 constexpr Vec2 kHullAt{0.05f, -0.12f};
 constexpr Vec2 kFunnelAt{-0.5f, 0.82f};
 constexpr Vec2 kCannonAt{0.75f, 1.16f};
-constexpr Vec2 kHeadAt{-0.8f, 0.5f};
+// The iron head rides low at the front, like a ram: the dragons' shots fly straight into it.
+constexpr Vec2 kHeadAt{-0.8f, 0.15f};
 constexpr Vec2 kJawAt{-0.13f, -0.09f};
 constexpr Vec2 kMuzzleAt{-0.62f, 0.27f};  // the mortar's mouth, in the cannon
 constexpr Vec2 kMouthAt{-0.6f, -0.12f};   // the iron head's mouth, in the head
@@ -128,7 +129,7 @@ void BuildBoss(GameObject& root, const BossNumbers& numbers) {
     engine::Transform* cannon = root.transform().Find("Body/Cannon");
     engine::Transform* funnel = root.transform().Find("Body/Funnel");
     if (head != nullptr) {
-        auto& weakSpot = head->gameObject().AddComponent<engine::BoxCollider>(Vec2{0.8f, 0.5f}, Vec2{-0.4f, 0.05f});
+        auto& weakSpot = head->gameObject().AddComponent<engine::BoxCollider>(Vec2{0.8f, 0.5f}, Vec2{-0.4f, 0.0f});
         weakSpot.isTrigger = true;
         boss.headCollider = weakSpot;
         GameObject& mouth = s.CreateObject("Mouth", &head->gameObject());
@@ -205,6 +206,7 @@ engine::Prefab BossTemplates::Fireball() {
 
 engine::Prefab BossTemplates::TargetMark() {
     return engine::Prefab("bossTarget", [](GameObject& root) {
+        root.SetTag(Boss::kTargetTag);
         EnemyTemplates::Part(root, "Mark", {0, -0.1f}, "enemies/boss/target", kMarkOrder);
     });
 }

@@ -26,8 +26,6 @@ public:
     static constexpr const char* kShotSound = "bossShot";
     static constexpr const char* kMachineSound = "bossMachine";
     static constexpr const char* kChooChooSound = "bossChooChoo";
-    // How long a fireball's object stays after it is made (its fall and blast take less).
-    static constexpr float kFireballLife = 2;
 
     static engine::Prefab Boss(const BossNumbers& numbers);
     // Its figure under root (which plays its rig), with parts named as the rig's curves name them.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "enemies/BurningGround.h"
+#include "field/BossAutoplay.h"
 #include "enemies/Enemy_Chemist.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -21,6 +22,7 @@ engine::Vec2 SquareOf(engine::Vec3 at) { return {std::nearbyint(at.x), std::near
 bool ChemistAutoplay::Dangerous(engine::Vec2 square) {
     engine::Scene* scene = engine::Scene::Current();
     if (scene == nullptr) return false;
+    if (BossAutoplay::Dangerous(square)) return true;
     for (const BurningGround* fire : scene->FindObjectsOfType<BurningGround>()) {
         if (fire->burning && SquareOf(fire->transform().Position()) == square) return true;
     }

@@ -14,7 +14,8 @@ public:
 
     // Drags one dragon out of a marked or burning square; true when it did.
     static bool Dodge(const std::function<bool(engine::Vec2)>& squareFree);
-    // Whether a chemist's mark shows on the square or a fire burns there.
+    // Whether a chemist's mark shows on the square or a fire burns there (the steam machine's mark
+    // and burning floor count the same).
     static bool Dangerous(engine::Vec2 square);
 };
 

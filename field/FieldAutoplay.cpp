@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
+#include "field/BossAutoplay.h"
 #include "field/CancelButton.h"
 #include "field/ChemistAutoplay.h"
 #include "field/CrystalDragonAutoplay.h"
@@ -98,6 +99,9 @@ bool SquareFree(Vec2 square) {
         return false;
     return engine::Physics::OverlapPoint(square, GridController::kTakenSquareMask) == nullptr;
 }
+
+// A free square a new dragon may take: on the steam machine's day not one that crowds its lanes.
+bool PlaceFree(Vec2 square) { return SquareFree(square) && !BossAutoplay::Crowds(square); }
 
 // A stone egg stands on the square: its reservation is no dragon on the way.
 bool HoldsStoneEgg(Vec3 square) {
@@ -318,12 +322,13 @@ bool FieldAutoplay::Decide() {
     const auto threats = Threats();
     const Lanes rubies = RubiesPerLane();
     Vec2 emeraldAt;
-    if (Pressable(Egg::Emerald) && EmeraldTarget(emeraldAt)) return Place(Egg::Emerald, emeraldAt);
+    if (Pressable(Egg::Emerald) && (BossAutoplay::EmeraldTarget(emeraldAt) || EmeraldTarget(emeraldAt)))
+        return Place(Egg::Emerald, emeraldAt);
     auto rubySquare = [](int lane, Vec2& out) {
-        if (WizardAutoplay::Spread(lane, kFirstRubyColumn, kLastRubyColumn, SquareFree, out)) return true;
+        if (WizardAutoplay::Spread(lane, kFirstRubyColumn, kLastRubyColumn, PlaceFree, out)) return true;
         for (int x = kFirstRubyColumn; x <= kLastRubyColumn; ++x) {
             Vec2 square{static_cast<float>(x), static_cast<float>(lane)};
-            if (SquareFree(square)) {
+            if (PlaceFree(square) && !ChemistAutoplay::Dangerous(square)) {
                 out = square;
                 return true;
             }
@@ -339,10 +344,10 @@ bool FieldAutoplay::Decide() {
     }
     Vec2 square;
     if (urgent != 0) return rubySquare(urgent, square) && Place(Egg::Ruby, square);
-    if (Pressable(Egg::Ruby) && BardAutoplay::Where(SquareFree, square)) return Place(Egg::Ruby, square);
-    if (Pressable(Egg::Crystal) && CrystalDragonAutoplay::Choose(square, SquareFree)) return Place(Egg::Crystal, square);
-    if (Pressable(Egg::Tornado) && TornadoAutoplay::Where(SquareFree, square)) return Place(Egg::Tornado, square);
-    if (TopazAutoplay::Choose(square, SquareFree)) {
+    if (Pressable(Egg::Ruby) && BardAutoplay::Where(PlaceFree, square)) return Place(Egg::Ruby, square);
+    if (Pressable(Egg::Crystal) && CrystalDragonAutoplay::Choose(square, PlaceFree)) return Place(Egg::Crystal, square);
+    if (Pressable(Egg::Tornado) && TornadoAutoplay::Where(PlaceFree, square)) return Place(Egg::Tornado, square);
+    if (TopazAutoplay::Choose(square, PlaceFree)) {
         if (Pressable(Egg::Topaz)) return Place(Egg::Topaz, square);
         if (TopazAutoplay::WorthWaitingFor()) return false;  // the meat is saved for it
     }
