@@ -339,7 +339,8 @@ bool FieldAutoplay::Decide() {
     // saved for it rather than spent on anything else.
     int urgent = 0;
     for (int lane = 1; lane < FieldGeometry::kLaneListCount; ++lane) {
-        if (threats[lane] < 1e8f && rubies[lane] == 0 && (urgent == 0 || threats[lane] < threats[urgent]))
+        const bool full = BossAutoplay::Crowds({static_cast<float>(kFirstRubyColumn), static_cast<float>(lane)});
+        if (threats[lane] < 1e8f && rubies[lane] == 0 && !full && (urgent == 0 || threats[lane] < threats[urgent]))
             urgent = lane;
     }
     Vec2 square;
