@@ -6,6 +6,7 @@
 #include "app/FieldState.h"
 #include "app/JsonObject.h"
 #include "app/WizardState.h"
+#include "app/BossState.h"
 #include "battle/EnemySpawner.h"
 #include "battle/GameStatus.h"
 #include "battle/LevelLoader.h"
@@ -164,6 +165,7 @@ std::string StateReport::Json() {
     o.Add("notebook", NotebookState());
     o.Add("crystals", CrystalState::Json());
     o.Add("wizards", WizardState::Json());
+    o.Add("boss", BossState::Json());
     if (scene != nullptr) FieldState::AddTo(o, *scene);
     o.Add("tutorial", TutorialState());
     if (const NewDefenderEvent* cut = NewDefenderEvent::instance.Get()) o.Add("cutscene", CutSceneState(*cut));
