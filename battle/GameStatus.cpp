@@ -158,6 +158,9 @@ Sequence GameStatus::StartTrackingTimeToWin() {
         }
         co_await NextFrame();
     }
+    // The boss day ends only with the machine's fall: its wreck calls the victory, not a clear field.
+    spawner = EnemySpawner::instance.Get();
+    if (spawner != nullptr && spawner->Day() == EnemySpawner::kScriptedLaneDay) co_return;
     for (;;) {
         spawner = EnemySpawner::instance.Get();
         if (spawner != nullptr && spawner->endOfWaves && spawner->enemiesAlive <= 0) {

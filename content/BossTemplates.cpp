@@ -33,7 +33,9 @@ using engine::ParticleSystem;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr float kBodyScale = 0.85f;
+constexpr float kBodyScale = 0.8f;
+// The figure stands a little ahead of its place, so that at the field's edge its cab is in sight too.
+constexpr float kFigureShift = -0.42f;
 constexpr float kWheelY = -0.14f;
 // Where its parts sit in the body (the rig's curves move them from here).
 constexpr Vec2 kHullAt{0.05f, -0.12f};
@@ -119,7 +121,7 @@ void BuildBoss(GameObject& root, const BossNumbers& numbers) {
     health.maxHealth = numbers.health;
     health.currentHealth = numbers.health;
     Enemy::WireHealth(health);
-    root.AddComponent<engine::BoxCollider>(Vec2{2.0f, 1.2f}, Vec2{-0.05f, 0.25f}).isTrigger = true;
+    root.AddComponent<engine::BoxCollider>(Vec2{1.9f, 1.1f}, Vec2{kFigureShift, 0.25f}).isTrigger = true;
     boss.rigidBody = root.AddComponent<engine::Body2D>(engine::BodyType::Kinematic);
     boss.sortingGroup = root.AddComponent<engine::SortingGroup>();
     boss.animator = root.AddComponent<engine::Animator>(BossRig::kRig);
@@ -141,11 +143,11 @@ void BuildBoss(GameObject& root, const BossNumbers& numbers) {
     if (funnel != nullptr) boss.smokeParticle = Smoke(funnel->gameObject(), "Steam", {0, 0.5f}, 6, 0.35f);
 
     // Its fall: the boiler's burst and the smoke of the wreck, switched on by the rig.
-    ParticleSystem& blast = FlameBurst(root, "Blast", {0, 0.5f}, 60, 3.5f, 0.6f);
+    ParticleSystem& blast = FlameBurst(root, "Blast", {kFigureShift, 0.5f}, 60, 3.5f, 0.6f);
     blast.playOnAwake = true;
     blast.shape.radius = 0.6f;
     blast.gameObject().SetActive(false);
-    Smoke(root, "WreckSmoke", {0, 0.6f}, 10, 0.6f).gameObject().SetActive(false);
+    Smoke(root, "WreckSmoke", {kFigureShift, 0.6f}, 10, 0.6f).gameObject().SetActive(false);
 
     boss.laneTarget = LaneWarning(s);
     boss.fireballPrefab = BossTemplates::Fireball();
@@ -161,6 +163,7 @@ void BuildBoss(GameObject& root, const BossNumbers& numbers) {
 void BossTemplates::BuildFigure(GameObject& root) {
     GameObject& body = root.GetScene().CreateObject("Body", &root);
     body.transform().SetLocalScale({kBodyScale, kBodyScale, 1});
+    body.transform().SetLocalPosition({kFigureShift, 0, 0});
     using P = EnemyTemplates;
     P::Part(body, "Funnel", kFunnelAt, "enemies/boss/funnel", 3);
     P::Part(body, "Cannon", kCannonAt, "enemies/boss/cannon", 4);
@@ -171,8 +174,8 @@ void BossTemplates::BuildFigure(GameObject& root) {
     P::Part(body, "WheelMid", {0.0f, kWheelY}, "enemies/boss/wheel", 9);
     P::Part(body, "WheelFront", {-0.62f, kWheelY}, "enemies/boss/wheel", 9);
     P::Part(body, "Rod", {0.07f, kWheelY}, "enemies/boss/rod", 10);
-    GameObject& shadow = P::Part(root, "Shadow", {0, -0.4f}, "enemies/shadow", 0);
-    shadow.transform().SetLocalScale({3.2f, 1.6f, 1});
+    GameObject& shadow = P::Part(root, "Shadow", {kFigureShift, -0.4f}, "enemies/shadow", 0);
+    shadow.transform().SetLocalScale({3.0f, 1.6f, 1});
 }
 
 engine::Prefab BossTemplates::Boss(const BossNumbers& numbers) {
