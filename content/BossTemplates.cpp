@@ -246,19 +246,19 @@ engine::Prefab BossTemplates::FloorFire() {
         fire.colliderObj = heat;
         GameObject& scorch = EnemyTemplates::Part(root, "Scorch", {0, -0.3f}, "enemies/shadow", kMarkOrder - 1);
         scorch.transform().SetLocalScale({11, 1.8f, 1});
-        scorch.GetComponent<engine::SpriteRenderer>()->color = Color(0.45f, 0.2f, 0.35f, 1);
+        scorch.GetComponent<engine::SpriteRenderer>()->color = Color(0.3f, 0.1f, 0.3f, 1);
         // Violet-cored flames licking up along the whole strip; they die with the heat.
         ParticleSystem& flames = Effect(heat, "Flames", {0, -0.25f}, "enemies/chemist/flame", kFireOrder);
         flames.looping = true;
         flames.rateOverTime = 90;
-        flames.startColor = Color(1, 0.7f, 0.9f, 1);
+        flames.startColor = Color(1, 0.62f, 0.35f, 1);
         flames.startLifetime = {0.45f, 0.8f};
         flames.startSpeed = {0.5f, 0.9f};
         flames.startSize = {0.26f, 0.44f};
         flames.shape.kind = engine::ParticleShape::Kind::Box;
         flames.shape.boxSize = {7.4f, 0.12f};
         flames.sizeOverLifetime = engine::FloatCurve({{0, 0.7f}, {0.25f, 1}, {1, 0.25f}});
-        flames.colorOverLifetime = engine::Gradient::Between(Color(1, 0.85f, 0.5f, 1), Color(0.6f, 0.2f, 0.9f, 0.1f));
+        flames.colorOverLifetime = engine::Gradient::Between(Color::White(), Color(0.65f, 0.25f, 0.95f, 0.35f));
     });
 }
 
