@@ -82,7 +82,7 @@ public:
     bool isOnCooldown = false;
     bool canSendWave = false;
     bool removedFromSpawner = false;
-    // Visits begun (1 while on its first), and the square of the fireball on its way (or none).
+    // Visits begun: 1 while on its first.
     int visits = 0;
 
     // ---- its rules, for the game and its tests ----
