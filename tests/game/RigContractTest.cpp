@@ -10,6 +10,7 @@
 #include "audio/SoundBoard.h"
 #include "battle/EnemySpawner.h"
 #include "battle/Templates.h"
+#include "content/BossTemplates.h"
 #include "content/EnemyTemplates.h"
 #include "content/GameData.h"
 #include "content/RigContracts.h"
@@ -137,11 +138,13 @@ TEST(RigContracts, EveryAnimatorOfTheGamesScenesAndTemplatesPlaysAContractedRig)
             scene.Instantiate(spawner->laneArrowPrefab, engine::Vec3{20, 1, 0});
             scene.Instantiate(spawner->bgSoldierPrefab, engine::Vec3{20, 1, 0});
         }
-        // And on a day's field, every template of the game and the paladin's shock wave.
+        // And on a day's field, every template of the game, the paladin's shock wave and the
+        // steam machine's fireball.
         if (index == kFirstDay) {
             for (const std::string& id : Templates::Ids())
                 scene.Instantiate(Templates::Find(id)->prefab, engine::Vec3{20, 1, 0});
             scene.Instantiate(EnemyTemplates::PaladinShockWave(), engine::Vec3{20, 1, 0});
+            scene.Instantiate(BossTemplates::Fireball(), engine::Vec3{20, 1, 0});
         }
         CheckAnimators(scene, "scene " + std::to_string(index) + " '" + scene.Name() + "'", contracted, played);
     }
