@@ -115,8 +115,10 @@ TEST_F(SendWaveTest, ABossWaveAvoidsTheBossLaneAndEveryRecordGetsAnAlarm) {
     Load(Day({Wave({Enemy(0.5f, kStill), Enemy(0.5f, kStill), Enemy(0.5f, kStill), Enemy(0.5f, kStill),
                     Enemy(0.5f, kStill)})},
              100));
+    // A machine standing on lane 2 (it takes its lane from where it stands).
     engine::GameObject& boss = engine::Scene::Current()->CreateObject("boss");
-    boss.AddComponent<Boss>().myLane = 2;
+    boss.transform().SetPosition({14, 2, 0});
+    boss.AddComponent<Boss>();
     RunOpening();
     Spawner().SendBossWave(0);
     int arrows = 0;
