@@ -13,7 +13,8 @@ using engine::GameObject;
 
 // On the far hills between the egg bar's middle and the herald: in front of the hills, behind the
 // field's ground and every character.
-constexpr engine::Vec3 kStandsAt{7.2f, 5.86f, 0};
+constexpr engine::Vec3 kStandsAt{7.2f, 5.8f, 0};
+constexpr float kFarOff = 0.75f;  // of its drawn size
 constexpr int kOrder = -89;
 constexpr float kSleepingHead = 28;  // degrees down, until it wakes
 }  // namespace
@@ -21,15 +22,16 @@ constexpr float kSleepingHead = 28;  // degrees down, until it wakes
 GameObject& BackgroundDragon::Build(engine::Scene& s) {
     GameObject& root = s.CreateObject(kName);
     root.transform().SetPosition(kStandsAt);
+    root.transform().SetLocalScale({kFarOff, kFarOff, 1});
     root.AddComponent<engine::SortingGroup>().sortingOrder = kOrder;
     auto& figure = root.AddComponent<engine::Animator>(kRig);
     figure.SetEnabled(false);  // asleep until the day wakes it
 
     GameObject& hull = s.CreateObject("Hull", &root);
     FieldParts::Picture(hull, "Boiler", "story/bg_dragon/body", {0, 0, 0}, 2);
-    GameObject& head = FieldParts::Picture(hull, "Head", "story/bg_dragon/head", {-0.48f, 0.46f, 0}, 3).gameObject();
+    GameObject& head = FieldParts::Picture(hull, "Head", "story/bg_dragon/head", {-0.46f, 0.46f, 0}, 3).gameObject();
     head.transform().SetLocalRotationZ(kSleepingHead);
-    auto& eye = FieldParts::Picture(head, "Eye", "background/glow", {-0.22f, 0.24f, 0}, 4, {0.16f, 0.16f});
+    auto& eye = FieldParts::Picture(head, "Eye", "background/glow", {-0.25f, 0.28f, 0}, 4, {0.24f, 0.24f});
     eye.color = engine::Color(1, 0.62f, 0.24f, 0);
     // Two puffs from the chimney, taking turns once it is awake.
     struct Puff {
