@@ -11,6 +11,7 @@
 #include "content/FieldParts.h"
 #include "content/FieldScene.h"
 #include "content/LoaderPiece.h"
+#include "content/PausePiece.h"
 #include "content/SoundBoardPiece.h"
 #include "content/TutorialPiece.h"
 #include "engine/Animator.h"
@@ -124,6 +125,7 @@ void EndingScene::Build(Scene& s) {
     tutorial.queen = BuildQueen(s);
     BuildDragons(s, tutorial);
     ConfettiBurst::AddTo(s.CreateObject("Confetti"));
+    PausePiece::Build(s);  // the player may leave the ending from the pause window
     TutorialPiece::Connect(s, tutorial, backdrop.checkerBoard);
     if (backdrop.checkerBoard != nullptr) backdrop.checkerBoard->SetActive(false);
 }
