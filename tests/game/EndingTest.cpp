@@ -96,7 +96,9 @@ TEST_F(EndingTest, TheDragonsTakeTheirPlacesTheQueenComesOutAndTheGameThanksTheP
         SCOPED_TRACE(i);
         const Place& p = places[i];
         EXPECT_EQ(walks[static_cast<size_t>(i)].Int("index"), i);
-        if (i > 0) EXPECT_EQ(walks[static_cast<size_t>(i)].frame - walks[static_cast<size_t>(i) - 1].frame, 120);
+        if (i > 0) {
+            EXPECT_EQ(walks[static_cast<size_t>(i)].frame - walks[static_cast<size_t>(i) - 1].frame, 120);
+        }
         const Defender& d = *driver.defenders[static_cast<size_t>(i)];
         EXPECT_NEAR(d.transform().Position().x, p.x, 1e-4);
         EXPECT_NEAR(d.transform().Position().y, p.y, 1e-4);
