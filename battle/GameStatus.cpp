@@ -94,7 +94,10 @@ Sequence GameStatus::FadeInAndOpenCrystalUI() {
         StartSequence(UIManager::StartAllButtons(true));
         CountTotalTimeSetTimeBarAndStartGame();
     } else if (thisLevel < engine::SceneManager::SceneCount() - 1 && !CrystalManagerUI::open) {
-        if (CrystalManagerUI* crystals = CrystalManagerUI::instance.Get(); crystals && !crystals->disabled)
+        // Not again once confirmed: the last day's confirmation (before the opening has ended) starts
+        // no clock, and a second one would start the ordinary schedule on the boss's day.
+        if (CrystalManagerUI* crystals = CrystalManagerUI::instance.Get();
+            crystals && !crystals->disabled && !crystals->Confirmed())
             crystals->OpenCrystalUI();
     }
 }

@@ -15,6 +15,7 @@
 #include "content/DialoguePiece.h"
 #include "content/LoaderPiece.h"
 #include "content/Backdrop.h"
+#include "content/BackgroundDragon.h"
 #include "content/BattleHud.h"
 #include "content/BossTemplates.h"
 #include "content/NightPiece.h"
@@ -55,43 +56,6 @@ using engine::Vec3;
 
 constexpr Vec3 kCameraRest{5.5f, 3.375f, 10};
 constexpr Vec3 kHeraldAt{9.7f, 6.0f, 0};
-
-void BuildCamera(Scene& s) {
-    GameObject& rig = s.CreateObject("Camera Rig");
-    rig.transform().SetPosition(kCameraRest);
-    rig.AddComponent<CameraShake>();
-    GameObject& cam = s.CreateObject("Main Camera", &rig);
-    cam.SetTag("MainCamera");
-    cam.AddComponent<engine::Camera>().backgroundColor = Color::FromBytes(120, 180, 230);
-    cam.AddComponent<CameraForceAspectRatio>();
-}
-
-// The time bar (hidden until the day starts) with its fill and marker, the black veil with the day's
-// caption over it, and the game-over window.
-void BuildGameStatus(Scene& s) {
-    GameObject& host = s.CreateObject("Game Status");
-    auto& status = host.AddComponent<GameStatus>();
-
-    BattleHud::BuildTimeBar(s, status);
-
-    GameObject& ui = s.CreateObject("Interface");
-    auto& canvas = ui.AddComponent<engine::Canvas>();
-    canvas.sortingOrder = 100;
-    canvas.matchWidthOrHeight = 1;  // scaled by the height: the defeat window fits a phone's short screen
-    GameObject& veil = s.CreateObject("Veil", &ui);
-    veil.AddComponent<engine::RectTransform>().Stretch();
-    veil.AddComponent<engine::Image>().color = Color::Black();
-    status.blockScreenBlack = veil;
-    GameObject& caption = s.CreateObject("Day Caption", &ui);
-    caption.AddComponent<engine::RectTransform>().Stretch();
-    auto& dayText = caption.AddComponent<engine::Label>();
-    dayText.fontSize = 64;
-    dayText.alignment = engine::TextAnchor::MiddleCenter;
-    dayText.color = Color::Transparent();
-    status.dayText = dayText;
-    BattleHud::BuildGameOverWindow(s, ui, status);
-    BossTemplates::BuildLifeBar(s, ui);
-}
 
 engine::AudioSource& Player(Scene& s, GameObject& board, const char* name, float volume) {
     GameObject& o = s.CreateObject(name, &board);
@@ -139,6 +103,43 @@ void BuildStoneEggs(Scene& s, const DayData& day) {
 
 }  // namespace
 
+void BattleScene::BuildCamera(Scene& s) {
+    GameObject& rig = s.CreateObject("Camera Rig");
+    rig.transform().SetPosition(kCameraRest);
+    rig.AddComponent<CameraShake>();
+    GameObject& cam = s.CreateObject("Main Camera", &rig);
+    cam.SetTag("MainCamera");
+    cam.AddComponent<engine::Camera>().backgroundColor = Color::FromBytes(120, 180, 230);
+    cam.AddComponent<CameraForceAspectRatio>();
+}
+
+// The time bar (hidden until the day starts) with its fill and marker, the black veil with the day's
+// caption over it, and the game-over window.
+void BattleScene::BuildGameStatus(Scene& s) {
+    GameObject& host = s.CreateObject("Game Status");
+    auto& status = host.AddComponent<GameStatus>();
+
+    BattleHud::BuildTimeBar(s, status);
+
+    GameObject& ui = s.CreateObject("Interface");
+    auto& canvas = ui.AddComponent<engine::Canvas>();
+    canvas.sortingOrder = 100;
+    canvas.matchWidthOrHeight = 1;  // scaled by the height: the defeat window fits a phone's short screen
+    GameObject& veil = s.CreateObject("Veil", &ui);
+    veil.AddComponent<engine::RectTransform>().Stretch();
+    veil.AddComponent<engine::Image>().color = Color::Black();
+    status.blockScreenBlack = veil;
+    GameObject& caption = s.CreateObject("Day Caption", &ui);
+    caption.AddComponent<engine::RectTransform>().Stretch();
+    auto& dayText = caption.AddComponent<engine::Label>();
+    dayText.fontSize = 64;
+    dayText.alignment = engine::TextAnchor::MiddleCenter;
+    dayText.color = Color::Transparent();
+    status.dayText = dayText;
+    BattleHud::BuildGameOverWindow(s, ui, status);
+    BossTemplates::BuildLifeBar(s, ui);
+}
+
 void BattleScene::Build(Scene& s, const DayData& day) {
     DebugPiece::Build(s);  // first, so the developer's log hears everything the scene's parts say
     BattlefieldBackdrop backdrop = BuildBattlefieldBackdrop(s);
@@ -162,6 +163,7 @@ void BattleScene::Build(Scene& s, const DayData& day) {
     PausePiece::Build(s);
     NotebookPiece::Build(s);  // the notebook's button and book
     EnemyTemplates::BuildShredder(s);  // the cave mouth: an enemy reaching it takes the day's life
+    if (day.day == Tutorial::kLastStageDay) BackgroundDragon::Build(s);  // the steam machine far off
 }
 
 std::string BattleScene::SceneName(int day) { return "Day " + std::to_string(day); }

@@ -14,6 +14,10 @@ namespace kivalor {
 class BattleScene {
 public:
     static void Build(engine::Scene& scene, const DayData& day);
+    // The camera on its shaking rig, and the level status with its time bar, veil, caption and
+    // game-over window (the ending's scene has them too).
+    static void BuildCamera(engine::Scene& scene);
+    static void BuildGameStatus(engine::Scene& scene);
     static std::string SceneName(int day);
     // Day N is the scene with build index N.
     static void Register(int firstDay, int lastDay);

@@ -2,6 +2,7 @@
 
 #include "battle/LevelLoader.h"
 #include "content/CutSceneStandIn.h"
+#include "content/EndingScene.h"
 #include "content/LoaderPiece.h"
 #include "content/NewDefenderScene.h"
 #include "content/SoundBoardPiece.h"
@@ -40,10 +41,7 @@ void Build(engine::Scene& s, const char* theme, const char* captionKey, engine::
 }
 }  // namespace
 
-void CutSceneScenes::BuildEnding(engine::Scene& s) {
-    Build(s, "Theme_VictoryOut", "ending.standIn", engine::Color::FromBytes(20, 16, 34),
-          CutSceneStandIn::Leads::ToNextScene);
-}
+void CutSceneScenes::BuildEnding(engine::Scene& s) { EndingScene::Build(s); }
 
 void CutSceneScenes::BuildNewDefender(engine::Scene& s) {
     // The kinds whose hatching is not made yet keep the caption.

@@ -1,7 +1,7 @@
 #pragma once
-// The two scenes at the end of the build that stand in for cut-scenes still to be made: the ending
-// (scene 31, "Ending"), which leads to the closing screen, and the new-defender scene (scene 32,
-// "NewDefender"), which leads to the day it was shown for.
+// The two scenes at the end of the build: the ending (scene 31, "Ending"), which leads to the closing
+// screen, and the new-defender scene (scene 32, "NewDefender"), which leads to the day it was shown
+// for (a caption stands in for a kind whose hatching is not made yet).
 namespace engine {
 class Scene;
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "content/RigContracts.h"
 
 #include "battle/BattleRigs.h"
+#include "content/BackgroundDragon.h"
 #include "combat/FootSoldierRig.h"
 #include "enemies/ArcherRig.h"
 #include "enemies/WizardRig.h"
@@ -20,6 +21,7 @@
 #include "progression/Notebook.h"
 #include "story/DialogueWindowRig.h"
 #include "story/HandCursorRig.h"
+#include "story/QueenRig.h"
 
 namespace kivalor {
 
@@ -202,7 +204,7 @@ RigContract Mascot() {
     c.rig = R::kRig;
     c.states = {R::kFlyingNormal, R::kFlyingEmerald};
     c.triggers = {R::kDropEgg, R::kScream, R::kWin, R::kEmeraldLavaBall};
-    c.bools = {R::kLookPlayer, R::kLookSad, R::kEmeraldAttack};
+    c.bools = {R::kLookPlayer, R::kLookSad, R::kEmeraldAttack, R::kEnding};
     c.events = {R::kInstantiateDefender, R::kAnimationEnd, R::kShootLavaBall};
     return OnNotebookPage(c);
 }
@@ -284,6 +286,8 @@ std::vector<RigContract> RigContracts::All() {
                    .triggers = {HandCursorRig::kPress, HandCursorRig::kRelease, HandCursorRig::kBounce,
                                 HandCursorRig::kDefenderButtons, HandCursorRig::kCrystalColor}});
     all.push_back({.rig = LessonSquareRig::kRig});
+    all.push_back({.rig = QueenRig::kRig, .states = {QueenRig::kFlyingState}, .bools = {QueenRig::kEnding, QueenRig::kLookPlayer}});
+    all.push_back({.rig = BackgroundDragon::kRig});
     all.push_back(StartMenu());
     all.push_back({.rig = StartPanelRig::kRig, .triggers = {StartPanelRig::kPressed}});
     all.push_back({.rig = StartTitleRig::kRig, .triggers = {StartTitleRig::kIntro}});

@@ -38,6 +38,8 @@ constexpr int kRepeatOrder = 450;                // over the opening's veil and 
 constexpr engine::Vec3 kLessonSquares{3, 3, 0};  // row 3, columns 1 to 5
 constexpr int kLessonDialogues = 10;             // the first day's
 constexpr int kDay4Dialogues = 3;
+constexpr int kLastStageDialogues = 4;  // day 30's
+constexpr int kEndingDialogues = 7;     // the ending's (scene 31)
 constexpr int kRogueDay = 12;
 constexpr int kRogueDialogues = 6;
 constexpr const char* kRogueTemplate = "rogue";
@@ -108,7 +110,11 @@ Tutorial& TutorialPiece::Build(engine::Scene& s, int day) {
     });
     tutorial.repeatWindow = window.window;
     tutorial.repeatLabel = window.label;
-    const int lessonDialogues = day == 1 ? kLessonDialogues : (day == 4 ? kDay4Dialogues : 0);
+    int lessonDialogues = 0;
+    if (day == 1) lessonDialogues = kLessonDialogues;
+    if (day == 4) lessonDialogues = kDay4Dialogues;
+    if (day == Tutorial::kLastStageDay) lessonDialogues = kLastStageDialogues;
+    if (day == Tutorial::kEndingDay) lessonDialogues = kEndingDialogues;
     for (int i = 0; i < lessonDialogues; ++i)
         tutorial.dialogue.push_back(
             DialogueLibrary::Get("lesson.day" + std::to_string(day) + "_" + std::to_string(i)));

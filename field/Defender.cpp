@@ -82,8 +82,8 @@ void Defender::OnCreate() {
         SetSpawningSound();
         if (SoundBoard* board = SoundBoard::instance.Get()) board->PlaySFX(spawningSound, 0, 1);
     }
-    if (InScene(*this, kNewDefenderScene)) {
-        // The cut-scene shows no life bar.
+    if (InScene(*this, kNewDefenderScene) || InScene(*this, kEndingScene)) {
+        // The cut-scenes show no life bar.
         HealthControl* health = Health();
         engine::GameObject* bar = health != nullptr ? health->bar.Get() : nullptr;
         if (bar != nullptr && bar->transform().Parent() != nullptr) {

@@ -18,6 +18,7 @@ struct MascotRig {
     static constexpr const char* kLookPlayer = "lookPlayer";  // bools
     static constexpr const char* kLookSad = "lookSad";
     static constexpr const char* kEmeraldAttack = "emeraldAttack";
+    static constexpr const char* kEnding = "ending";  // the ending's celebration
 
     static constexpr const char* kInstantiateDefender = "InstantiateDefender";  // the egg leaves the claws
     static constexpr const char* kAnimationEnd = "AnimationEnd";

@@ -243,6 +243,7 @@ void CrystalManagerUI::CheckForCostReduction() const {
 void CrystalManagerUI::SaveAndPlay() {
     if (!open || !panelUp) return;  // the crystals are loaded only once the panel is up
     panelUp = false;
+    confirmed = true;
     // The Emerald is never placed, so no dragon of its kind starts to read its crystal: it is set
     // here (with blue, its button's recharge too).
     Defender_Emerald::crystalUpgd = -1;

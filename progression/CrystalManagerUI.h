@@ -81,6 +81,8 @@ public:
     int ShownKind() const;
     // The panel is up and takes picks (from half a second after the bar has come in until confirmed).
     bool PanelUp() const { return panelUp; }
+    // It has been confirmed in this scene (the last day's stays confirmed though its clock never runs).
+    bool Confirmed() const { return confirmed; }
 
 private:
     engine::Sequence Opening();
@@ -90,6 +92,7 @@ private:
     void ApplyMaterial(int kind);
     int shownKind = -1;
     bool panelUp = false;
+    bool confirmed = false;
 };
 
 }  // namespace kivalor

@@ -3,7 +3,6 @@
 #include "audio/SoundBoard.h"
 #include "battle/GameStatus.h"
 #include "battle/NightTransition.h"
-#include "engine/Log.h"
 #include "engine/Mathf.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -113,11 +112,6 @@ Tutorial::Dispatch Tutorial::Decide(int day, int tutorialDone) {
     return d;
 }
 
-bool Tutorial::IsBuilt(Stage stage) {
-    return stage == Stage::Level1 || stage == Stage::Level4 || stage == Stage::RogueIntro ||
-           stage == Stage::CrystalTutorial || stage == Stage::GetCrystal;
-}
-
 void Tutorial::OnCreate() {
     instance = this;
     isOn = false;
@@ -133,14 +127,6 @@ void Tutorial::OnCreate() {
 
     const Dispatch d = Decide(currentLevel, GameSettings::TutorialDone());
     waitForCrystal = d.waitForCrystal;
-    const Stage offered = d.stage != Stage::None ? d.stage : (d.repeatWindow ? Replay(currentLevel) : Stage::None);
-    if (offered != Stage::None && !IsBuilt(offered)) {
-        // Its script is not written yet: the day starts as any day (with its own music and sky), and
-        // nothing is offered again.
-        engine::Log::Info("day " + std::to_string(currentLevel) + ": the stage " + std::string(StageName(offered)) +
-                          " has no script yet; the day starts as usual");
-        return;
-    }
     if (d.nightAtOnce) {
         if (SoundBoard* board = SoundBoard::instance.Get()) board->StopMusic();
         if (NightTransition* night = NightTransition::instance.Get())
@@ -177,7 +163,7 @@ void Tutorial::OnUpdate() {
 bool Tutorial::DayLost() const { return GameStatus::gameOver && GameStatus::dayEnd == GameStatus::DayEnd::Lost; }
 
 void Tutorial::StartStage(Stage stage) {
-    if (!IsBuilt(stage)) {
+    if (stage == Stage::None) {
         isOn = false;
         return;
     }
@@ -194,6 +180,9 @@ Sequence Tutorial::RunStage(Stage stage) {
     if (stage == Stage::Level4) co_await Level4_Tutorial();
     if (stage == Stage::RogueIntro) co_await RogueIntro();
     if (stage == Stage::CrystalTutorial) co_await CrystalTutorial();
+    if (stage == Stage::LastStage) co_await LastStage();
+    if (stage == Stage::LastStageNoCutscene) co_await LastStageNoCutscene();
+    if (stage == Stage::Ending) co_await Ending();
     stageRunning = false;
     TraceStage(StageName(stage), "end");
 }

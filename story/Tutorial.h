@@ -8,9 +8,8 @@
 // cover that keeps the field out of reach while the mascot talks.
 //
 // The first day's lesson is in TutorialLesson1.cpp, the fourth day's in TutorialLesson4.cpp, the
-// twelfth day's rogue in TutorialRogueIntro.cpp, the crystal screen's in TutorialCrystal.cpp. The
-// stages of later days are dispatched here; until their bodies are written such a day plays as an
-// ordinary day.
+// twelfth day's rogue in TutorialRogueIntro.cpp, the crystal screen's in TutorialCrystal.cpp, the
+// last day's in TutorialLastStage.cpp and the ending in TutorialEnding.cpp.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,8 +68,6 @@ public:
     static Dispatch Decide(int day, int tutorialDone);
     // The stage a "yes" in the repeat window plays again on a day (None where none is offered).
     static Stage Replay(int day);
-    // Whether a stage's script is written yet; an unwritten one leaves the day to its own start.
-    static bool IsBuilt(Stage stage);
 
     static inline engine::Handle<Tutorial> instance;
     // A scripted stage has control of the day.
@@ -104,6 +101,10 @@ public:
     engine::Handle<engine::GameObject> crystalOkButton;
     // The same hand drawn over the screens' panels (the crystal screen's lesson points into one).
     engine::Handle<engine::Animator> screenHandCursor;
+    // The ending's: the dragon queen (her rig on her root, hidden until she leaves the cave) and the
+    // four dragons that walk out to their places.
+    engine::Handle<engine::Animator> queen;
+    std::vector<engine::Handle<Defender>> defenders;
 
     // ---- state ----
     int currentLevel = 0;
@@ -126,6 +127,11 @@ public:
     void StartHandDemonstration(engine::Vec2 from, engine::Vec2 to);
     // At the end of a crystal award's day: the crystal is picked up, then the day is won.
     engine::Sequence GetCrystal();
+    // The ending's queen: out of the cave, growing from its depth to its mouth in half a second; then
+    // over to a point in half a second, turning to face her way, at `scale`, facing facingAtEnd at
+    // the end (-1 right, 1 left) and looking at the player.
+    engine::Sequence QueenOutOfCave();
+    engine::Sequence LerpQueen(engine::Vec2 finalPos, float scale, float facingAtEnd);
 
     // The hand as the player sees it: shown, and the world point its fingertip is on.
     bool HandShown() const;
@@ -141,6 +147,12 @@ private:
     engine::Sequence Level4_Tutorial();
     engine::Sequence RogueIntro();
     engine::Sequence CrystalTutorial();
+    engine::Sequence LastStage();
+    engine::Sequence LastStageNoCutscene();
+    engine::Sequence Ending();
+    // The last day's: the far-off dragon starts moving; the crystal screen is opened and waited for.
+    void WakeBackgroundDragon() const;
+    engine::Sequence CrystalScreenUntilConfirmed();
     // The day's own start after a stage or a "no": the bar, the buttons, the clock and the waves
     // (from day 19 the crystal screen, whose confirmation starts the day).
     void StartNormalDay();

@@ -221,11 +221,14 @@ TEST_F(LevelLoaderTest, AfterTheLastSceneTheClosingTextShowsAndTheStartScreenFol
 
 // The closing screen of the game's own ending scene: its message is the one line to read. The
 // message fades in on a plain ground that covers the whole screen, and every other words the scene
-// shows (the ending's own caption) lie under that ground.
+// shows (here the mascot's first line, still on the screen when the closing is asked for) lie under
+// that ground.
 TEST_F(LevelLoaderTest, TheClosingMessageIsTheOneCaptionOnTheScreen) {
     RegisterScenes();
     GameSettings::SetGameLanguage(GameSettings::kEnglish);
     engine.LoadSceneNow(kEnding);
+    engine.Run(4 * 60);  // the ending's first line is being typed
+    Loader().LoadNextScene(0);
     engine::Label& closing = *Loader().thankYouText;
     ASSERT_TRUE(RunUntil([&] { return closing.gameObject().ActiveInHierarchy() && closing.color.a > 0.999f; }, 10));
     ASSERT_TRUE(Loader().closingGround) << "the closing screen has no ground of its own";
@@ -249,7 +252,7 @@ TEST_F(LevelLoaderTest, TheClosingMessageIsTheOneCaptionOnTheScreen) {
         SCOPED_TRACE("'" + label->text + "'");
         EXPECT_LT(label->GetComponentInParent<engine::Canvas>()->sortingOrder, closingOrder);
     }
-    EXPECT_GT(others, 0) << "the ending's own caption is still there, under the ground";
+    EXPECT_GT(others, 0) << "the mascot's line is still there, under the ground";
 }
 
 TEST_F(LevelLoaderTest, ScenesOutsideTheCampaignAreRefusedAndTheGameStaysWhereItIs) {

@@ -1,10 +1,10 @@
 // The scripted stages' driver and the first day's lesson: which days run a stage or offer it again,
-// the repeat window's two answers (and a "no" that comes before the opening has ended), an unwritten
-// stage or a crystal award day that still ends, and the lesson waiting for what it asked of the player.
+// the repeat window's two answers (and a "no" that comes before the opening has ended), a crystal
+// award day waiting for its crystal, and the lessons waiting for what they asked of the player.
 #include <string>
 #include <vector>
 
-#include "BattleFixture.h"
+#include "TutorialFixture.h"
 #include "content/Days.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -86,81 +86,6 @@ TEST(TutorialDispatch, EachDayRunsItsStageOffersItAgainOrLeavesTheDayAlone) {
     }
 }
 
-class TutorialTest : public BattleFixture {
-protected:
-    void SetUp() override {
-        BattleFixture::SetUp();
-        engine::Screen::SetSize(1280, 720);
-    }
-    void TearDown() override {
-        Tutorial::stopSpawnTimer = false;
-        BattleFixture::TearDown();
-    }
-
-    void LoadDay1(int tutorialDone) {
-        GameSettings::SetTutorialDone(tutorialDone);
-        const DayData* day1 = Days::Get(1);
-        ASSERT_NE(day1, nullptr) << "no data for day 1: is data/ readable from here?";
-        Load(*day1, 1);
-        engine.Step();
-    }
-    static Tutorial& Driver() { return *Tutorial::instance; }
-    static engine::RectTransform& Window() { return *Driver().repeatWindow; }
-
-    static std::vector<std::string> Stages() {
-        std::vector<std::string> out;
-        for (const TraceEvent& e : Events("stage")) out.push_back(e.Field("name") + " " + e.Field("phase"));
-        return out;
-    }
-
-    // ---- the player ----
-    static engine::Vec2 ToScreen(engine::Vec2 world) {
-        return engine::Camera::Main()->WorldToScreenPoint(engine::Vec3{world, 0});
-    }
-    void ClickScreen(engine::Vec2 screen) {
-        engine::Input::FeedPointerPosition(screen);
-        engine.Step();
-        engine::Input::FeedMouseButton(engine::Input::kLeft, true);
-        engine.Step();
-        engine::Input::FeedMouseButton(engine::Input::kLeft, false);
-        engine.Step();
-    }
-    void Click(engine::Vec2 world) { ClickScreen(ToScreen(world)); }
-    void Drag(engine::Vec2 from, engine::Vec2 to) {
-        engine::Input::FeedPointerPosition(ToScreen(from));
-        engine.Step();
-        engine::Input::FeedMouseButton(engine::Input::kLeft, true);
-        engine.Step();
-        for (int i = 1; i <= 20; ++i) {
-            engine::Input::FeedPointerPosition(ToScreen(from + (to - from) * (static_cast<float>(i) / 20)));
-            engine.Step();
-        }
-        engine.Step();
-        engine::Input::FeedMouseButton(engine::Input::kLeft, false);
-        engine.Step();
-    }
-    void Answer(bool repeat) {
-        engine::Button* b =
-            Window()
-                .transform()
-                .Find(std::string("Contents/") + (repeat ? Tutorial::kRepeatYesButton : Tutorial::kRepeatNoButton))
-                ->gameObject()
-                .GetComponent<engine::Button>();
-        ASSERT_NE(b, nullptr);
-        ClickScreen(b->ScreenCenter());
-    }
-    // Runs until the condition holds, reading every sentence the mascot says a moment after it shows.
-    template <class Condition>
-    bool RunListening(Condition condition, double maxSeconds) {
-        for (long f = 0; f < static_cast<long>(maxSeconds * 60); ++f) {
-            if (condition()) return true;
-            if (!DialogueSystem::isClosed && f % 20 == 0) DialogueSystem::instance->DisplayNextSentence();
-            engine.Step();
-        }
-        return condition();
-    }
-};
-
 TEST_F(TutorialTest, TheRepeatWindowAsksInThePlayersLanguageAndOpensToItsFullSizeInHalfASecond) {
     struct Case {
         int language;
@@ -223,31 +148,16 @@ TEST_F(TutorialTest, NoStartsTheDayOnceWhenItComesBeforeOrAfterTheOpening_YesPla
     }
 }
 
-TEST_F(TutorialTest, AnUnwrittenStageLeavesTheDayToItself_ACrystalDayWaitsForItsCrystal) {
-    struct Case {
-        int day;
-        bool waitForCrystal;
-        std::vector<std::string> stages;
-    };
-    // An award day without its wizard never gets the crystal its win waits for: the award looks
-    // for it and the day stays open.
-    const Case cases[] = {{30, false, {}}, {18, true, {"GetCrystal start"}}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.day);
-        engine::Trace::ClearCaptured();
-        GameSettings::SetTutorialDone(-1);
-        Load(Day({}, 1), c.day);
-        engine.Step();
-        EXPECT_FALSE(Tutorial::isOn);
-        EXPECT_EQ(Tutorial::waitForCrystal, c.waitForCrystal);
-        if (c.waitForCrystal) {
-            EXPECT_FALSE(RunUntil([] { return Count("win") == 1; }, 20)) << "the award waits for its crystal";
-        } else {
-            RunSeconds(5);
-            EXPECT_FALSE(Tutorial::isOn) << "nothing holds the day";
-        }
-        EXPECT_EQ(Stages(), c.stages);
-    }
+// An award day without its wizard never gets the crystal its win waits for: the award looks for it
+// and the day stays open, with no stage holding it.
+TEST_F(TutorialTest, ACrystalDayWaitsForItsCrystal) {
+    GameSettings::SetTutorialDone(-1);
+    Load(Day({}, 1), 18);
+    engine.Step();
+    EXPECT_FALSE(Tutorial::isOn);
+    EXPECT_TRUE(Tutorial::waitForCrystal);
+    EXPECT_FALSE(RunUntil([] { return Count("win") == 1; }, 20)) << "the award waits for its crystal";
+    EXPECT_EQ(Stages(), std::vector<std::string>{"GetCrystal start"});
 }
 
 TEST_F(TutorialTest, Day4sLessonOpensTheNotebooksFirstPagesBesideItsButtonThenStartsTheDay) {
