@@ -28,9 +28,7 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr float kFeet = -0.4f;
 constexpr float kHips = 0.33f;
-const Color kBackLegShade{0.8f, 0.8f, 0.8f, 1.0f};
 // Where the arrow leaves the bow, on her own (mirrored) side: ahead of her and at her chest. It sits
 // behind the field (z 0.5) so a flying arrow never takes a tap meant for a meat drop.
 constexpr Vec3 kFirePoint{0.3f, 0.4f, 0.5f};
@@ -48,25 +46,12 @@ std::vector<engine::AudioClipRef> Clips(std::initializer_list<const char*> names
 
 void BuildArcher(GameObject& root, const ArcherNumbers& numbers) {
     engine::Scene& s = root.GetScene();
-    root.SetTag("Enemy");
-    root.SetLayer(FieldLayers::kEnemy);
-    root.transform().SetLocalScale({-1, 1, 1});  // drawn facing right, walks left
-    auto& archer = root.AddComponent<Enemy_Archer>();
+    auto& archer = EnemyTemplates::Walker<Enemy_Archer>(root, numbers.health);
     archer.baseMoveSpeed = numbers.speed;
     archer.attackInterval = numbers.attackInterval;
     archer.attackDamage = numbers.attackDamage;
-    auto& health = root.AddComponent<HealthControl>();
-    health.maxHealth = numbers.health;
-    health.currentHealth = numbers.health;
-    Enemy::WireHealth(health);
-    root.AddComponent<engine::BoxCollider>(Vec2{0.5f, 0.9f}, Vec2{0, 0.05f}).isTrigger = true;
     archer.rigidBody = root.AddComponent<engine::Body2D>(engine::BodyType::Kinematic);
-    archer.sortingGroup = root.AddComponent<engine::SortingGroup>();
-    archer.animator = root.AddComponent<engine::Animator>(ArcherRig::kRig);
-    ArcherTemplates::BuildFigure(root);
-    archer.myLifeBar = EnemyTemplates::LifeBar(root, health);
-    EnemyTemplates::MagicBuff(root);
-    archer.shockFX = EnemyTemplates::ShockEffect();
+    EnemyTemplates::Dress(root, archer, ArcherRig::kRig, ArcherTemplates::BuildFigure);
 
     GameObject& fire = s.CreateObject("FirePoint", &root);
     fire.transform().SetLocalPosition(kFirePoint);
@@ -93,18 +78,21 @@ void BuildArcher(GameObject& root, const ArcherNumbers& numbers) {
 }  // namespace
 
 void ArcherTemplates::BuildFigure(GameObject& root) {
-    GameObject& body = root.GetScene().CreateObject("Body", &root);
-    body.transform().SetLocalPosition({0, kFeet, 0});
-    EnemyTemplates::Part(body, "Torso", {0, kHips}, "enemies/archer/body", 5);
-    EnemyTemplates::Part(body, "LegBack", {-0.07f, kHips + 0.03f}, "enemies/leg", 2)
-        .GetComponent<engine::SpriteRenderer>()
-        ->color = kBackLegShade;
-    EnemyTemplates::Part(body, "LegFront", {0.07f, kHips + 0.03f}, "enemies/leg", 8);
-    GameObject& arm = EnemyTemplates::Part(body, "Arm", {0.04f, 0.74f}, "enemies/archer/arm", 9);
     // The string at rest, or drawn with the nocked arrow: the rig shows one or the other.
-    EnemyTemplates::Part(arm, "String", {0, 0}, "enemies/archer/string", 8);
-    EnemyTemplates::Part(arm, "Drawn", {0, 0}, "enemies/archer/arm_drawn", 10).SetActive(false);
-    EnemyTemplates::Part(root, "Shadow", {0, kFeet}, "enemies/shadow", 0);
+    EnemyTemplates::BuildFigure(
+        root, {
+                  {"Torso", {0, kHips}, "enemies/archer/body", 5},
+                  {"LegBack", {-0.07f, kHips + 0.03f}, "enemies/leg", 2, nullptr, EnemyTemplates::kBackShade},
+                  {"LegFront", {0.07f, kHips + 0.03f}, "enemies/leg", 8},
+                  {"Arm", {0.04f, 0.74f}, "enemies/archer/arm", 9},
+                  {"String", {0, 0}, "enemies/archer/string", 8, "Arm"},
+                  {.name = "Drawn",
+                   .at = {0, 0},
+                   .sprite = "enemies/archer/arm_drawn",
+                   .order = 10,
+                   .on = "Arm",
+                   .shown = false},
+              });
 }
 
 engine::Prefab ArcherTemplates::Archer(const ArcherNumbers& numbers) {
@@ -147,7 +135,8 @@ engine::Prefab ArcherTemplates::Arrow(float damage) {
 }
 
 engine::Prefab ArcherTemplates::ArrowPreview() {
-    return engine::Prefab(kPreviewId, [](GameObject& root) { root.AddComponent<engine::Body2D>(engine::BodyType::Dynamic); });
+    return engine::Prefab(kPreviewId,
+                          [](GameObject& root) { root.AddComponent<engine::Body2D>(engine::BodyType::Dynamic); });
 }
 
 void ArcherTemplates::Register(const ArcherNumbers& numbers) {
