@@ -33,7 +33,6 @@ public:
     // ---- template values ----
     std::array<engine::Handle<ProjectileControl>, 2> projectile;
     engine::Handle<engine::GameObject> firepoint;
-    engine::Handle<engine::ParticleSystem> greenCrystalHit;
     // Trails behind it with the blue crystal; a copy of it puffs on every enemy it headbutts.
     engine::Handle<engine::ParticleSystem> dustTrailParticles;
     // Glints twinkling over its scales while it is hard, with its material's shine.

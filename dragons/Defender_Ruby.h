@@ -31,7 +31,6 @@ public:
     float attackInterval = 2;
     std::array<engine::Handle<ProjectileControl>, 2> projectile;
     engine::Handle<engine::GameObject> firepoint;
-    engine::Handle<engine::ParticleSystem> greenCrystalHit;
     std::vector<engine::Handle<engine::ParticleSystem>> particles;
 
     Defender_Ruby() { myDefenderType = kMyDefenderType; }

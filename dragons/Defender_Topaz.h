@@ -39,7 +39,6 @@ public:
     int preSneezeCount = 2;
     float shortInterval = 1;
     float longInterval = 4;
-    engine::Handle<engine::ParticleSystem> greenCrystalHit;
     engine::Handle<Lightning> lightning;
     // Its sounds, from the sound board when it first stands.
     engine::AudioClipRef headbuttSound;
