@@ -1,21 +1,17 @@
 #include "content/ArcherTemplates.h"
 
 #include "battle/Templates.h"
-#include "combat/HealthControl.h"
 #include "content/EnemyTemplates.h"
 #include "enemies/ArcherRig.h"
 #include "enemies/Enemy_Archer.h"
 #include "enemies/Enemy_Arrow.h"
-#include "engine/Animator.h"
 #include "engine/AudioClips.h"
 #include "engine/AudioSource.h"
 #include "engine/Body2D.h"
-#include "engine/BoxCollider.h"
 #include "engine/CircleCollider.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
-#include "engine/SortingGroup.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Sprites.h"
 #include "field/FieldLayers.h"
@@ -33,19 +29,9 @@ constexpr float kHips = 0.33f;
 // behind the field (z 0.5) so a flying arrow never takes a tap meant for a meat drop.
 constexpr Vec3 kFirePoint{0.3f, 0.4f, 0.5f};
 // Drawn over the characters and under the interface's markers.
-constexpr int kLineOrder = 340;
 constexpr int kArrowOrder = 330;
-// The mark lies on the ground under the victim, behind the dragons of its row.
-constexpr int kMarkOrder = 9;
-
-std::vector<engine::AudioClipRef> Clips(std::initializer_list<const char*> names) {
-    std::vector<engine::AudioClipRef> out;
-    for (const char* n : names) out.push_back(engine::AudioClips::Get(n));
-    return out;
-}
 
 void BuildArcher(GameObject& root, const ArcherNumbers& numbers) {
-    engine::Scene& s = root.GetScene();
     auto& archer = EnemyTemplates::Walker<Enemy_Archer>(root, numbers.health);
     archer.baseMoveSpeed = numbers.speed;
     archer.attackInterval = numbers.attackInterval;
@@ -53,27 +39,15 @@ void BuildArcher(GameObject& root, const ArcherNumbers& numbers) {
     archer.rigidBody = root.AddComponent<engine::Body2D>(engine::BodyType::Kinematic);
     EnemyTemplates::Dress(root, archer, ArcherRig::kRig, ArcherTemplates::BuildFigure);
 
-    GameObject& fire = s.CreateObject("FirePoint", &root);
-    fire.transform().SetLocalPosition(kFirePoint);
-    archer.firePoint = fire;
+    const EnemyTemplates::Aim aim = EnemyTemplates::BuildAim(root, kFirePoint);
+    archer.firePoint = aim.firePoint;
+    archer.targetSprite = aim.mark;
+    archer.lineYellow = aim.line;
     archer.arrowPrefab = ArcherTemplates::Arrow(numbers.arrowDamage);
     archer.arrowPreview = ArcherTemplates::ArrowPreview();
-    archer.shout = Clips({ArcherTemplates::kShouts[0], ArcherTemplates::kShouts[1], ArcherTemplates::kShouts[2]});
-    archer.aim = Clips({ArcherTemplates::kAims[0], ArcherTemplates::kAims[1]});
-    archer.die = Clips({ArcherTemplates::kDeaths[0], ArcherTemplates::kDeaths[1], ArcherTemplates::kDeaths[2]});
-
-    // Her mark and her line belong to the field's drawing, not to her group; she takes them with her.
-    GameObject& mark = s.CreateObject("Target Mark");
-    mark.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("enemies/archer/target")).sortingOrder = kMarkOrder;
-    mark.transform().SetLocalScale({1.35f, 1.35f, 1});  // wider than a dragon's feet, so it shows round them
-    mark.SetActive(false);
-    archer.targetSprite = mark;
-    GameObject& lineObject = s.CreateObject("Aim Line");
-    auto& line = lineObject.AddComponent<engine::LineRenderer>();
-    line.startWidth = 0.06f;
-    line.endWidth = 0.04f;
-    line.sortingOrder = kLineOrder;
-    archer.lineYellow = line;
+    archer.shout = EnemyTemplates::Clips(ArcherTemplates::kShouts);
+    archer.aim = EnemyTemplates::Clips(ArcherTemplates::kAims);
+    archer.die = EnemyTemplates::Clips(ArcherTemplates::kDeaths);
 }
 }  // namespace
 

@@ -1,23 +1,19 @@
 #include "content/ChemistTemplates.h"
 
 #include "battle/Templates.h"
-#include "combat/HealthControl.h"
 #include "content/EnemyTemplates.h"
 #include "enemies/BurningGround.h"
 #include "enemies/ChemistRig.h"
 #include "enemies/Enemy_Bomb.h"
 #include "enemies/Enemy_Chemist.h"
-#include "engine/Animator.h"
 #include "engine/AudioClips.h"
 #include "engine/AudioSource.h"
 #include "engine/Body2D.h"
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
-#include "engine/LineRenderer.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Physics.h"
 #include "engine/Scene.h"
-#include "engine/SortingGroup.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Sprites.h"
 #include "field/FieldLayers.h"
@@ -35,22 +31,13 @@ const Color kScorch{0.55f, 0.25f, 0.15f, 1};
 // The flask leaves her hand ahead of her and above her head. It sits behind the field (z 0.5) so a
 // flying bomb never takes a tap meant for a meat drop.
 constexpr Vec3 kFirePoint{0.25f, 0.55f, 0.5f};
-constexpr int kLineOrder = 340;
 constexpr int kBombOrder = 330;
-// The mark and the fire lie on the ground, behind what stands on the square's row; the flames rise
-// in front of it.
-constexpr int kMarkOrder = 9;
+// The fire lies on the ground, behind what stands on the square's row; the flames rise in front of
+// it.
 constexpr int kScorchOrder = 8;
 constexpr int kFlameOrder = 320;
 
-std::vector<engine::AudioClipRef> Clips(std::initializer_list<const char*> names) {
-    std::vector<engine::AudioClipRef> out;
-    for (const char* n : names) out.push_back(engine::AudioClips::Get(n));
-    return out;
-}
-
 void BuildChemist(GameObject& root, const ChemistNumbers& numbers) {
-    engine::Scene& s = root.GetScene();
     auto& chemist = EnemyTemplates::Walker<Enemy_Chemist>(root, numbers.health);
     chemist.baseMoveSpeed = numbers.speed;
     chemist.attackInterval = numbers.attackInterval;
@@ -60,27 +47,15 @@ void BuildChemist(GameObject& root, const ChemistNumbers& numbers) {
     EnemyTemplates::Dress(root, chemist, ChemistRig::kRig, ChemistTemplates::BuildFigure);
     if (engine::Transform* flask = root.transform().Find("Body/Arm/Flask")) chemist.heldBomb = flask->gameObject();
 
-    GameObject& fire = s.CreateObject("FirePoint", &root);
-    fire.transform().SetLocalPosition(kFirePoint);
-    chemist.firePoint = fire;
+    const EnemyTemplates::Aim aim = EnemyTemplates::BuildAim(root, kFirePoint);
+    chemist.firePoint = aim.firePoint;
+    chemist.targetSprite = aim.mark;
+    chemist.lineYellow = aim.line;
     chemist.arrowPrefab = ChemistTemplates::Bomb(numbers);
     chemist.arrowPreview = ChemistTemplates::BombPreview();
-    chemist.shout = Clips({ChemistTemplates::kShouts[0], ChemistTemplates::kShouts[1], ChemistTemplates::kShouts[2]});
-    chemist.attack = Clips({ChemistTemplates::kThrows[0], ChemistTemplates::kThrows[1]});
-    chemist.die = Clips({ChemistTemplates::kDeaths[0], ChemistTemplates::kDeaths[1]});
-
-    // Her mark and her line belong to the field's drawing, not to her group; she takes them with her.
-    GameObject& mark = s.CreateObject("Target Mark");
-    mark.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("enemies/archer/target")).sortingOrder = kMarkOrder;
-    mark.transform().SetLocalScale({1.35f, 1.35f, 1});
-    mark.SetActive(false);
-    chemist.targetSprite = mark;
-    GameObject& lineObject = s.CreateObject("Aim Line");
-    auto& line = lineObject.AddComponent<engine::LineRenderer>();
-    line.startWidth = 0.06f;
-    line.endWidth = 0.04f;
-    line.sortingOrder = kLineOrder;
-    chemist.lineYellow = line;
+    chemist.shout = EnemyTemplates::Clips(ChemistTemplates::kShouts);
+    chemist.attack = EnemyTemplates::Clips(ChemistTemplates::kThrows);
+    chemist.die = EnemyTemplates::Clips(ChemistTemplates::kDeaths);
 }
 
 engine::ParticleSystem& Effect(GameObject& parent, const char* name, const char* sprite, int order) {

@@ -12,6 +12,7 @@
 #include "engine/AudioClips.h"
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
+#include "engine/LineRenderer.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/SortingGroup.h"
@@ -53,6 +54,10 @@ constexpr float kLifeBarHeight = 1.05f;
 const Color kBuffColor{0.72f, 0.36f, 1.0f, 0.9f};
 const Color kAuraColor{0.85f, 0.7f, 1.0f, 0.95f};
 const Color kShockColor{1.0f, 0.93f, 0.35f, 1.0f};
+// The aim line is drawn over the characters and under the interface's markers; the mark lies on
+// the ground under the victim, behind the dragons of its row.
+constexpr int kAimLineOrder = 340;
+constexpr int kAimMarkOrder = 9;
 
 }  // namespace
 
@@ -173,6 +178,29 @@ void BuildFootSoldier(GameObject& root, const std::string& id, Enemy_Knight::Kni
 engine::Prefab EnemyTemplates::FootSoldier(const std::string& id, Enemy_Knight::KnightType rank,
                                            const FootSoldierNumbers& numbers) {
     return engine::Prefab(id, [id, rank, numbers](GameObject& root) { BuildFootSoldier(root, id, rank, numbers); });
+}
+
+EnemyTemplates::Aim EnemyTemplates::BuildAim(GameObject& root, Vec3 firePoint) {
+    engine::Scene& s = root.GetScene();
+    GameObject& fire = s.CreateObject("FirePoint", &root);
+    fire.transform().SetLocalPosition(firePoint);
+    GameObject& mark = s.CreateObject("Target Mark");
+    mark.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("enemies/archer/target")).sortingOrder =
+        kAimMarkOrder;
+    mark.transform().SetLocalScale({1.35f, 1.35f, 1});  // wider than a dragon's feet, so it shows round them
+    mark.SetActive(false);
+    GameObject& lineObject = s.CreateObject("Aim Line");
+    auto& line = lineObject.AddComponent<engine::LineRenderer>();
+    line.startWidth = 0.06f;
+    line.endWidth = 0.04f;
+    line.sortingOrder = kAimLineOrder;
+    return {fire, mark, line};
+}
+
+std::vector<engine::AudioClipRef> EnemyTemplates::Clips(std::span<const char* const> names) {
+    std::vector<engine::AudioClipRef> out;
+    for (const char* n : names) out.push_back(engine::AudioClips::Get(n));
+    return out;
 }
 
 engine::Prefab EnemyTemplates::Empty(int lane) {

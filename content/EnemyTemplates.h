@@ -3,11 +3,13 @@
 // enemy and the cave mouth's shredder: each builds its object tree — body parts on its rig, trigger,
 // life bar, the bard's "MagicBuff" effect, the lightning's shock — from its numbers in data.
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "combat/Enemy_Knight.h"
 #include "combat/HealthControl.h"
+#include "engine/AudioClip.h"
 #include "engine/BoxCollider.h"
 #include "engine/Color.h"
 #include "engine/GameObject.h"
@@ -17,6 +19,7 @@
 #include "field/FieldLayers.h"
 
 namespace engine {
+class LineRenderer;
 class Scene;
 }  // namespace engine
 
@@ -91,6 +94,17 @@ public:
                                     const std::string& sprite, int order);
     static engine::GameObject& LifeBar(engine::GameObject& root, HealthControl& health);
     static void MagicBuff(engine::GameObject& root);
+    // A thrower's aim: the point its shot leaves from, under root, then the mark on its victim and
+    // the line it aims along, which belong to the field's drawing rather than to its group (it
+    // takes them with it).
+    struct Aim {
+        engine::GameObject& firePoint;
+        engine::GameObject& mark;
+        engine::LineRenderer& line;
+    };
+    static Aim BuildAim(engine::GameObject& root, engine::Vec3 firePoint);
+    // The clips of these names, in their order.
+    static std::vector<engine::AudioClipRef> Clips(std::span<const char* const> names);
     static engine::Prefab Empty(int lane);
     static engine::Prefab PaladinShockWave();
     static engine::Prefab ShockEffect();

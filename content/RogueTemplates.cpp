@@ -1,20 +1,15 @@
 #include "content/RogueTemplates.h"
 
 #include "battle/Templates.h"
-#include "combat/HealthControl.h"
 #include "content/EnemyTemplates.h"
 #include "enemies/Enemy_Rogue.h"
 #include "enemies/RogueRig.h"
-#include "engine/Animator.h"
 #include "engine/AudioClips.h"
-#include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
-#include "engine/SortingGroup.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Sprites.h"
-#include "field/FieldLayers.h"
 
 namespace kivalor {
 

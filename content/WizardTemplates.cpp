@@ -1,7 +1,6 @@
 #include "content/WizardTemplates.h"
 
 #include "battle/Templates.h"
-#include "combat/HealthControl.h"
 #include "content/CrystalScreenPiece.h"
 #include "content/EnemyTemplates.h"
 #include "content/FieldParts.h"
@@ -10,7 +9,6 @@
 #include "enemies/Enemy_Spell_Lightning.h"
 #include "enemies/MagicShield.h"
 #include "enemies/WizardRig.h"
-#include "engine/Animator.h"
 #include "engine/AudioClips.h"
 #include "engine/BoxCollider.h"
 #include "engine/CircleCollider.h"
@@ -19,7 +17,6 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Physics.h"
 #include "engine/Scene.h"
-#include "engine/SortingGroup.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Sprites.h"
 #include "field/FieldLayers.h"

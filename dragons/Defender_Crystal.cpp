@@ -155,8 +155,6 @@ void Defender_Crystal::ApplyCrystalUpgrade(int colourIndex) {
 
 void Defender_Crystal::AnimateHit() { AnimateHitWearing(crystalUpgd); }
 
-void Defender_Crystal::DeathSequence() { Defender::DeathSequence(); }
-
 void Defender_Crystal::SetSpawningSound() {
     if (SoundBoard* board = SoundBoard::instance.Get()) spawningSound = board->crystalBorn;
 }

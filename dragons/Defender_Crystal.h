@@ -54,7 +54,6 @@ public:
     // A colour index on the Crystal dragon; anything but 0, 1, 2 leaves it as it was.
     void ApplyCrystalUpgrade(int colourIndex);
     void AnimateHit() override;
-    void DeathSequence() override;
     void AnimationPlayAttackVoice() override {}
     // The headbutt's impact frame.
     void AnimationAttackEvent_1() override;

@@ -99,6 +99,4 @@ void Defender_Ruby::ApplyCrystalUpgrade(int colourIndex) {
 
 void Defender_Ruby::AnimateHit() { AnimateHitWearing(crystalUpgd); }
 
-void Defender_Ruby::DeathSequence() { Defender::DeathSequence(); }
-
 }  // namespace kivalor

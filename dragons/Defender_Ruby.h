@@ -44,7 +44,6 @@ public:
     void SetUp() override;
     void SetCrystalUpgrade() override;
     void AnimateHit() override;
-    void DeathSequence() override;
 
     // A crystal colour on the Ruby: 0 red (175 a hit, lava fireballs), 1 blue (faster shots, runs
     // and recharges), 2 green (twice the health); anything else does nothing.

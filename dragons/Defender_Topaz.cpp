@@ -204,8 +204,6 @@ void Defender_Topaz::ApplyCrystalUpgrade(int colourIndex) {
 
 void Defender_Topaz::AnimateHit() { AnimateHitWearing(crystalUpgd); }
 
-void Defender_Topaz::DeathSequence() { Defender::DeathSequence(); }
-
 void Defender_Topaz::SetSpawningSound() {
     if (SoundBoard* board = SoundBoard::instance.Get()) spawningSound = board->topazBorn;
 }

@@ -73,7 +73,6 @@ public:
     void ShowOccupiedSquare(engine::Color color) override;
     void HideOccupiedSquare() override;
     void AnimateHit() override;
-    void DeathSequence() override;
 
     // The headbutt's impact frame.
     void HeadbuttAnimationCallDamage();
