@@ -39,18 +39,7 @@ protected:
         GameSettings::SetCrystalConfig(colour < 0 ? 100000 * kElsewhere : 100000 * kKind + 10000 * colour);
         CrystalManager::Reset();
         CrystalManager::LoadCrystalConfig(19);
-        engine.LoadSceneNow(19, "Day 19", [this](engine::Scene& s) {
-            engine::GameObject& cam = s.CreateObject("Main Camera");
-            cam.SetTag("MainCamera");
-            cam.transform().SetPosition(kCameraAt);
-            cam.AddComponent<engine::Camera>();
-            s.CreateObject("Sound Board").AddComponent<SoundBoard>();
-            FieldScene::BuildGrid(s);
-            spawner = &s.CreateObject("Spawner").AddComponent<EnemySpawner>();
-            FieldScene::BuildBar(s, {Egg::Plant, kKind}, 1000);
-        });
-        engine::Trace::ClearCaptured();
-        engine.Step();
+        LoadFieldScene(19, "Day 19", {Egg::Plant, kKind}, 1000);
     }
     static float Health(const Enemy& e) { return e.GetComponent<HealthControl>()->GetCurrent(); }
     // How often a sound was played.
