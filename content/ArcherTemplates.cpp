@@ -21,7 +21,6 @@ namespace kivalor {
 namespace {
 using engine::Color;
 using engine::GameObject;
-using engine::Vec2;
 using engine::Vec3;
 
 constexpr float kHips = 0.33f;

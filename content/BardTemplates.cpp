@@ -16,7 +16,6 @@ namespace kivalor {
 namespace {
 using engine::Color;
 using engine::GameObject;
-using engine::Vec2;
 
 constexpr float kHips = 0.3f;
 constexpr Color kBackShade = EnemyTemplates::kBackShade;

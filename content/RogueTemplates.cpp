@@ -16,7 +16,6 @@ namespace kivalor {
 namespace {
 using engine::Color;
 using engine::GameObject;
-using engine::Vec2;
 
 constexpr float kFeet = -0.4f;
 constexpr float kHips = 0.3f;

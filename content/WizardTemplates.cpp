@@ -28,7 +28,6 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
-using engine::Vec3;
 
 constexpr float kHips = 0.33f;
 // Spells and markers are drawn over the characters, under the interface.
