@@ -1,31 +1,24 @@
 #include "content/BardTemplates.h"
 
 #include "battle/Templates.h"
-#include "combat/HealthControl.h"
 #include "content/EnemyTemplates.h"
 #include "enemies/BardRig.h"
 #include "enemies/Enemy_Bard.h"
-#include "engine/Animator.h"
 #include "engine/AudioClips.h"
-#include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
-#include "engine/SortingGroup.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Sprites.h"
-#include "field/FieldLayers.h"
 
 namespace kivalor {
 
 namespace {
 using engine::Color;
 using engine::GameObject;
-using engine::Vec2;
 
-constexpr float kFeet = -0.4f;
 constexpr float kHips = 0.3f;
-const Color kBackShade{0.8f, 0.8f, 0.8f, 1.0f};
+constexpr Color kBackShade = EnemyTemplates::kBackShade;
 const Color kNoteInk{0.98f, 0.95f, 1.0f, 1.0f};
 
 // The notes of its song: dark-outlined quavers that float up from the lute and wobble as they go,
@@ -55,22 +48,9 @@ void SongNotes(GameObject& root, Enemy_Bard& bard) {
 }
 
 void BuildBard(GameObject& root, const BardNumbers& numbers) {
-    root.SetTag("Enemy");
-    root.SetLayer(FieldLayers::kEnemy);
-    root.transform().SetLocalScale({-1, 1, 1});  // drawn facing right, walks left
-    auto& bard = root.AddComponent<Enemy_Bard>();
+    auto& bard = EnemyTemplates::Walker<Enemy_Bard>(root, numbers.health);
     bard.baseMoveSpeed = numbers.speed;
-    auto& health = root.AddComponent<HealthControl>();
-    health.maxHealth = numbers.health;
-    health.currentHealth = numbers.health;
-    Enemy::WireHealth(health);
-    root.AddComponent<engine::BoxCollider>(Vec2{0.5f, 0.9f}, Vec2{0, 0.05f}).isTrigger = true;
-    bard.sortingGroup = root.AddComponent<engine::SortingGroup>();
-    bard.animator = root.AddComponent<engine::Animator>(BardRig::kRig);
-    BardTemplates::BuildFigure(root);
-    bard.myLifeBar = EnemyTemplates::LifeBar(root, health);
-    EnemyTemplates::MagicBuff(root);
-    bard.shockFX = EnemyTemplates::ShockEffect();
+    EnemyTemplates::Dress(root, bard, BardRig::kRig, BardTemplates::BuildFigure);
     SongNotes(root, bard);
     for (const char* song : BardTemplates::kSongs) bard.songs.push_back(engine::AudioClips::Get(song));
     bard.scared = engine::AudioClips::Get(BardTemplates::kScaredSound);
@@ -79,20 +59,16 @@ void BuildBard(GameObject& root, const BardNumbers& numbers) {
 }  // namespace
 
 void BardTemplates::BuildFigure(GameObject& root) {
-    GameObject& body = root.GetScene().CreateObject("Body", &root);
-    body.transform().SetLocalPosition({0, kFeet, 0});
     // The torso first: a lightning's shock clings to it.
-    EnemyTemplates::Part(body, "Torso", {0, kHips}, "enemies/bard/body", 5);
-    EnemyTemplates::Part(body, "ArmBack", {-0.03f, 0.68f}, "enemies/bard/arm_back", 1)
-        .GetComponent<engine::SpriteRenderer>()
-        ->color = kBackShade;
-    EnemyTemplates::Part(body, "LegBack", {-0.07f, kHips + 0.03f}, "enemies/bard/leg", 2)
-        .GetComponent<engine::SpriteRenderer>()
-        ->color = kBackShade;
-    EnemyTemplates::Part(body, "LegFront", {0.07f, kHips + 0.03f}, "enemies/bard/leg", 8);
-    EnemyTemplates::Part(body, "Lute", {0.1f, 0.48f}, "enemies/bard/lute", 9);
-    EnemyTemplates::Part(body, "Arm", {0.02f, 0.68f}, "enemies/bard/arm", 10);
-    EnemyTemplates::Part(root, "Shadow", {0, kFeet}, "enemies/shadow", 0);
+    EnemyTemplates::BuildFigure(root,
+                                {
+                                    {"Torso", {0, kHips}, "enemies/bard/body", 5},
+                                    {"ArmBack", {-0.03f, 0.68f}, "enemies/bard/arm_back", 1, nullptr, kBackShade},
+                                    {"LegBack", {-0.07f, kHips + 0.03f}, "enemies/bard/leg", 2, nullptr, kBackShade},
+                                    {"LegFront", {0.07f, kHips + 0.03f}, "enemies/bard/leg", 8},
+                                    {"Lute", {0.1f, 0.48f}, "enemies/bard/lute", 9},
+                                    {"Arm", {0.02f, 0.68f}, "enemies/bard/arm", 10},
+                                });
 }
 
 engine::Prefab BardTemplates::Bard(const BardNumbers& numbers) {

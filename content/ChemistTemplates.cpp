@@ -1,23 +1,19 @@
 #include "content/ChemistTemplates.h"
 
 #include "battle/Templates.h"
-#include "combat/HealthControl.h"
 #include "content/EnemyTemplates.h"
 #include "enemies/BurningGround.h"
 #include "enemies/ChemistRig.h"
 #include "enemies/Enemy_Bomb.h"
 #include "enemies/Enemy_Chemist.h"
-#include "engine/Animator.h"
 #include "engine/AudioClips.h"
 #include "engine/AudioSource.h"
 #include "engine/Body2D.h"
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
-#include "engine/LineRenderer.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Physics.h"
 #include "engine/Scene.h"
-#include "engine/SortingGroup.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Sprites.h"
 #include "field/FieldLayers.h"
@@ -30,72 +26,36 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr float kFeet = -0.4f;
 constexpr float kHips = 0.33f;
-const Color kBackShade{0.8f, 0.8f, 0.8f, 1.0f};
 const Color kScorch{0.55f, 0.25f, 0.15f, 1};
 // The flask leaves her hand ahead of her and above her head. It sits behind the field (z 0.5) so a
 // flying bomb never takes a tap meant for a meat drop.
 constexpr Vec3 kFirePoint{0.25f, 0.55f, 0.5f};
-constexpr int kLineOrder = 340;
 constexpr int kBombOrder = 330;
-// The mark and the fire lie on the ground, behind what stands on the square's row; the flames rise
-// in front of it.
-constexpr int kMarkOrder = 9;
+// The fire lies on the ground, behind what stands on the square's row; the flames rise in front of
+// it.
 constexpr int kScorchOrder = 8;
 constexpr int kFlameOrder = 320;
 
-std::vector<engine::AudioClipRef> Clips(std::initializer_list<const char*> names) {
-    std::vector<engine::AudioClipRef> out;
-    for (const char* n : names) out.push_back(engine::AudioClips::Get(n));
-    return out;
-}
-
 void BuildChemist(GameObject& root, const ChemistNumbers& numbers) {
-    engine::Scene& s = root.GetScene();
-    root.SetTag("Enemy");
-    root.SetLayer(FieldLayers::kEnemy);
-    root.transform().SetLocalScale({-1, 1, 1});  // drawn facing right, walks left
-    auto& chemist = root.AddComponent<Enemy_Chemist>();
+    auto& chemist = EnemyTemplates::Walker<Enemy_Chemist>(root, numbers.health);
     chemist.baseMoveSpeed = numbers.speed;
     chemist.attackInterval = numbers.attackInterval;
     chemist.attackDamage = numbers.attackDamage;
     chemist.renderLine = numbers.renderLine;
-    auto& health = root.AddComponent<HealthControl>();
-    health.maxHealth = numbers.health;
-    health.currentHealth = numbers.health;
-    Enemy::WireHealth(health);
-    root.AddComponent<engine::BoxCollider>(Vec2{0.5f, 0.9f}, Vec2{0, 0.05f}).isTrigger = true;
     chemist.rigidBody = root.AddComponent<engine::Body2D>(engine::BodyType::Kinematic);
-    chemist.sortingGroup = root.AddComponent<engine::SortingGroup>();
-    chemist.animator = root.AddComponent<engine::Animator>(ChemistRig::kRig);
-    ChemistTemplates::BuildFigure(root);
+    EnemyTemplates::Dress(root, chemist, ChemistRig::kRig, ChemistTemplates::BuildFigure);
     if (engine::Transform* flask = root.transform().Find("Body/Arm/Flask")) chemist.heldBomb = flask->gameObject();
-    chemist.myLifeBar = EnemyTemplates::LifeBar(root, health);
-    EnemyTemplates::MagicBuff(root);
-    chemist.shockFX = EnemyTemplates::ShockEffect();
 
-    GameObject& fire = s.CreateObject("FirePoint", &root);
-    fire.transform().SetLocalPosition(kFirePoint);
-    chemist.firePoint = fire;
+    const EnemyTemplates::Aim aim = EnemyTemplates::BuildAim(root, kFirePoint);
+    chemist.firePoint = aim.firePoint;
+    chemist.targetSprite = aim.mark;
+    chemist.lineYellow = aim.line;
     chemist.arrowPrefab = ChemistTemplates::Bomb(numbers);
     chemist.arrowPreview = ChemistTemplates::BombPreview();
-    chemist.shout = Clips({ChemistTemplates::kShouts[0], ChemistTemplates::kShouts[1], ChemistTemplates::kShouts[2]});
-    chemist.attack = Clips({ChemistTemplates::kThrows[0], ChemistTemplates::kThrows[1]});
-    chemist.die = Clips({ChemistTemplates::kDeaths[0], ChemistTemplates::kDeaths[1]});
-
-    // Her mark and her line belong to the field's drawing, not to her group; she takes them with her.
-    GameObject& mark = s.CreateObject("Target Mark");
-    mark.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("enemies/archer/target")).sortingOrder = kMarkOrder;
-    mark.transform().SetLocalScale({1.35f, 1.35f, 1});
-    mark.SetActive(false);
-    chemist.targetSprite = mark;
-    GameObject& lineObject = s.CreateObject("Aim Line");
-    auto& line = lineObject.AddComponent<engine::LineRenderer>();
-    line.startWidth = 0.06f;
-    line.endWidth = 0.04f;
-    line.sortingOrder = kLineOrder;
-    chemist.lineYellow = line;
+    chemist.shout = EnemyTemplates::Clips(ChemistTemplates::kShouts);
+    chemist.attack = EnemyTemplates::Clips(ChemistTemplates::kThrows);
+    chemist.die = EnemyTemplates::Clips(ChemistTemplates::kDeaths);
 }
 
 engine::ParticleSystem& Effect(GameObject& parent, const char* name, const char* sprite, int order) {
@@ -182,16 +142,14 @@ void Ground(GameObject& root, Enemy_Bomb& bomb, const ChemistNumbers& numbers) {
 }  // namespace
 
 void ChemistTemplates::BuildFigure(GameObject& root) {
-    GameObject& body = root.GetScene().CreateObject("Body", &root);
-    body.transform().SetLocalPosition({0, kFeet, 0});
-    EnemyTemplates::Part(body, "Torso", {0, kHips}, "enemies/chemist/body", 5);
-    EnemyTemplates::Part(body, "LegBack", {-0.07f, kHips + 0.03f}, "enemies/leg", 2)
-        .GetComponent<engine::SpriteRenderer>()
-        ->color = kBackShade;
-    EnemyTemplates::Part(body, "LegFront", {0.07f, kHips + 0.03f}, "enemies/leg", 8);
-    GameObject& arm = EnemyTemplates::Part(body, "Arm", {0.04f, 0.74f}, "enemies/chemist/arm", 9);
-    EnemyTemplates::Part(arm, "Flask", {0.36f, 0.04f}, "enemies/chemist/flask", 10);
-    EnemyTemplates::Part(root, "Shadow", {0, kFeet}, "enemies/shadow", 0);
+    EnemyTemplates::BuildFigure(
+        root, {
+                  {"Torso", {0, kHips}, "enemies/chemist/body", 5},
+                  {"LegBack", {-0.07f, kHips + 0.03f}, "enemies/leg", 2, nullptr, EnemyTemplates::kBackShade},
+                  {"LegFront", {0.07f, kHips + 0.03f}, "enemies/leg", 8},
+                  {"Arm", {0.04f, 0.74f}, "enemies/chemist/arm", 9},
+                  {"Flask", {0.36f, 0.04f}, "enemies/chemist/flask", 10, "Arm"},
+              });
 }
 
 engine::Prefab ChemistTemplates::Chemist(const ChemistNumbers& numbers) {
@@ -205,7 +163,8 @@ engine::Prefab ChemistTemplates::Bomb(const ChemistNumbers& numbers) {
         bomb.explosionDamage = numbers.explosionDamage;
         bomb.body = root.AddComponent<engine::Body2D>(engine::BodyType::Dynamic);
         GameObject& flask = root.GetScene().CreateObject("Flask", &root);
-        flask.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("enemies/chemist/flask")).sortingOrder = kBombOrder;
+        flask.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("enemies/chemist/flask")).sortingOrder =
+            kBombOrder;
         bomb.bombObject = flask;
         auto& fuse = root.AddComponent<engine::AudioSource>();
         fuse.clip = engine::AudioClips::Get(kFuseSound);
@@ -219,7 +178,8 @@ engine::Prefab ChemistTemplates::Bomb(const ChemistNumbers& numbers) {
 }
 
 engine::Prefab ChemistTemplates::BombPreview() {
-    return engine::Prefab(kPreviewId, [](GameObject& root) { root.AddComponent<engine::Body2D>(engine::BodyType::Dynamic); });
+    return engine::Prefab(kPreviewId,
+                          [](GameObject& root) { root.AddComponent<engine::Body2D>(engine::BodyType::Dynamic); });
 }
 
 void ChemistTemplates::Register(const ChemistNumbers& numbers) {

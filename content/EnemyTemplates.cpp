@@ -1,5 +1,8 @@
 #include "content/EnemyTemplates.h"
 
+#include <string_view>
+#include <utility>
+
 #include "battle/Templates.h"
 #include "combat/Enemy_Empty.h"
 #include "combat/FootSoldierRig.h"
@@ -9,6 +12,7 @@
 #include "engine/AudioClips.h"
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
+#include "engine/LineRenderer.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/SortingGroup.h"
@@ -50,7 +54,10 @@ constexpr float kLifeBarHeight = 1.05f;
 const Color kBuffColor{0.72f, 0.36f, 1.0f, 0.9f};
 const Color kAuraColor{0.85f, 0.7f, 1.0f, 0.95f};
 const Color kShockColor{1.0f, 0.93f, 0.35f, 1.0f};
-const Color kBackLegShade{0.8f, 0.8f, 0.8f, 1.0f};
+// The aim line is drawn over the characters and under the interface's markers; the mark lies on
+// the ground under the victim, behind the dragons of its row.
+constexpr int kAimLineOrder = 340;
+constexpr int kAimMarkOrder = 9;
 
 }  // namespace
 
@@ -110,45 +117,57 @@ void EnemyTemplates::MagicBuff(GameObject& root) {
     aura.sortingOrder = 1;
 }
 
-void EnemyTemplates::BuildFootSoldierFigure(GameObject& root, const std::string& id, Enemy_Knight::KnightType rank) {
-    // The body: its first part is the torso, where a lightning's shock clings.
+void EnemyTemplates::BuildFigure(GameObject& root, const std::vector<FigurePart>& parts) {
     GameObject& body = root.GetScene().CreateObject("Body", &root);
     body.transform().SetLocalPosition({0, kFeet, 0});
-    const std::string art = "enemies/" + id + "/";
-    Part(body, "Torso", {0, kHips}, art + "body", 5);
-    Part(body, "LegBack", {-0.07f, kHips + 0.03f}, "enemies/leg", 2).GetComponent<engine::SpriteRenderer>()->color =
-        kBackLegShade;
-    Part(body, "LegFront", {0.07f, kHips + 0.03f}, "enemies/leg", 8);
-    Part(body, "Arm", LookOf(rank).shoulder, art + "arm", 9);
-    // The contact shadow stays on the ground while the body bobs.
+    std::vector<std::pair<const char*, GameObject*>> built;
+    for (const FigurePart& p : parts) {
+        GameObject* parent = &body;
+        if (p.on != nullptr) {
+            for (auto& [name, object] : built) {
+                if (std::string_view(name) == p.on) parent = object;
+            }
+        }
+        GameObject& part = Part(*parent, p.name, p.at, p.sprite, p.order);
+        part.GetComponent<engine::SpriteRenderer>()->color = p.color;
+        if (p.scale != 1) part.transform().SetLocalScale({p.scale, p.scale, 1});
+        if (!p.shown) part.SetActive(false);
+        built.emplace_back(p.name, &part);
+    }
     Part(root, "Shadow", {0, kFeet}, "enemies/shadow", 0);
+}
+
+void EnemyTemplates::Dress(GameObject& root, Enemy& enemy, const std::string& rig,
+                           const std::function<void(GameObject&)>& figure) {
+    enemy.sortingGroup = root.AddComponent<engine::SortingGroup>();
+    enemy.animator = root.AddComponent<engine::Animator>(rig);
+    figure(root);
+    enemy.myLifeBar = LifeBar(root, *root.GetComponent<HealthControl>());
+    MagicBuff(root);
+    enemy.shockFX = ShockEffect();
+}
+
+void EnemyTemplates::BuildFootSoldierFigure(GameObject& root, const std::string& id, Enemy_Knight::KnightType rank) {
+    // Its first part is the torso, where a lightning's shock clings.
+    const std::string art = "enemies/" + id + "/";
+    BuildFigure(root, {
+                          {"Torso", {0, kHips}, art + "body", 5},
+                          {"LegBack", {-0.07f, kHips + 0.03f}, "enemies/leg", 2, nullptr, kBackShade},
+                          {"LegFront", {0.07f, kHips + 0.03f}, "enemies/leg", 8},
+                          {"Arm", LookOf(rank).shoulder, art + "arm", 9},
+                      });
 }
 
 namespace {
 void BuildFootSoldier(GameObject& root, const std::string& id, Enemy_Knight::KnightType rank,
                       const FootSoldierNumbers& numbers) {
-    const Look look = LookOf(rank);
-    root.SetTag("Enemy");
-    root.SetLayer(FieldLayers::kEnemy);
-    root.transform().SetLocalScale({-1, 1, 1});  // drawn facing right, walks left
-    auto& knight = root.AddComponent<Enemy_Knight>();
+    auto& knight = EnemyTemplates::Walker<Enemy_Knight>(root, numbers.health, LookOf(rank).trigger);
     knight.type = rank;
     knight.baseMoveSpeed = numbers.speed;
     knight.attackInterval = numbers.attackInterval;
     knight.attackDamage = numbers.attackDamage;
-    auto& health = root.AddComponent<HealthControl>();
-    health.maxHealth = numbers.health;
-    health.currentHealth = numbers.health;
-    Enemy::WireHealth(health);
-    auto& trigger = root.AddComponent<engine::BoxCollider>(look.trigger, Vec2{0, 0.05f});
-    trigger.isTrigger = true;
-    knight.sortingGroup = root.AddComponent<engine::SortingGroup>();
-    knight.animator = root.AddComponent<engine::Animator>(id);
-
-    EnemyTemplates::BuildFootSoldierFigure(root, id, rank);
-    knight.myLifeBar = EnemyTemplates::LifeBar(root, health);
-    EnemyTemplates::MagicBuff(root);
-    knight.shockFX = EnemyTemplates::ShockEffect();
+    EnemyTemplates::Dress(root, knight, id,
+                          [&](GameObject& r) { EnemyTemplates::BuildFootSoldierFigure(r, id, rank); });
     if (rank == Enemy_Knight::KnightType::Paladin) {
         knight.paladinShockWave = EnemyTemplates::PaladinShockWave();
         knight.shockWaveSound = engine::AudioClips::Get(EnemyTemplates::kShockWaveSound);
@@ -159,6 +178,29 @@ void BuildFootSoldier(GameObject& root, const std::string& id, Enemy_Knight::Kni
 engine::Prefab EnemyTemplates::FootSoldier(const std::string& id, Enemy_Knight::KnightType rank,
                                            const FootSoldierNumbers& numbers) {
     return engine::Prefab(id, [id, rank, numbers](GameObject& root) { BuildFootSoldier(root, id, rank, numbers); });
+}
+
+EnemyTemplates::Aim EnemyTemplates::BuildAim(GameObject& root, Vec3 firePoint) {
+    engine::Scene& s = root.GetScene();
+    GameObject& fire = s.CreateObject("FirePoint", &root);
+    fire.transform().SetLocalPosition(firePoint);
+    GameObject& mark = s.CreateObject("Target Mark");
+    mark.AddComponent<engine::SpriteRenderer>(&engine::Sprites::Get("enemies/archer/target")).sortingOrder =
+        kAimMarkOrder;
+    mark.transform().SetLocalScale({1.35f, 1.35f, 1});  // wider than a dragon's feet, so it shows round them
+    mark.SetActive(false);
+    GameObject& lineObject = s.CreateObject("Aim Line");
+    auto& line = lineObject.AddComponent<engine::LineRenderer>();
+    line.startWidth = 0.06f;
+    line.endWidth = 0.04f;
+    line.sortingOrder = kAimLineOrder;
+    return {fire, mark, line};
+}
+
+std::vector<engine::AudioClipRef> EnemyTemplates::Clips(std::span<const char* const> names) {
+    std::vector<engine::AudioClipRef> out;
+    for (const char* n : names) out.push_back(engine::AudioClips::Get(n));
+    return out;
 }
 
 engine::Prefab EnemyTemplates::Empty(int lane) {

@@ -4,11 +4,11 @@
 #include "content/BackgroundDragon.h"
 #include "combat/FootSoldierRig.h"
 #include "enemies/ArcherRig.h"
-#include "enemies/WizardRig.h"
-#include "enemies/RogueRig.h"
 #include "enemies/BardRig.h"
 #include "enemies/ChemistRig.h"
 #include "combat/BossRig.h"
+#include "enemies/RogueRig.h"
+#include "enemies/WizardRig.h"
 #include "engine/Animators.h"
 #include "engine/DataFiles.h"
 #include "field/BarRigs.h"
@@ -42,55 +42,57 @@ RigContract& OnNotebookPage(RigContract& c) {
     return c;
 }
 
-RigContract FootSoldier(const char* rig) {
+// A kind's own names after those of the rig it builds on, list by list (its rig is the base's).
+RigContract Plus(RigContract c, const RigContract& own) {
+    auto append = [](std::vector<std::string>& to, const std::vector<std::string>& more) {
+        to.insert(to.end(), more.begin(), more.end());
+    };
+    append(c.states, own.states);
+    append(c.triggers, own.triggers);
+    append(c.bools, own.bools);
+    append(c.floats, own.floats);
+    append(c.ints, own.ints);
+    append(c.events, own.events);
+    append(c.answered, own.answered);
+    return c;
+}
+
+// What the code asks of every walker of the army: its charge, its hit, death, victory and flight,
+// and its walking pace.
+RigContract Walking(const std::string& rig) {
     using R = FootSoldierRig;
     RigContract c;
     c.rig = rig;
-    c.states = {R::kChargeState, R::kBattleState};
+    c.states = {R::kChargeState};
     c.triggers = {R::kAttack, R::kHit, R::kDieBack, R::kVictory, R::kFlee};
     c.bools = {R::kRun, R::kCharge};
     c.floats = {R::kWalkSpeed};
-    c.events = {R::kAttackDamage, R::kPlayAttackSound};
-    c.answered = {R::kPaladinAttack};
-    if (std::string(rig) == R::kPaladin) c.events.push_back(R::kPaladinAttack);
+    return c;
+}
+
+RigContract FootSoldier(const std::string& rig) {
+    using R = FootSoldierRig;
+    RigContract c = Plus(Walking(rig), {.rig = rig,
+                                        .states = {R::kBattleState},
+                                        .events = {R::kAttackDamage, R::kPlayAttackSound},
+                                        .answered = {R::kPaladinAttack}});
+    if (rig == R::kPaladin) c.events.push_back(R::kPaladinAttack);
     return OnNotebookPage(c);
 }
 
-// The archer plays a foot soldier's rig with her bow's names besides; her blow sounds as theirs.
-RigContract Archer() {
-    using R = FootSoldierRig;
-    RigContract c = FootSoldier(ArcherRig::kRig);
-    c.states.push_back(ArcherRig::kAimState);
-    c.triggers.push_back(ArcherRig::kBowCharge);
-    c.triggers.push_back(ArcherRig::kBowRelease);
-    c.events = {R::kAttackDamage, R::kPlayAttackSound, ArcherRig::kShootArrow};
-    return c;
-}
+// A kind that plays a foot soldier's rig with names of its own besides (the archer's bow, the
+// chemist's flask for a bow, the rogue's sneak and reveal, the bard's song and forward fall).
+RigContract Soldierly(const RigContract& own) { return Plus(FootSoldier(own.rig), own); }
 
 // A wizard walks as a soldier and never fights: its attack is the casting, whose release frame
 // sends the spell.
 RigContract Wizard() {
     using R = FootSoldierRig;
-    RigContract c;
-    c.rig = WizardRig::kRig;
-    c.states = {R::kChargeState, WizardRig::kCastState};
-    c.triggers = {R::kAttack, R::kHit, R::kDieBack, R::kVictory, R::kFlee};
-    c.bools = {R::kRun, R::kCharge};
-    c.floats = {R::kWalkSpeed};
-    c.events = {WizardRig::kCastSpell};
-    c.answered = {R::kAttackDamage};
+    RigContract c = Plus(Walking(WizardRig::kRig), {.rig = WizardRig::kRig,
+                                                    .states = {WizardRig::kCastState},
+                                                    .events = {WizardRig::kCastSpell},
+                                                    .answered = {R::kAttackDamage}});
     return OnNotebookPage(c);
-}
-
-// The chemist throws with the archer's names, her flask for a bow.
-RigContract Chemist() {
-    using R = FootSoldierRig;
-    RigContract c = FootSoldier(ChemistRig::kRig);
-    c.states.push_back(ChemistRig::kAimState);
-    c.triggers.push_back(ChemistRig::kBowCharge);
-    c.triggers.push_back(ChemistRig::kBowRelease);
-    c.events = {R::kAttackDamage, R::kPlayAttackSound, ChemistRig::kShootArrow};
-    return c;
 }
 
 // The steam machine rolls, leaves, fires its two shots and falls; its page in the notebook shows it
@@ -106,95 +108,28 @@ RigContract Boss() {
     return OnNotebookPage(c);
 }
 
-// The rogue plays a foot soldier's rig with its sneak and its reveal besides.
-RigContract Rogue() {
-    using R = FootSoldierRig;
-    RigContract c = FootSoldier(RogueRig::kRig);
-    c.states.push_back(RogueRig::kStealthState);
-    c.bools.push_back(RogueRig::kWalk);
-    c.bools.push_back(RogueRig::kFound);
-    c.events = {R::kAttackDamage, R::kPlayAttackSound, RogueRig::kEndStealth};
-    return c;
-}
-
-// The bard plays a foot soldier's rig with its song and its forward fall besides; its shove with
-// the lute makes no sound of its own.
+// The bard's shove with the lute makes no sound of its own.
 RigContract Bard() {
     using R = FootSoldierRig;
-    RigContract c = FootSoldier(BardRig::kRig);
-    c.states.push_back(BardRig::kSingState);
-    c.bools.push_back(BardRig::kSing);
-    c.bools.push_back(BardRig::kDieFront);
+    RigContract c = Soldierly({.rig = BardRig::kRig,
+                               .states = {BardRig::kSingState},
+                               .bools = {BardRig::kSing, BardRig::kDieFront},
+                               .answered = {R::kPlayAttackSound}});
     c.events = {R::kAttackDamage};
-    c.answered.push_back(R::kPlayAttackSound);
     return c;
 }
 
-RigContract Dragon(const char* rig) {
+// A dragon kind: the names every dragon's rig has, and the kind's own; the notebook shows them all.
+RigContract Dragon(const RigContract& own) {
     using R = DefenderRig;
     RigContract c;
-    c.rig = rig;
+    c.rig = own.rig;
     c.states = {R::kIdleState};
     c.triggers = {R::kRun, R::kIdle, R::kHit, R::kDead, R::kWin, R::kFail};
     c.floats = {R::kMoveSpeed};
     c.events = {R::kEndOfBirthAnimation};
     c.answered = {R::kPlayAttackVoice, R::kAttackEvent1, R::kAttackEvent2};
-    return c;
-}
-
-RigContract Ruby() {
-    RigContract c = Dragon(RubyRig::kRig);
-    c.triggers.push_back(RubyRig::kAttack);
-    c.triggers.push_back(RubyRig::kRunFast);
-    c.events.push_back(RubyRig::kPlayAttackVoice);
-    c.events.push_back(RubyRig::kAttackEvent1);
-    return OnNotebookPage(c);
-}
-
-RigContract Emerald() {
-    using R = EmeraldRig;
-    RigContract c = Dragon(R::kRig);
-    c.triggers.push_back(R::kDead);
-    c.bools = {R::kAttack, R::kVomit, R::kLookSad};
-    c.events.push_back(R::kPlayAttackVoice);
-    return OnNotebookPage(c);
-}
-
-RigContract Crystal() {
-    using R = CrystalRig;
-    RigContract c = Dragon(R::kRig);
-    c.triggers.push_back(R::kAttack);
-    c.triggers.push_back(R::kRangedAttack);
-    c.triggers.push_back(R::kRunFast);
-    c.bools = {R::kHarden};
-    c.events.push_back(R::kAttackEvent1);
-    c.events.push_back(R::kAttackEvent2);
-    return OnNotebookPage(c);
-}
-
-RigContract Tornado() {
-    using R = TornadoRig;
-    RigContract c = Dragon(R::kRig);
-    c.states.push_back(R::kTiredState);
-    c.states.push_back(R::kFlapStartState);
-    c.states.push_back(R::kBiteState);
-    c.triggers.push_back(R::kBite);
-    c.bools = {R::kAttacking, R::kTired};
-    c.events.push_back(R::kPlayAttackVoice);
-    c.events.push_back(R::kAttackEvent1);
-    c.events.push_back(R::kAttackEvent2);
-    return OnNotebookPage(c);
-}
-
-RigContract Topaz() {
-    using R = TopazRig;
-    RigContract c = Dragon(R::kRig);
-    c.triggers.push_back(R::kAttack);
-    c.triggers.push_back(R::kPreSneeze);
-    c.triggers.push_back(R::kSneezeAttack);
-    c.events.push_back(R::kAttackEvent1);
-    c.events.push_back(R::kAttackEvent2);
-    c.events.push_back(R::kHeadbuttEvent);
+    c = Plus(c, own);
     return OnNotebookPage(c);
 }
 
@@ -245,19 +180,44 @@ RigContract StartMenu() {
 std::vector<RigContract> RigContracts::All() {
     std::vector<RigContract> all;
     for (const char* rig : FootSoldierRig::kRigs) all.push_back(FootSoldier(rig));
-    all.push_back(Archer());
+    // The archer's blow sounds as a soldier's; the chemist throws with her names, her flask for a bow.
+    all.push_back(Soldierly({.rig = ArcherRig::kRig,
+                             .states = {ArcherRig::kAimState},
+                             .triggers = {ArcherRig::kBowCharge, ArcherRig::kBowRelease},
+                             .events = {ArcherRig::kShootArrow}}));
     all.push_back(Wizard());
-    all.push_back(Rogue());
+    all.push_back(Soldierly({.rig = RogueRig::kRig,
+                             .states = {RogueRig::kStealthState},
+                             .bools = {RogueRig::kWalk, RogueRig::kFound},
+                             .events = {RogueRig::kEndStealth}}));
     all.push_back(Bard());
-    all.push_back(Chemist());
+    all.push_back(Soldierly({.rig = ChemistRig::kRig,
+                             .states = {ChemistRig::kAimState},
+                             .triggers = {ChemistRig::kBowCharge, ChemistRig::kBowRelease},
+                             .events = {ChemistRig::kShootArrow}}));
     all.push_back(Boss());
     all.push_back({.rig = BossFireballRig::kRig});
     all.push_back({.rig = ShockWaveRig::kRig});
-    all.push_back(Ruby());
-    all.push_back(Emerald());
-    all.push_back(Crystal());
-    all.push_back(Tornado());
-    all.push_back(Topaz());
+    all.push_back(Dragon({.rig = RubyRig::kRig,
+                          .triggers = {RubyRig::kAttack, RubyRig::kRunFast},
+                          .events = {RubyRig::kPlayAttackVoice, RubyRig::kAttackEvent1}}));
+    all.push_back(Dragon({.rig = EmeraldRig::kRig,
+                          .triggers = {EmeraldRig::kDead},
+                          .bools = {EmeraldRig::kAttack, EmeraldRig::kVomit, EmeraldRig::kLookSad},
+                          .events = {EmeraldRig::kPlayAttackVoice}}));
+    all.push_back(Dragon({.rig = CrystalRig::kRig,
+                          .triggers = {CrystalRig::kAttack, CrystalRig::kRangedAttack, CrystalRig::kRunFast},
+                          .bools = {CrystalRig::kHarden},
+                          .events = {CrystalRig::kAttackEvent1, CrystalRig::kAttackEvent2}}));
+    all.push_back(
+        Dragon({.rig = TornadoRig::kRig,
+                .states = {TornadoRig::kTiredState, TornadoRig::kFlapStartState, TornadoRig::kBiteState},
+                .triggers = {TornadoRig::kBite},
+                .bools = {TornadoRig::kAttacking, TornadoRig::kTired},
+                .events = {TornadoRig::kPlayAttackVoice, TornadoRig::kAttackEvent1, TornadoRig::kAttackEvent2}}));
+    all.push_back(Dragon({.rig = TopazRig::kRig,
+                          .triggers = {TopazRig::kAttack, TopazRig::kPreSneeze, TopazRig::kSneezeAttack},
+                          .events = {TopazRig::kAttackEvent1, TopazRig::kAttackEvent2, TopazRig::kHeadbuttEvent}}));
     all.push_back({.rig = DragonEggRig::kRig,
                    .events = {DragonEggRig::kPlayJump, DragonEggRig::kPlayBreak, DragonEggRig::kSpawnDefender}});
     all.push_back(Mascot());

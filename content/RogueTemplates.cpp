@@ -1,31 +1,25 @@
 #include "content/RogueTemplates.h"
 
 #include "battle/Templates.h"
-#include "combat/HealthControl.h"
 #include "content/EnemyTemplates.h"
 #include "enemies/Enemy_Rogue.h"
 #include "enemies/RogueRig.h"
-#include "engine/Animator.h"
 #include "engine/AudioClips.h"
-#include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
-#include "engine/SortingGroup.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Sprites.h"
-#include "field/FieldLayers.h"
 
 namespace kivalor {
 
 namespace {
 using engine::Color;
 using engine::GameObject;
-using engine::Vec2;
 
 constexpr float kFeet = -0.4f;
 constexpr float kHips = 0.3f;
-const Color kBackShade{0.8f, 0.8f, 0.8f, 1.0f};
+constexpr Color kBackShade = EnemyTemplates::kBackShade;
 // The outline's moonlight: pale, a little blue, added over the night rather than tinted by it.
 const Color kMoonlight{0.86f, 0.92f, 1.0f, 0.2f};
 const Color kSmoke{0.78f, 0.8f, 0.9f, 0.85f};
@@ -69,24 +63,11 @@ void RevealPuff(GameObject& root, Enemy_Rogue& rogue) {
 }
 
 void BuildRogue(GameObject& root, const RogueNumbers& numbers) {
-    root.SetTag("Enemy");
-    root.SetLayer(FieldLayers::kEnemy);
-    root.transform().SetLocalScale({-1, 1, 1});  // drawn facing right, walks left
-    auto& rogue = root.AddComponent<Enemy_Rogue>();
+    auto& rogue = EnemyTemplates::Walker<Enemy_Rogue>(root, numbers.health, {0.5f, 0.85f}, {0, 0.03f});
     rogue.baseMoveSpeed = numbers.speed;
     rogue.attackInterval = numbers.attackInterval;
     rogue.attackDamage = numbers.attackDamage;
-    auto& health = root.AddComponent<HealthControl>();
-    health.maxHealth = numbers.health;
-    health.currentHealth = numbers.health;
-    Enemy::WireHealth(health);
-    root.AddComponent<engine::BoxCollider>(Vec2{0.5f, 0.85f}, Vec2{0, 0.03f}).isTrigger = true;
-    rogue.sortingGroup = root.AddComponent<engine::SortingGroup>();
-    rogue.animator = root.AddComponent<engine::Animator>(RogueRig::kRig);
-    RogueTemplates::BuildFigure(root);
-    rogue.myLifeBar = EnemyTemplates::LifeBar(root, health);
-    EnemyTemplates::MagicBuff(root);
-    rogue.shockFX = EnemyTemplates::ShockEffect();
+    EnemyTemplates::Dress(root, rogue, RogueRig::kRig, RogueTemplates::BuildFigure);
     Shimmer(root, rogue);
     RevealPuff(root, rogue);
     rogue.knifeSound = engine::AudioClips::Get(RogueTemplates::kStabSound);
@@ -95,19 +76,15 @@ void BuildRogue(GameObject& root, const RogueNumbers& numbers) {
 }  // namespace
 
 void RogueTemplates::BuildFigure(GameObject& root) {
-    GameObject& body = root.GetScene().CreateObject("Body", &root);
-    body.transform().SetLocalPosition({0, kFeet, 0});
     // The torso first: a lightning's shock clings to it.
-    EnemyTemplates::Part(body, "Torso", {0, kHips}, "enemies/rogue/body", 5);
-    EnemyTemplates::Part(body, "ArmBack", {-0.04f, 0.66f}, "enemies/rogue/arm", 1)
-        .GetComponent<engine::SpriteRenderer>()
-        ->color = kBackShade;
-    EnemyTemplates::Part(body, "LegBack", {-0.07f, kHips + 0.03f}, "enemies/rogue/leg", 2)
-        .GetComponent<engine::SpriteRenderer>()
-        ->color = kBackShade;
-    EnemyTemplates::Part(body, "LegFront", {0.07f, kHips + 0.03f}, "enemies/rogue/leg", 8);
-    EnemyTemplates::Part(body, "Arm", {0.03f, 0.68f}, "enemies/rogue/arm", 9);
-    EnemyTemplates::Part(root, "Shadow", {0, kFeet}, "enemies/shadow", 0);
+    EnemyTemplates::BuildFigure(root,
+                                {
+                                    {"Torso", {0, kHips}, "enemies/rogue/body", 5},
+                                    {"ArmBack", {-0.04f, 0.66f}, "enemies/rogue/arm", 1, nullptr, kBackShade},
+                                    {"LegBack", {-0.07f, kHips + 0.03f}, "enemies/rogue/leg", 2, nullptr, kBackShade},
+                                    {"LegFront", {0.07f, kHips + 0.03f}, "enemies/rogue/leg", 8},
+                                    {"Arm", {0.03f, 0.68f}, "enemies/rogue/arm", 9},
+                                });
 }
 
 engine::Prefab RogueTemplates::Rogue(const RogueNumbers& numbers) {

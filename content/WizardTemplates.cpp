@@ -1,7 +1,6 @@
 #include "content/WizardTemplates.h"
 
 #include "battle/Templates.h"
-#include "combat/HealthControl.h"
 #include "content/CrystalScreenPiece.h"
 #include "content/EnemyTemplates.h"
 #include "content/FieldParts.h"
@@ -10,7 +9,6 @@
 #include "enemies/Enemy_Spell_Lightning.h"
 #include "enemies/MagicShield.h"
 #include "enemies/WizardRig.h"
-#include "engine/Animator.h"
 #include "engine/AudioClips.h"
 #include "engine/BoxCollider.h"
 #include "engine/CircleCollider.h"
@@ -19,7 +17,6 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Physics.h"
 #include "engine/Scene.h"
-#include "engine/SortingGroup.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Sprites.h"
 #include "field/FieldLayers.h"
@@ -31,11 +28,8 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
-using engine::Vec3;
 
-constexpr float kFeet = -0.4f;
 constexpr float kHips = 0.33f;
-const Color kBackLegShade{0.8f, 0.8f, 0.8f, 1.0f};
 // Spells and markers are drawn over the characters, under the interface.
 constexpr int kMarkerOrder = 8;
 constexpr int kSpellOrder = 320;
@@ -47,12 +41,6 @@ int Index(WizardTemplates::Type type) { return static_cast<int>(type); }
 
 // Robes a little softer than the crystals' pure colours, so the ink and the shading read.
 constexpr Color kRobes[] = {{0.88f, 0.27f, 0.23f, 1}, {0.27f, 0.52f, 0.9f, 1}, {0.3f, 0.72f, 0.32f, 1}};
-
-GameObject& Tinted(GameObject& parent, const char* name, Vec2 at, const char* sprite, int order, Color tint) {
-    GameObject& part = EnemyTemplates::Part(parent, name, at, sprite, order);
-    part.GetComponent<engine::SpriteRenderer>()->color = tint;
-    return part;
-}
 
 // The bubble of motes round the wizard and the burst when it breaks; its collider is what the
 // Crystal dragon's headbutt recognises.
@@ -112,24 +100,12 @@ void BuildScan(GameObject& root, Enemy_Wizard& wizard) {
 
 void BuildWizard(GameObject& root, Enemy_Wizard::WizardType type, const WizardNumbers& numbers) {
     const int i = Index(type);
-    root.SetTag("Enemy");
-    root.SetLayer(FieldLayers::kEnemy);
-    root.transform().SetLocalScale({-1, 1, 1});  // drawn facing right, walks left
-    auto& wizard = root.AddComponent<Enemy_Wizard>();
+    auto& wizard = EnemyTemplates::Walker<Enemy_Wizard>(root, numbers.health);
     wizard.type = type;
     wizard.baseMoveSpeed = numbers.speed;
     wizard.spellCooldown = numbers.spellCooldown;
-    auto& health = root.AddComponent<HealthControl>();
-    health.maxHealth = numbers.health;
-    health.currentHealth = numbers.health;
-    Enemy::WireHealth(health);
-    root.AddComponent<engine::BoxCollider>(Vec2{0.5f, 0.9f}, Vec2{0, 0.05f}).isTrigger = true;
-    wizard.sortingGroup = root.AddComponent<engine::SortingGroup>();
-    wizard.animator = root.AddComponent<engine::Animator>(WizardRig::kRig);
-    WizardTemplates::BuildFigure(root, type);
-    wizard.myLifeBar = EnemyTemplates::LifeBar(root, health);
-    EnemyTemplates::MagicBuff(root);
-    wizard.shockFX = EnemyTemplates::ShockEffect();
+    EnemyTemplates::Dress(root, wizard, WizardRig::kRig,
+                          [type](GameObject& r) { WizardTemplates::BuildFigure(r, type); });
     BuildShield(root, type, numbers.shield);
     BuildScan(root, wizard);
     switch (type) {
@@ -159,24 +135,25 @@ Color WizardTemplates::Palette(Type type) { return kRobes[Index(type)]; }
 
 void WizardTemplates::BuildFigure(GameObject& root, Type type) {
     const Color robe = Palette(type);
-    GameObject& body = root.GetScene().CreateObject("Body", &root);
-    body.transform().SetLocalPosition({0, kFeet, 0});
-    EnemyTemplates::Part(body, "LegBack", {-0.07f, kHips - 0.05f}, "enemies/leg", 2)
-        .GetComponent<engine::SpriteRenderer>()
-        ->color = kBackLegShade;
-    EnemyTemplates::Part(body, "LegFront", {0.08f, kHips - 0.05f}, "enemies/leg", 3);
-    Tinted(body, "Torso", {0, kHips}, "enemies/wizard/robe", 5, robe);
-    GameObject& head = EnemyTemplates::Part(body, "Head", {0.02f, 0.82f}, "enemies/wizard/head", 7);
-    GameObject& hat = Tinted(head, "Hat", {-0.02f, 0.1f}, "enemies/wizard/hat", 8, robe);
-    // The colour's mark on the cone, untinted, so the three wizards differ by a shape as well: the
-    // same marks as the crystals they leave.
-    EnemyTemplates::Part(hat, "Emblem", {0.03f, 0.18f}, CrystalManager::kMarkSprites[Index(type)], 9)
-        .transform()
-        .SetLocalScale({kEmblemScale, kEmblemScale, 1});
-    GameObject& arm = Tinted(body, "Arm", {0.06f, 0.66f}, "enemies/wizard/arm", 9, robe);
-    GameObject& staff = EnemyTemplates::Part(arm, "Staff", {0.3f, 0.0f}, "enemies/wizard/staff", 10);
-    Tinted(staff, "Orb", {-0.01f, 0.57f}, "enemies/wizard/orb", 11, robe);
-    EnemyTemplates::Part(root, "Shadow", {0, kFeet}, "enemies/shadow", 0);
+    // The colour's mark on the cone is left untinted, so the three wizards differ by a shape as
+    // well: the same marks as the crystals they leave.
+    EnemyTemplates::BuildFigure(
+        root, {
+                  {"LegBack", {-0.07f, kHips - 0.05f}, "enemies/leg", 2, nullptr, EnemyTemplates::kBackShade},
+                  {"LegFront", {0.08f, kHips - 0.05f}, "enemies/leg", 3},
+                  {"Torso", {0, kHips}, "enemies/wizard/robe", 5, nullptr, robe},
+                  {"Head", {0.02f, 0.82f}, "enemies/wizard/head", 7},
+                  {"Hat", {-0.02f, 0.1f}, "enemies/wizard/hat", 8, "Head", robe},
+                  {.name = "Emblem",
+                   .at = {0.03f, 0.18f},
+                   .sprite = CrystalManager::kMarkSprites[Index(type)],
+                   .order = 9,
+                   .on = "Hat",
+                   .scale = kEmblemScale},
+                  {"Arm", {0.06f, 0.66f}, "enemies/wizard/arm", 9, nullptr, robe},
+                  {"Staff", {0.3f, 0.0f}, "enemies/wizard/staff", 10, "Arm"},
+                  {"Orb", {-0.01f, 0.57f}, "enemies/wizard/orb", 11, "Staff", robe},
+              });
 }
 
 engine::Prefab WizardTemplates::Wizard(Type type, const WizardNumbers& numbers) {

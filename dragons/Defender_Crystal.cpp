@@ -153,14 +153,7 @@ void Defender_Crystal::ApplyCrystalUpgrade(int colourIndex) {
     }
 }
 
-void Defender_Crystal::AnimateHit() {
-    if (crystalUpgd == CrystalManager::kGreen) {
-        if (engine::ParticleSystem* p = greenCrystalHit.Get()) p->Play();
-    }
-    Defender::AnimateHit();
-}
-
-void Defender_Crystal::DeathSequence() { Defender::DeathSequence(); }
+void Defender_Crystal::AnimateHit() { AnimateHitWearing(crystalUpgd); }
 
 void Defender_Crystal::SetSpawningSound() {
     if (SoundBoard* board = SoundBoard::instance.Get()) spawningSound = board->crystalBorn;

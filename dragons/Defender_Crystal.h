@@ -33,7 +33,6 @@ public:
     // ---- template values ----
     std::array<engine::Handle<ProjectileControl>, 2> projectile;
     engine::Handle<engine::GameObject> firepoint;
-    engine::Handle<engine::ParticleSystem> greenCrystalHit;
     // Trails behind it with the blue crystal; a copy of it puffs on every enemy it headbutts.
     engine::Handle<engine::ParticleSystem> dustTrailParticles;
     // Glints twinkling over its scales while it is hard, with its material's shine.
@@ -55,7 +54,6 @@ public:
     // A colour index on the Crystal dragon; anything but 0, 1, 2 leaves it as it was.
     void ApplyCrystalUpgrade(int colourIndex);
     void AnimateHit() override;
-    void DeathSequence() override;
     void AnimationPlayAttackVoice() override {}
     // The headbutt's impact frame.
     void AnimationAttackEvent_1() override;

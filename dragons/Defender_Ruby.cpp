@@ -97,13 +97,6 @@ void Defender_Ruby::ApplyCrystalUpgrade(int colourIndex) {
     }
 }
 
-void Defender_Ruby::AnimateHit() {
-    if (crystalUpgd == 2) {
-        if (engine::ParticleSystem* p = greenCrystalHit.Get()) p->Play();
-    }
-    Defender::AnimateHit();
-}
-
-void Defender_Ruby::DeathSequence() { Defender::DeathSequence(); }
+void Defender_Ruby::AnimateHit() { AnimateHitWearing(crystalUpgd); }
 
 }  // namespace kivalor

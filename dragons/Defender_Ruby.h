@@ -31,7 +31,6 @@ public:
     float attackInterval = 2;
     std::array<engine::Handle<ProjectileControl>, 2> projectile;
     engine::Handle<engine::GameObject> firepoint;
-    engine::Handle<engine::ParticleSystem> greenCrystalHit;
     std::vector<engine::Handle<engine::ParticleSystem>> particles;
 
     Defender_Ruby() { myDefenderType = kMyDefenderType; }
@@ -45,7 +44,6 @@ public:
     void SetUp() override;
     void SetCrystalUpgrade() override;
     void AnimateHit() override;
-    void DeathSequence() override;
 
     // A crystal colour on the Ruby: 0 red (175 a hit, lava fireballs), 1 blue (faster shots, runs
     // and recharges), 2 green (twice the health); anything else does nothing.

@@ -202,14 +202,7 @@ void Defender_Topaz::ApplyCrystalUpgrade(int colourIndex) {
     }
 }
 
-void Defender_Topaz::AnimateHit() {
-    if (crystalUpgd == CrystalManager::kGreen) {
-        if (engine::ParticleSystem* p = greenCrystalHit.Get()) p->Play();
-    }
-    Defender::AnimateHit();
-}
-
-void Defender_Topaz::DeathSequence() { Defender::DeathSequence(); }
+void Defender_Topaz::AnimateHit() { AnimateHitWearing(crystalUpgd); }
 
 void Defender_Topaz::SetSpawningSound() {
     if (SoundBoard* board = SoundBoard::instance.Get()) spawningSound = board->topazBorn;

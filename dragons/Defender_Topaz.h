@@ -39,7 +39,6 @@ public:
     int preSneezeCount = 2;
     float shortInterval = 1;
     float longInterval = 4;
-    engine::Handle<engine::ParticleSystem> greenCrystalHit;
     engine::Handle<Lightning> lightning;
     // Its sounds, from the sound board when it first stands.
     engine::AudioClipRef headbuttSound;
@@ -74,7 +73,6 @@ public:
     void ShowOccupiedSquare(engine::Color color) override;
     void HideOccupiedSquare() override;
     void AnimateHit() override;
-    void DeathSequence() override;
 
     // The headbutt's impact frame.
     void HeadbuttAnimationCallDamage();

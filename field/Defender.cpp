@@ -16,6 +16,7 @@
 #include "field/Egg.h"
 #include "field/FieldGeometry.h"
 #include "field/GridController.h"
+#include "progression/CrystalManager.h"
 #include "progression/GameSettings.h"
 
 namespace kivalor {
@@ -326,6 +327,13 @@ void Defender::AnimateHit() {
     engine::Animator* a = animator.Get();
     if (a != nullptr && (a->IsState(DefenderRig::kIdleState) || a->IsState(DefenderRig::kTiredState)))
         a->SetTrigger(DefenderRig::kHit);
+}
+
+void Defender::AnimateHitWearing(int crystal) {
+    if (crystal == CrystalManager::kGreen) {
+        if (engine::ParticleSystem* p = greenCrystalHit.Get()) p->Play();
+    }
+    Defender::AnimateHit();
 }
 
 void Defender::DeathSequence() {

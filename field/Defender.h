@@ -54,6 +54,8 @@ public:
     std::string runTrigger = DefenderRig::kRun;
     // The crackle of ice closing round it when an ice spell freezes it.
     engine::AudioClipRef freezeSound;
+    // The green crystal's sparkle when it is hit, on the kinds whose health that crystal doubles.
+    engine::Handle<engine::ParticleSystem> greenCrystalHit;
 
     // ---- state ----
     engine::Handle<engine::GameObject> destinationRedMarker;
@@ -117,6 +119,8 @@ public:
 
 protected:
     HealthControl* Health() const;
+    // The hit of a kind wearing a crystal of this colour: the green crystal sparkles, then it flinches.
+    void AnimateHitWearing(int crystal);
     // The reservation its activation frees: its square, with z -5 for a Topaz.
     engine::Vec3 Reservation(engine::Vec3 square) const;
     void SetMaterialFloat(std::string_view property, float value);

@@ -1,7 +1,7 @@
 // The Crystal dragon: hard and shining exactly while its lane holds an entry, the headbutt's blow and
 // shove (the same for every colour, a shield taking the blow but not the shove), a headbutt waiting
 // behind a shot, and what each crystal colour changes.
-#include "FieldFixture.h"
+#include "DragonFixture.h"
 
 #include <algorithm>
 #include <string>
@@ -20,49 +20,11 @@ namespace {
 
 using engine::Vec3;
 
-class CrystalDragonTest : public FieldFixture {
+class CrystalDragonTest : public DragonFixture<Defender_Crystal, Egg::Crystal> {
 protected:
-    void TearDown() override {
-        Defender_Crystal::crystalUpgd = -1;
-        FieldFixture::TearDown();
-    }
-    Enemy& StandingSoldier(Vec3 at, float health = 100000) {
-        engine::GameObject& o = Scene().Instantiate(Templates::Find("soldier")->prefab, at);
-        Enemy& e = *o.GetComponent<Enemy>();
-        e.baseMoveSpeed = 0;
-        o.GetComponent<HealthControl>()->maxHealth = health;
-        o.GetComponent<HealthControl>()->currentHealth = health;
-        return e;
-    }
-    Defender_Crystal& Crystal(Vec3 at) { return static_cast<Defender_Crystal&>(Hatch(Egg::Crystal, at)); }
-    // Day 19 with day 18 won and the one crystal paired with the Crystal dragon in a colour (-1 none).
-    void LoadCrystalDay(int colour) {
-        GameSettings::SetLevelDone(18);
-        GameSettings::SetCrystalConfig(colour < 0 ? 500000 : 300000 + 10000 * colour);
-        CrystalManager::Reset();
-        CrystalManager::LoadCrystalConfig(19);
-        engine.LoadSceneNow(19, "Day 19", [this](engine::Scene& s) {
-            engine::GameObject& cam = s.CreateObject("Main Camera");
-            cam.SetTag("MainCamera");
-            cam.transform().SetPosition(kCameraAt);
-            cam.AddComponent<engine::Camera>();
-            s.CreateObject("Sound Board").AddComponent<SoundBoard>();
-            FieldScene::BuildGrid(s);
-            spawner = &s.CreateObject("Spawner").AddComponent<EnemySpawner>();
-            FieldScene::BuildBar(s, {Egg::Plant, Egg::Crystal}, 1000);
-        });
-        engine::Trace::ClearCaptured();
-        engine.Step();
-    }
-    static float Health(const Enemy& e) { return e.GetComponent<HealthControl>()->GetCurrent(); }
+    Defender_Crystal& Crystal(Vec3 at) { return Dragon(at); }
     static bool Shown(const Defender_Crystal& c) { return c.animator->GetBool("harden"); }
     static float Shine(const Defender_Crystal& c) { return c.material.GetFloat(engine::Material::kShineWithTime); }
-    static std::size_t Count(const char* sfx) {
-        std::size_t n = 0;
-        for (const std::string& line : Events("sfx"))
-            n += line.find(std::string("\"") + sfx + "\"") != std::string::npos;
-        return n;
-    }
 };
 
 TEST_F(CrystalDragonTest, ItHardensAndShinesExactlyWhileItsLaneHoldsAnEntry) {
@@ -129,7 +91,7 @@ TEST_F(CrystalDragonTest, EveryColoursHeadbuttDeals125AndShovesTheEnemyBack) {
         crystal.AnimationAttackEvent_1();
         EXPECT_FLOAT_EQ(Health(soldier), 1000 - Defender_Crystal::kHeadbuttDamage);
         EXPECT_FLOAT_EQ(soldier.pushTimer, Enemy::kPushSeconds);
-        EXPECT_EQ(Count("crystalHead"), 1u);
+        EXPECT_EQ(CountSfx("crystalHead"), 1u);
         EXPECT_EQ(Events("headbutt").size(), 1u);
         // The dust puffs on the enemy and goes.
         engine::Transform* dust = soldier.transform().Find(CrystalRig::kDust);
@@ -194,7 +156,7 @@ TEST_F(CrystalDragonTest, AVictimGoneBeforeTheImpactIsNeitherHurtNorHeardAndOthe
     Scene().Destroy(soldier.gameObject());
     RunSeconds(0.1);
     crystal.AnimationAttackEvent_1();
-    EXPECT_EQ(Count("crystalHead"), 0u);
+    EXPECT_EQ(CountSfx("crystalHead"), 0u);
     EXPECT_TRUE(Events("headbutt").empty());
 }
 
@@ -213,7 +175,7 @@ TEST_F(CrystalDragonTest, ARedCrystalShootsShardsAlongTheLaneFacingTheNearestAnd
         LoadCrystalDay(CrystalManager::kRed);
         Defender_Crystal& crystal = Crystal({5, 3, -1});
         Enemy& soldier = StandingSoldier(c.soldier);
-        ASSERT_TRUE(RunUntil([] { return Count("rubyFire") == 1; }, 2));
+        ASSERT_TRUE(RunUntil([] { return CountSfx("rubyFire") == 1; }, 2));
         EXPECT_TRUE(crystal.isShooting);
         EXPECT_FLOAT_EQ(crystal.transform().LocalScale().x, c.facing);
         bool flewThatWay = false;
@@ -232,7 +194,7 @@ TEST_F(CrystalDragonTest, ARedCrystalShootsShardsAlongTheLaneFacingTheNearestAnd
     Crystal({5, 3, -1});
     StandingSoldier({10, 3, 0});
     RunSeconds(4);
-    EXPECT_EQ(Count("rubyFire"), 0u);
+    EXPECT_EQ(CountSfx("rubyFire"), 0u);
 }
 
 TEST_F(CrystalDragonTest, TheCrystalsChangeItsShotItsRunItsButtonAndItsHealth) {
@@ -285,7 +247,7 @@ TEST_F(CrystalDragonTest, TheCutScenesCueHardensItAndCountsOneEntryHoweverOftenG
     EXPECT_EQ(spawner->enemiesOnLane[4].size(), 1u);
     EXPECT_EQ(spawner->enemiesAlive, 1);
     RunSeconds(3);
-    EXPECT_EQ(Count("rubyFire"), 0u) << "no colour in the cut-scene: nothing is shot at the empty entry";
+    EXPECT_EQ(CountSfx("rubyFire"), 0u) << "no colour in the cut-scene: nothing is shot at the empty entry";
 }
 
 }  // namespace

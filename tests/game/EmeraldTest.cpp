@@ -1,6 +1,6 @@
 // The Emerald's colours on its button and on the mascot's attack, its single scene object, and the
 // red crystal's lava ball: its flight time, where it bursts, and a ball spat at its own position.
-#include "FieldFixture.h"
+#include "DragonFixture.h"
 
 #include "dragons/Defender_Emerald.h"
 #include "dragons/EmeraldLavaBall.h"
@@ -10,13 +10,7 @@ namespace {
 
 using engine::Vec2;
 
-class EmeraldTest : public FieldFixture {
-protected:
-    void TearDown() override {
-        Defender_Emerald::crystalUpgd = -1;
-        FieldFixture::TearDown();
-    }
-};
+class EmeraldTest : public DragonFixture<Defender_Emerald, Egg::Emerald> {};
 
 TEST_F(EmeraldTest, EachColourSetsTheAttackAndOnlyBlueShortensTheButtonsRecharge) {
     struct Case {
@@ -26,9 +20,9 @@ TEST_F(EmeraldTest, EachColourSetsTheAttackAndOnlyBlueShortensTheButtonsRecharge
         bool blueCooldown;
     };
     const Case cases[] = {
-        {-1, 0, 0, false}, {-1, 1, 1, true}, {-1, 2, 2, false},
-        {2, -1, 2, false},  // no crystal on the Emerald leaves it as it was
-        {0, 7, 0, false},   // nor does a colour that is none of the three
+        {-1, 0, 0, false}, {-1, 1, 1, true},
+        {-1, 2, 2, false}, {2, -1, 2, false},  // no crystal on the Emerald leaves it as it was
+        {0, 7, 0, false},                      // nor does a colour that is none of the three
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("colour " + std::to_string(c.colour));
@@ -47,9 +41,8 @@ TEST_F(EmeraldTest, EachColourSetsTheAttackAndOnlyBlueShortensTheButtonsRecharge
 TEST_F(EmeraldTest, TheSceneObjectClearsTheColourAtItsFirstFrameAndGoesWithItsScene) {
     Defender_Emerald::crystalUpgd = 0;  // left over from yesterday
     Defender_Emerald* emerald = nullptr;
-    LoadField({Egg::Plant, Egg::Ruby, Egg::Emerald}, 1000, [&](engine::Scene& s) {
-        emerald = &s.CreateObject("Flying Emerald").AddComponent<Defender_Emerald>();
-    });
+    LoadField({Egg::Plant, Egg::Ruby, Egg::Emerald}, 1000,
+              [&](engine::Scene& s) { emerald = &s.CreateObject("Flying Emerald").AddComponent<Defender_Emerald>(); });
     EXPECT_EQ(Defender_Emerald::instance.Get(), emerald);
     EXPECT_EQ(Defender_Emerald::crystalUpgd, -1);
     emerald->DeathSequence();
@@ -65,8 +58,11 @@ TEST_F(EmeraldTest, TheLavaBallLandsAfterDistanceOverSpeedWhateverTheDirection) 
         Vec2 from, to;
     };
     // Ten units each way, and towards the field's far corners.
-    const Case cases[] = {{{0.5f, 3}, {10.5f, 3}}, {{10.5f, 3}, {0.5f, 3}}, {{5, 0}, {5, 10}},
-                          {{1, 1}, {7, 9}},        {{0.5f, 6}, {9.4f, 0.5f}}};
+    const Case cases[] = {{{0.5f, 3}, {10.5f, 3}},
+                          {{10.5f, 3}, {0.5f, 3}},
+                          {{5, 0}, {5, 10}},
+                          {{1, 1}, {7, 9}},
+                          {{0.5f, 6}, {9.4f, 0.5f}}};
     for (const Case& c : cases) {
         SCOPED_TRACE("to " + std::to_string(c.to.x) + "," + std::to_string(c.to.y));
         LoadField();

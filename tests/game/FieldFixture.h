@@ -83,7 +83,14 @@ protected:
     // checked against the meat). `extra` adds objects before the first frame.
     void LoadField(std::vector<int> kinds = {Egg::Plant, Egg::Ruby}, int meat = 1000,
                    const std::function<void(engine::Scene&)>& extra = {}) {
-        engine.LoadSceneNow(2, "Day 2", [&](engine::Scene& s) {
+        LoadFieldScene(2, "Day 2", kinds, meat, extra);
+        Grid().StartSequence(UIManager::StartAllButtons(true));
+        RunSeconds(1);
+    }
+    // The same field as a day's scene, run for its first frame, with the bar not yet in.
+    void LoadFieldScene(int index, const std::string& name, const std::vector<int>& kinds, int meat,
+                        const std::function<void(engine::Scene&)>& extra = {}) {
+        engine.LoadSceneNow(index, name, [&](engine::Scene& s) {
             engine::GameObject& cam = s.CreateObject("Main Camera");
             cam.SetTag("MainCamera");
             cam.transform().SetPosition(kCameraAt);
@@ -96,8 +103,6 @@ protected:
         });
         engine::Trace::ClearCaptured();
         engine.Step();
-        Grid().StartSequence(UIManager::StartAllButtons(true));
-        RunSeconds(1);
     }
     engine::Scene& Scene() { return *engine.ActiveScene(); }
     static GridController& Grid() { return *GridController::instance; }

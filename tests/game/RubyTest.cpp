@@ -1,6 +1,6 @@
 // The Ruby: whom it shoots and which way it faces, how often, its two fireballs reused shot after
 // shot, each hurting the first living thing it meets, and the crystals' changes.
-#include "FieldFixture.h"
+#include "DragonFixture.h"
 
 #include <algorithm>
 #include <string>
@@ -16,29 +16,18 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-class RubyTest : public FieldFixture {
+class RubyTest : public DragonFixture<Defender_Ruby, Egg::Ruby> {
 protected:
     void TearDown() override {
         Defender_Ruby::atkDamage = Defender_Ruby::kBaseDamage;
-        Defender_Ruby::crystalUpgd = -1;
-        FieldFixture::TearDown();
+        DragonFixture::TearDown();
     }
-    // A soldier that stands where it is put, on the lane registry, with plenty of health.
-    Enemy& StandingSoldier(Vec3 at, float health = 100000) {
-        engine::GameObject& o = Scene().Instantiate(Templates::Find("soldier")->prefab, at);
-        Enemy& e = *o.GetComponent<Enemy>();
-        e.baseMoveSpeed = 0;
-        o.GetComponent<HealthControl>()->maxHealth = health;
-        o.GetComponent<HealthControl>()->currentHealth = health;
-        return e;
-    }
-    Defender_Ruby& Ruby(Vec3 at) { return static_cast<Defender_Ruby&>(Hatch(Egg::Ruby, at)); }
+    Defender_Ruby& Ruby(Vec3 at) { return Dragon(at); }
     static std::size_t Shots() {
         std::size_t n = 0;
         for (const std::string& line : Events("sfx")) n += line.find("\"rubyFire\"") != std::string::npos ? 1 : 0;
         return n;
     }
-    static float Health(Enemy& e) { return e.GetComponent<HealthControl>()->GetCurrent(); }
 };
 
 TEST_F(RubyTest, ItShootsAlongItsLaneFacingTheNearestSoldierAndTurnsBackWhenTheLaneEmpties) {
@@ -184,20 +173,7 @@ TEST_F(RubyTest, TheCrystalsChangeItsDamageItsPaceItsRunAndItsHealth) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.colour);
-        // Day 19, day 18 won, the one crystal paired with the Ruby in this colour.
-        GameSettings::SetLevelDone(18);
-        GameSettings::SetCrystalConfig(c.colour < 0 ? 500000 : 100000 + 10000 * c.colour);
-        CrystalManager::Reset();
-        CrystalManager::LoadCrystalConfig(19);  // as the crystal screen does when it opens
-        engine.LoadSceneNow(19, "Day 19", [](engine::Scene& s) {
-            engine::GameObject& cam = s.CreateObject("Main Camera");
-            cam.SetTag("MainCamera");
-            cam.transform().SetPosition(kCameraAt);
-            cam.AddComponent<engine::Camera>();
-            FieldScene::BuildGrid(s);
-            FieldScene::BuildBar(s, {Egg::Plant, Egg::Ruby}, 200);
-        });
-        engine.Step();
+        LoadCrystalDay(c.colour);
         Defender_Ruby& ruby = Ruby({3, 3, -1});
         EXPECT_EQ(Defender_Ruby::crystalUpgd, c.colour);
         EXPECT_FLOAT_EQ(Defender_Ruby::atkDamage, c.damage);

@@ -1,7 +1,7 @@
 // The Topaz: the sneeze rhythm (with and without the blue crystal), the bolt's targets along its lane
 // (and the lanes beside it with the red crystal), the jagged walk the bolt is drawn along, the
 // headbutt, what each colour changes, and its two squares when it is placed and moved.
-#include "FieldFixture.h"
+#include "DragonFixture.h"
 
 #include <string>
 #include <vector>
@@ -22,58 +22,23 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-class TopazTest : public FieldFixture {
+class TopazTest : public DragonFixture<Defender_Topaz, Egg::Topaz, Egg::Crystal> {
 protected:
     void SetUp() override {
-        FieldFixture::SetUp();
+        DragonFixture::SetUp();
         Defender_Topaz::headbuttDamage = Defender_Topaz::kHeadbuttDamage;
     }
     void TearDown() override {
-        Defender_Topaz::crystalUpgd = -1;
         Defender_Topaz::lgtDamage = Defender_Topaz::kLightningDamage;
-        FieldFixture::TearDown();
+        DragonFixture::TearDown();
     }
-    Enemy& StandingSoldier(Vec3 at, float health = 100000) {
-        engine::GameObject& o = Scene().Instantiate(Templates::Find("soldier")->prefab, at);
-        Enemy& e = *o.GetComponent<Enemy>();
-        e.baseMoveSpeed = 0;
-        o.GetComponent<HealthControl>()->maxHealth = health;
-        o.GetComponent<HealthControl>()->currentHealth = health;
-        return e;
-    }
-    Defender_Topaz& Topaz(Vec3 at) { return static_cast<Defender_Topaz&>(Hatch(Egg::Topaz, at)); }
-    // Day 19 with day 18 won and the one crystal on the Topaz in a colour (-1: on the Crystal dragon).
-    void LoadCrystalDay(int colour) {
-        GameSettings::SetLevelDone(18);
-        GameSettings::SetCrystalConfig(colour < 0 ? 300000 : 500000 + 10000 * colour);
-        CrystalManager::Reset();
-        CrystalManager::LoadCrystalConfig(19);
-        engine.LoadSceneNow(19, "Day 19", [this](engine::Scene& s) {
-            engine::GameObject& cam = s.CreateObject("Main Camera");
-            cam.SetTag("MainCamera");
-            cam.transform().SetPosition(kCameraAt);
-            cam.AddComponent<engine::Camera>();
-            s.CreateObject("Sound Board").AddComponent<SoundBoard>();
-            FieldScene::BuildGrid(s);
-            spawner = &s.CreateObject("Spawner").AddComponent<EnemySpawner>();
-            FieldScene::BuildBar(s, {Egg::Plant, Egg::Topaz}, 1000);
-        });
-        engine::Trace::ClearCaptured();
-        engine.Step();
-    }
-    static float Health(const Enemy& e) { return e.GetComponent<HealthControl>()->GetCurrent(); }
+    Defender_Topaz& Topaz(Vec3 at) { return Dragon(at); }
     std::vector<engine::LineRenderer*> BoltLines() const {
         std::vector<engine::LineRenderer*> out;
         for (engine::LineRenderer* line : All<engine::LineRenderer>()) {
             if (line->gameObject().CompareTag(Lightning::kLineTag)) out.push_back(line);
         }
         return out;
-    }
-    static std::size_t CountSfx(const char* sfx) {
-        std::size_t n = 0;
-        for (const std::string& line : Events("sfx"))
-            n += line.find(std::string("\"") + sfx + "\"") != std::string::npos;
-        return n;
     }
 
     // Each sneeze in order: "p" or "B", and the seconds it waited since the Topaz was last busy

@@ -1,6 +1,6 @@
 // The Tornado: whom its wind blows and how hard, its flapping, tiring and rest (with the blue
 // crystal too), its bite, the shelter of a raised magic shield, and the crystals' changes.
-#include "FieldFixture.h"
+#include "DragonFixture.h"
 
 #include <string>
 
@@ -15,12 +15,8 @@ namespace {
 
 using engine::Vec3;
 
-class TornadoTest : public FieldFixture {
+class TornadoTest : public DragonFixture<Defender_Tornado, Egg::Tornado> {
 protected:
-    void TearDown() override {
-        Defender_Tornado::crystalUpgd = -1;
-        FieldFixture::TearDown();
-    }
     // A soldier with plenty of health; a standing one does not walk (as if it were fighting).
     Enemy& Soldier(Vec3 at, bool standing = false, float health = 100000) {
         engine::GameObject& o = Scene().Instantiate(Templates::Find("soldier")->prefab, at);
@@ -37,8 +33,7 @@ protected:
         bubble.AddComponent<MagicShield>().maxHealth = 1000;
         return e;
     }
-    Defender_Tornado& Tornado(Vec3 at) { return static_cast<Defender_Tornado&>(Hatch(Egg::Tornado, at)); }
-    static float Health(Enemy& e) { return e.GetComponent<HealthControl>()->GetCurrent(); }
+    Defender_Tornado& Tornado(Vec3 at) { return Dragon(at); }
     static float X(Enemy& e) { return e.transform().Position().x; }
     // Game seconds at the first event of this name whose line holds `with`.
     static double At(std::string_view name, std::string_view with) {
