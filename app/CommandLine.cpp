@@ -30,7 +30,7 @@ std::string NeedFile(const char* option, const std::string& value) {
     return value.empty() ? std::string(option) + " needs a file name" : std::string();
 }
 
-// "win", "gameover" or a number of seconds.
+// "win", "gameover", "end" (either) or a number of seconds.
 std::string ParseUntil(Options& o, const std::string& v) {
     if (v == "win") {
         o.until = Options::Until::Win;
@@ -40,14 +40,30 @@ std::string ParseUntil(Options& o, const std::string& v) {
         o.until = Options::Until::GameOver;
         return {};
     }
+    if (v == "end") {
+        o.until = Options::Until::DayEnd;
+        return {};
+    }
     errno = 0;
     char* end = nullptr;
     double seconds = std::strtod(v.c_str(), &end);
     if (v.empty() || errno != 0 || end == nullptr || *end != '\0' || !std::isfinite(seconds) || seconds < 0) {
-        return "--until needs win, gameover or a number of seconds, not '" + v + "'";
+        return "--until needs win, gameover, end or a number of seconds, not '" + v + "'";
     }
     o.until = Options::Until::Seconds;
     o.untilSeconds = seconds;
+    return {};
+}
+
+// A number from 0 to 1.
+std::string ParseSkill(Options& o, const std::string& v) {
+    errno = 0;
+    char* end = nullptr;
+    double skill = std::strtod(v.c_str(), &end);
+    if (v.empty() || errno != 0 || end == nullptr || *end != '\0' || !std::isfinite(skill) || skill < 0 || skill > 1) {
+        return "--autoplay-skill needs a number from 0 to 1, not '" + v + "'";
+    }
+    o.autoplaySkill = skill;
     return {};
 }
 
@@ -88,7 +104,7 @@ const std::vector<OptionSpec>& Specs() {
              o.prefsPath = v;
              return std::string();
          }},
-        {"--until", "WHEN", "headless: stop at the first win, the first game over, or after SECONDS (win|gameover|SECONDS)",
+        {"--until", "WHEN", "headless: stop at the first win, the first game over, either, or after SECONDS (win|gameover|end|SECONDS)",
          [](Options& o, const std::string& v) { return ParseUntil(o, v); }},
         {"--input", "FILE", "play the scripted input of FILE (docs/headless.md)",
          [](Options& o, const std::string& v) {
@@ -97,6 +113,8 @@ const std::vector<OptionSpec>& Specs() {
          }},
         {"--autoplay", nullptr, "a built-in player plays the day through the pointer, as a person would",
          [](Options& o, const std::string&) { o.autoplay = true; return std::string(); }},
+        {"--autoplay-skill", "S", "how well the built-in player plays, from 0 (slow, careless) to 1 (its best, the default)",
+         [](Options& o, const std::string& v) { return ParseSkill(o, v); }},
         {"--trace", "FILE", "write the game's events to FILE as JSON lines",
          [](Options& o, const std::string& v) {
              o.tracePath = v;

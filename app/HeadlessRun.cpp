@@ -22,6 +22,8 @@ bool HeadlessRun::Reached() const {
             return GameStatus::dayEnd == GameStatus::DayEnd::Won;
         case Options::Until::GameOver:
             return GameStatus::dayEnd == GameStatus::DayEnd::Lost;
+        case Options::Until::DayEnd:
+            return GameStatus::dayEnd != GameStatus::DayEnd::None;
         case Options::Until::Seconds:
             return engine::Time::RealTime() >= options.untilSeconds;
         case Options::Until::Frames:
@@ -65,7 +67,7 @@ int HeadlessRun::Run() {
                 break;
             }
         }
-        if ((options.until == Options::Until::Win || options.until == Options::Until::GameOver) && !reached)
+        if (options.until != Options::Until::Frames && options.until != Options::Until::Seconds && !reached)
             code = kOutcomeMissing;
         if (!options.statePath.empty() && !StateReport::Write(options.statePath)) code = kBadInput;
         std::printf("kivalor: ran scene %d for %ld frames (%.1f game seconds)%s\n", options.scene, frame,

@@ -16,11 +16,12 @@ struct Options {
     bool help = false;
     bool version = false;
     // Headless runs.
-    enum class Until { Frames, Win, GameOver, Seconds };
+    enum class Until { Frames, Win, GameOver, DayEnd, Seconds };
     Until until = Until::Frames;  // Frames: the frame count (or the default length) decides
     double untilSeconds = 0;
     std::string inputPath;  // scripted input
     bool autoplay = false;  // the built-in player plays
+    double autoplaySkill = 1;  // how well it plays, 0 to 1 (1: its best)
     std::string tracePath;  // JSON Lines of the game's events
     std::string statePath;  // JSON of the game's state when the run ends
     bool bench = false;

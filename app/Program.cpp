@@ -24,6 +24,7 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Trace.h"
+#include "field/AutoplaySkill.h"
 
 #if defined(KIVALOR_HAS_WINDOW)
 #include "engine/backend/glfw/OpenAlDevice.h"
@@ -138,6 +139,7 @@ int Program::Run(const Options& options) {
     InstallPlatform(options, false);
     std::uint64_t seed = options.seedGiven ? options.seed : std::random_device{}();
     engine::Random::Seed(seed);
+    AutoplaySkill::Set(options.autoplaySkill, seed);
     GameData::LoadAll();  // problems are logged; --check-data turns them into a failure
     if (options.bench) return HeadlessBench::Run(options);
 #if defined(KIVALOR_HAS_WINDOW)

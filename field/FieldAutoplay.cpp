@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
+#include "field/AutoplaySkill.h"
 #include "field/BossAutoplay.h"
 #include "field/CancelButton.h"
 #include "field/ChemistAutoplay.h"
@@ -241,7 +242,7 @@ void FieldAutoplay::Frame() {
     for (auto& p : due) p.step();
     if (!s.pending.empty() || GameStatus::gameOver || GameStatus::paused) return;
     if (guide && guide()) return;
-    if (++s.think < kThinkFrames) return;
+    if (++s.think < kThinkFrames + AutoplaySkill::ExtraThinkFrames()) return;
     s.think = 0;
     Decide();
 }
@@ -277,7 +278,9 @@ bool FieldAutoplay::Busy() { return !S().pending.empty(); }
 
 bool FieldAutoplay::Place(int kind, Vec2 square) {
     engine::Button* button = ShownButton(kind);
-    if (button == nullptr) return false;
+    if (button == nullptr || AutoplaySkill::PutsOffEgg()) return false;
+    // The Emerald aims at a point of the field, not at a free square.
+    square = AutoplaySkill::Misplace(square, kind == Egg::Emerald ? std::function<bool(Vec2)>{} : SquareFree);
     std::string what = std::string("place ") + Egg::Name(kind) + " " + std::to_string(static_cast<int>(square.x)) +
                        " " + std::to_string(static_cast<int>(square.y));
     S().lastAction = what;
@@ -295,7 +298,7 @@ bool FieldAutoplay::Decide() {
             MeatDrop* drop = h.Get();
             Vec2 at;
             if (drop != nullptr && !drop->picked && !drop->free && drop->meatImage && drop->meatImage->color.a > 0.5f &&
-                TapPointOf(*drop, at)) {
+                !AutoplaySkill::MissesDrop(drop->InstanceId().Value()) && TapPointOf(*drop, at)) {
                 Tap(at, "tap meat");
                 return true;
             }
