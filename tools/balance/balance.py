@@ -3,6 +3,8 @@
 
 Usage: tools/balance/balance.py [--kivalor build/dev/bin/kivalor] [--days 1-18] [--seeds 1-5] [--eggs]
                                [--jobs 3]
+       tools/balance/balance.py --curve [--days 1-29] [--seeds 1-5] [--step 0.05] [--jobs 3]
+                               [--points docs/balance-curve.json] [--svg docs/balance.svg]
 
 Each day and seed is one headless run (`--autoplay --until win`, stopped after 20 game minutes);
 the row says whether the day was won, how many dragons were lost (`defender_gone` of a dragon, not
@@ -14,6 +16,10 @@ crystal screen waits for the player before the day starts, the idle player press
 and nothing else. With --eggs a last column counts
 the eggs the mascot flew, by kind (`egg` events; the Emerald's attacks are `emerald_attack`), so a
 day that brings a new dragon shows whether the built-in player took it up.
+
+With --curve it finds instead, for each day, the lowest `--autoplay-skill` that wins the day on every
+seed (lowest_skill.py), prints them as a table, keeps them in the points file (days measured replace
+their old figures, the others stay) and draws the points file's curve as the SVG (curve_svg.py).
 """
 import argparse
 import json
@@ -22,6 +28,9 @@ import subprocess
 import sys
 import tempfile
 from concurrent.futures import ThreadPoolExecutor
+
+import curve_svg
+import lowest_skill
 
 LESSON_DAYS = {1, 4, 12, 19}
 FIRST_CRYSTAL_DAY = 19
@@ -83,6 +92,27 @@ def lost_idle(kivalor, day, seed, work):
                           check=False).returncode == 0
 
 
+def curve(args):
+    with tempfile.TemporaryDirectory() as work:
+        found = lowest_skill.lowest_for_days(args.kivalor, span(args.days), span(args.seeds), args.step,
+                                             args.jobs, work, log=lambda text: print(text, file=sys.stderr, flush=True))
+    points = {}
+    if os.path.exists(args.points):
+        with open(args.points, encoding="utf-8") as f:
+            points = {int(day): skill for day, skill in json.load(f).items()}
+    points.update(found)
+    with open(args.points, "w", encoding="utf-8") as f:
+        json.dump({str(day): points[day] for day in sorted(points)}, f, indent=1)
+        f.write("\n")
+    with open(args.svg, "w", encoding="utf-8") as f:
+        f.write(curve_svg.draw(points))
+    print("| day | lowest skill that wins on every seed |")
+    print("|---:|---:|")
+    for day in sorted(found):
+        print(f"| {day} | {'not won at 1' if found[day] is None else f'{found[day]:.2f}'} |")
+    return 0 if all(skill is not None for skill in found.values()) else 1
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--kivalor", default="build/dev/bin/kivalor")
@@ -90,7 +120,15 @@ def main():
     ap.add_argument("--seeds", default="1-5")
     ap.add_argument("--eggs", action="store_true", help="add a column of the eggs laid, by kind")
     ap.add_argument("--jobs", type=int, default=3, help="runs played at once")
+    ap.add_argument("--curve", action="store_true", help="find the lowest skill that wins each day")
+    ap.add_argument("--step", type=float, default=0.05, help="--curve: how close the skill is found")
+    ap.add_argument("--points", default="docs/balance-curve.json", help="--curve: the figures kept")
+    ap.add_argument("--svg", default="docs/balance.svg", help="--curve: the figure drawn")
     args = ap.parse_args()
+    if args.jobs < 1 or not 0 < args.step < 1:
+        ap.error("--jobs needs at least 1 and --step a number between 0 and 1")
+    if args.curve:
+        return curve(args)
     print("| day | seed | kept the cave | dragons lost | harm taken | meat left | length (s) | no input |"
           + (" eggs laid |" if args.eggs else ""))
     print("|---:|---:|---|---:|---:|---:|---:|---|" + ("---|" if args.eggs else ""))
