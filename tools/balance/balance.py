@@ -39,8 +39,12 @@ KINDS = ["plant", "ruby", "emerald", "crystal", "tornado", "topaz"]
 
 
 def span(text):
-    lo, _, hi = text.partition("-")
-    return range(int(lo), int(hi or lo) + 1)
+    """The numbers of "3", "1-5" or "1-3,7,9-11", in order."""
+    numbers = []
+    for part in text.split(","):
+        lo, _, hi = part.partition("-")
+        numbers += [n for n in range(int(lo), int(hi or lo) + 1) if n not in numbers]
+    return numbers
 
 
 def play(kivalor, day, seed, work):
