@@ -31,7 +31,7 @@ def y_of(skill):
 
 
 def draw(points, title="The lowest skill of the built-in player that wins each day on seeds 1 to 5"):
-    """SVG text for {day: skill or None}; None (not won even at skill 1) is drawn as a red cross at the top."""
+    """SVG text for {day: skill or None}; None (not won even at skill 1) is a red cross at the top."""
     out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{HEIGHT}" '
            f'viewBox="0 0 {WIDTH} {HEIGHT}" font-family="DejaVu Sans, sans-serif" font-size="12">',
            f'<rect width="{WIDTH}" height="{HEIGHT}" fill="#fffdf7"/>',
@@ -75,10 +75,14 @@ def draw(points, title="The lowest skill of the built-in player that wins each d
     for day in days:
         skill = points[day]
         if skill is None:
-            x, y = x_of(day), y_of(1) - 10
-            out.append(f'<path d="M{x - 5:.1f},{y - 5:.1f} l10,10 m0,-10 l-10,10" stroke="#d00" stroke-width="2"/>')
+            x, y = x_of(day), y_of(1) + 12
+            out.append(f'<path d="M{x - 5:.1f},{y - 5:.1f} l10,10 m0,-10 l-10,10" stroke="#d00" stroke-width="2">'
+                       f'<title>day {day}: not won on every seed at skill 1</title></path>')
             continue
         out.append(f'<circle cx="{x_of(day):.1f}" cy="{y_of(skill):.1f}" r="4" fill="#b3361f" stroke="#fff" '
                    f'stroke-width="1.2"><title>day {day}: {skill:.2f}</title></circle>')
+    if any(skill is None for skill in points.values()):
+        out.append(f'<text x="{WIDTH - RIGHT}" y="{HEIGHT - 14}" text-anchor="end" fill="#d00">'
+                   f'× not won on every seed even at skill 1</text>')
     out.append("</svg>")
     return "\n".join(out) + "\n"
