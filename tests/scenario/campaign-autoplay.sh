@@ -11,7 +11,7 @@ here=$(dirname "${BASH_SOURCE[0]}")
 
 "$program" --headless --scene 0 --seed 3 --autoplay --until 540 --input "$input" --trace "$trace" >/dev/null
 
-"$here/trace-in-order.sh" "$trace" \
+"$here/trace-in-order.sh" --name campaign-autoplay "$trace" \
     '"ev":"scene","index":0,"name":"StartScreen"' \
     '"ev":"scene_load","from":0,"to":1,"curtain":true' \
     '"ev":"win","day":1' '"press":"next"' \

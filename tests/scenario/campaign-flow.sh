@@ -11,7 +11,7 @@ here=$(dirname "${BASH_SOURCE[0]}")
 
 "$program" --headless --dev --scene 0 --seed 5 --frames 2700 --input "$input" --trace "$trace" >/dev/null
 
-"$here/trace-in-order.sh" "$trace" \
+"$here/trace-in-order.sh" --name campaign-flow "$trace" \
     '"ev":"scene","index":0,"name":"StartScreen"' \
     '"ev":"title_tapped"' \
     '"ev":"day_chosen","day":1' \

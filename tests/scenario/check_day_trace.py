@@ -12,9 +12,10 @@ stops where the first enemy reached the cave, with the life at 0. Night falls on
 announcement of the day's first night wave (at the start when that is the first wave), and never on
 a day without one; day breaks at a won night's end only when the day says so.
 """
-import json
 import sys
 import tomllib
+
+from trace_order import Trace
 
 
 def fail(message):
@@ -29,17 +30,7 @@ def main():
     with open(day_path, "rb") as f:
         day_data = tomllib.load(f)
     waves = day_data["waves"]
-    events = []
-    with open(trace_path) as f:
-        for number, line in enumerate(f, 1):
-            try:
-                e = json.loads(line)
-            except json.JSONDecodeError as err:
-                fail(f"{trace_path}:{number}: not JSON ({err})")
-            for key in ("f", "t", "ev"):
-                if key not in e:
-                    fail(f"{trace_path}:{number}: no '{key}'")
-            events.append(e)
+    events = Trace(trace_path, "check_day_trace", need=("f", "t", "ev")).events
 
     scenes = [e for e in events if e["ev"] == "scene"]
     if not scenes or scenes[0]["index"] != day:

@@ -23,6 +23,8 @@ import subprocess
 import sys
 import tomllib
 
+from trace_order import Trace
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 INPUT = os.path.join(ROOT, "tests", "scenario", "day2-field.input")
 CAMPAIGN_INPUT = os.path.join(ROOT, "tests", "scenario", "campaign-autoplay.input")
@@ -57,13 +59,7 @@ class Runner:
         command = [self.program, "--headless", *args, "--trace", trace, "--state", state]
         done = subprocess.run(command, cwd=ROOT, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         expect(done.returncode == 0, f"{' '.join(command)} exited {done.returncode}: {done.stderr.strip()}")
-        events = []
-        with open(trace) as f:
-            for number, line in enumerate(f, 1):
-                try:
-                    events.append(json.loads(line))
-                except json.JSONDecodeError as err:
-                    fail(f"{trace}:{number}: not JSON ({err})")
+        events = Trace(trace, "check_reports").events
         with open(state) as f:
             return events, json.load(f)
 

@@ -2,11 +2,11 @@
 its one rogue, nothing else spawns until the stage ends, and the rogue is found by a tap; without it
 (seen), no stage. Either way every rogue that sneaks in is found exactly once and the day is won.
 Usage: check_rogues.py TRACE fresh|seen"""
-import json, sys
-trace, mode = sys.argv[1], sys.argv[2]
-events = [json.loads(line) for line in open(trace)]
-def fail(why):
-    sys.exit(f"rogue-day12 ({mode}): {why} ({trace})")
+import sys
+from trace_order import Trace
+mode = sys.argv[2]
+trace = Trace(sys.argv[1], f"rogue-day12 ({mode})")
+events, fail = trace.events, trace.fail
 stages = [(e["name"], e["phase"]) for e in events if e["ev"] == "stage"]
 if mode == "fresh":
     if stages != [("RogueIntro", "start"), ("RogueIntro", "end")]:
@@ -29,5 +29,4 @@ if len(found) != len(set(found)):
     fail("a rogue was found twice")
 if not hidden or not set(found) <= hidden:
     fail(f"{len(hidden)} rogues hid, found {found}")
-if not any(e["ev"] == "win" for e in events):
-    fail("no win")
+trace.won()

@@ -5,42 +5,36 @@
 #   crystal-dragon-scene.sh KIVALOR ARTIFACTS_DIR
 set -euo pipefail
 kivalor=$1 artifacts=$2
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 mkdir -p "$artifacts"
 trace=$artifacts/crystal-dragon-scene.jsonl
 prefs=$artifacts/crystal-dragon-scene.prefs.toml
 rm -f "$prefs" "$prefs".*
 "$kivalor" --headless --day 6 --seed 3 --autoplay --until 700 --trace "$trace" --prefs "$prefs" >/dev/null
-python3 - "$trace" <<'PY'
-import json, sys
-events = [json.loads(line) for line in open(sys.argv[1])]
-def fail(message):
-    sys.exit(f"crystal-dragon-scene: {message}")
-def index(ev, **fields):
-    for i, e in enumerate(events):
-        if e["ev"] == ev and all(e.get(k) == v for k, v in fields.items()):
-            return i
-    fail(f"no {ev} {fields}")
-order = [
-    index("win", day=6),
-    index("scene", index=32, name="NewDefender"),
-    index("cutscene", variant="Crystal", phase="start"),
-    index("cutscene", variant="Crystal", phase="light"),
-    index("egg", kind="crystal"),
-    index("hatch", kind="crystal"),
-    index("cutscene", variant="Crystal", phase="hatched"),
-    index("dialogue", id="newDefender.crystalDef_0"),
-    index("cutscene", variant="Crystal", phase="show"),
-    index("crystal_harden", on=True),
-    index("dialogue", id="newDefender.crystalDef_1"),
-    index("pref", key="tutorialDone", value=6),
-    index("cutscene", variant="Crystal", phase="end"),
-    index("notebook", do="unlock", index=7),
-    index("scene", index=7, name="Day 7"),
-    index("win", day=7),
-]
-if order != sorted(order):
-    fail(f"out of order: {order}")
-if any(e["ev"] == "repeat_window" for e in events):
+PYTHONPATH=$here python3 - "$trace" <<'PY'
+import sys
+from trace_order import Event, Trace
+trace = Trace(sys.argv[1], "crystal-dragon-scene")
+events, fail = trace.events, trace.fail
+order = trace.firsts_in_order([
+    Event("win", day=6),
+    Event("scene", index=32, name="NewDefender"),
+    Event("cutscene", variant="Crystal", phase="start"),
+    Event("cutscene", variant="Crystal", phase="light"),
+    Event("egg", kind="crystal"),
+    Event("hatch", kind="crystal"),
+    Event("cutscene", variant="Crystal", phase="hatched"),
+    Event("dialogue", id="newDefender.crystalDef_0"),
+    Event("cutscene", variant="Crystal", phase="show"),
+    Event("crystal_harden", on=True),
+    Event("dialogue", id="newDefender.crystalDef_1"),
+    Event("pref", key="tutorialDone", value=6),
+    Event("cutscene", variant="Crystal", phase="end"),
+    Event("notebook", do="unlock", index=7),
+    Event("scene", index=7, name="Day 7"),
+    Event("win", day=7),
+])
+if trace.of("repeat_window"):
     fail("a first visit asks nothing")
 if any(e["ev"] == "gameover" for e in events[:order[-1]]):
     fail("day 6 or 7 was lost")

@@ -7,52 +7,46 @@
 #   crystal-lesson.sh KIVALOR ARTIFACTS_DIR
 set -euo pipefail
 kivalor=$1 artifacts=$2
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 mkdir -p "$artifacts"
 trace=$artifacts/crystal-lesson.jsonl
 prefs=$artifacts/crystal-lesson.prefs.toml
 rm -f "$prefs" "$prefs".*
 printf '# kivalor preferences 1\n"levelDone" = 17\n"tutorialDone" = 17\n# end: values=2 crc32=00000000\n' >"$prefs"
 "$kivalor" --headless --day 18 --seed 1 --autoplay --until 640 --trace "$trace" --prefs "$prefs" >/dev/null 2>&1
-python3 - "$trace" <<'PY'
-import json, sys
-events = [json.loads(line) for line in open(sys.argv[1])]
-def fail(message):
-    sys.exit(f"crystal-lesson: {message} (the trace is {sys.argv[1]})")
-def index(ev, **fields):
-    for i, e in enumerate(events):
-        if e["ev"] == ev and all(e.get(k) == v for k, v in fields.items()):
-            return i
-    fail(f"no {ev} {fields}")
-order = [
-    index("crystal_drop"),
-    index("crystal_pickup"),
-    index("crystal_in_cave"),
-    index("win", day=18),
-    index("scene", index=32, name="NewDefender"),
-    index("cutscene", variant="CrystalTutorial", phase="start"),
-    index("pref", key="tutorialDone", value=18),
-    index("cutscene", variant="CrystalTutorial", phase="end"),
-    index("scene", index=19, name="Day 19"),
-    index("stage", name="CrystalTutorial", phase="start"),
-    index("crystal_screen", phase="open"),
-    index("crystal_lesson", step="screen"),
-    index("dialogue", id="lesson.day19_0"),
-    index("crystal_lesson", step="crystal"),
-    index("dialogue", id="lesson.day19_1"),
-    index("crystal_lesson", step="buttons"),
-    index("dialogue", id="lesson.day19_2"),
-    index("crystal_lesson", step="colours"),
-    index("dialogue", id="lesson.day19_3"),
-    index("dialogue", id="lesson.day19_4"),
-    index("crystal_lesson", step="confirm"),
-    index("pref", key="tutorialDone", value=19),
-    index("stage", name="CrystalTutorial", phase="end"),
-    index("autoplay", press="crystal play"),
-    index("crystal_screen", phase="confirm"),
-    index("win", day=19),
-]
-if order != sorted(order):
-    fail(f"out of order: {order}")
+PYTHONPATH=$here python3 - "$trace" <<'PY'
+import sys
+from trace_order import Event, Trace
+trace = Trace(sys.argv[1], "crystal-lesson")
+events, fail = trace.events, trace.fail
+order = trace.firsts_in_order([
+    Event("crystal_drop"),
+    Event("crystal_pickup"),
+    Event("crystal_in_cave"),
+    Event("win", day=18),
+    Event("scene", index=32, name="NewDefender"),
+    Event("cutscene", variant="CrystalTutorial", phase="start"),
+    Event("pref", key="tutorialDone", value=18),
+    Event("cutscene", variant="CrystalTutorial", phase="end"),
+    Event("scene", index=19, name="Day 19"),
+    Event("stage", name="CrystalTutorial", phase="start"),
+    Event("crystal_screen", phase="open"),
+    Event("crystal_lesson", step="screen"),
+    Event("dialogue", id="lesson.day19_0"),
+    Event("crystal_lesson", step="crystal"),
+    Event("dialogue", id="lesson.day19_1"),
+    Event("crystal_lesson", step="buttons"),
+    Event("dialogue", id="lesson.day19_2"),
+    Event("crystal_lesson", step="colours"),
+    Event("dialogue", id="lesson.day19_3"),
+    Event("dialogue", id="lesson.day19_4"),
+    Event("crystal_lesson", step="confirm"),
+    Event("pref", key="tutorialDone", value=19),
+    Event("stage", name="CrystalTutorial", phase="end"),
+    Event("autoplay", press="crystal play"),
+    Event("crystal_screen", phase="confirm"),
+    Event("win", day=19),
+])
 day19 = order[8]
 if any(e["ev"] in ("repeat_window", "gameover") for e in events[:order[-1]]):
     fail("a first visit asks nothing and loses no day")

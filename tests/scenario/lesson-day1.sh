@@ -7,7 +7,7 @@
 #   the day is won.
 set -euo pipefail
 kivalor=$1 artifacts=$2 mode=$3
-here=$(dirname "${BASH_SOURCE[0]}")
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 mkdir -p "$artifacts"
 trace=$artifacts/lesson-day1-$mode.jsonl
 state=$artifacts/lesson-day1-$mode.state.json
@@ -19,19 +19,14 @@ if [[ $mode == seen ]]; then
     prefs=(--prefs "$copy")
 fi
 "$kivalor" --headless --day 1 --seed 3 --autoplay --until win --trace "$trace" --state "$state" "${prefs[@]}"
-python3 - "$trace" "$state" "$mode" <<'PY'
+PYTHONPATH=$here python3 - "$trace" "$state" "$mode" <<'PY'
 import json, sys
-trace, state, mode = sys.argv[1:]
-events = [json.loads(line) for line in open(trace)]
-def fail(message):
-    sys.exit(f"lesson-day1 ({mode}): {message}")
-def first(name, **fields):
-    for i, e in enumerate(events):
-        if e["ev"] == name and all(e.get(k) == v for k, v in fields.items()):
-            return i
-    fail(f"no {name} {fields}")
-stages = [(e["name"], e["phase"]) for e in events if e["ev"] == "stage"]
-dialogues = [e["id"] for e in events if e["ev"] == "dialogue"]
+from trace_order import Trace
+path, state, mode = sys.argv[1:]
+trace = Trace(path, f"lesson-day1 ({mode})")
+events, fail, first = trace.events, trace.fail, trace.first
+stages = [(e["name"], e["phase"]) for e in trace.of("stage")]
+dialogues = [e["id"] for e in trace.of("dialogue")]
 win = first("win", day=1)
 s = json.load(open(state))
 if mode == "fresh":
@@ -42,10 +37,10 @@ if mode == "fresh":
     expected = [f"lesson.day1_{i}" for i in range(10)]
     if dialogues != expected:
         fail(f"conversations {dialogues}, expected {expected}")
-    lanes = [e["lane"] for e in events if e["ev"] == "spawn"][:4]
+    lanes = [e["lane"] for e in trace.of("spawn")][:4]
     if lanes != [3, 1, 4, 1]:
         fail(f"the lesson's first soldiers came on lanes {lanes}, not 3, 1, 4, 1")
-    hands = [e for e in events if e["ev"] == "hand" and e["shown"]]
+    hands = trace.of("hand", shown=True)
     if not any(abs(h["x"] - 4.2) < 1e-3 and abs(h["y"] - 6.4) < 1e-3 for h in hands):
         fail("the hand never pointed at the Ruby's button")
     first("pref", key="tutorialDone", value=1)

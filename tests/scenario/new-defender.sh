@@ -5,46 +5,40 @@
 #   new-defender.sh KIVALOR ARTIFACTS_DIR
 set -euo pipefail
 kivalor=$1 artifacts=$2
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 mkdir -p "$artifacts"
 trace=$artifacts/new-defender.jsonl
 prefs=$artifacts/new-defender.prefs.toml
 rm -f "$prefs" "$prefs".*
 "$kivalor" --headless --day 3 --seed 5 --autoplay --until 420 --trace "$trace" --prefs "$prefs" >/dev/null
-python3 - "$trace" <<'PY'
-import json, sys
-events = [json.loads(line) for line in open(sys.argv[1])]
-def fail(message):
-    sys.exit(f"new-defender: {message}")
-def index(ev, **fields):
-    for i, e in enumerate(events):
-        if e["ev"] == ev and all(e.get(k) == v for k, v in fields.items()):
-            return i
-    fail(f"no {ev} {fields}")
-order = [
-    index("win", day=3),
-    index("scene", index=32, name="NewDefender"),
-    index("cutscene", variant="Emerald", phase="start"),
-    index("cutscene", variant="Emerald", phase="light"),
-    index("egg", kind="emerald"),
-    index("hatch", kind="emerald"),
-    index("cutscene", variant="Emerald", phase="show"),
-    index("pref", key="tutorialDone", value=3),
-    index("cutscene", variant="Emerald", phase="end"),
-    index("scene", index=4, name="Day 4"),
-    index("stage", name="Level4_Tutorial", phase="start"),
-    index("notebook", do="unlock", index=5),
-    index("notebook", do="open"),
-    index("pref", key="tutorialDone", value=4),
-    index("stage", name="Level4_Tutorial", phase="end"),
-    index("win", day=4),
-]
-if order != sorted(order):
-    fail(f"out of order: {order}")
-if any(e["ev"] == "repeat_window" for e in events):
+PYTHONPATH=$here python3 - "$trace" <<'PY'
+import sys
+from trace_order import Event, Trace
+trace = Trace(sys.argv[1], "new-defender")
+events, fail = trace.events, trace.fail
+order = trace.firsts_in_order([
+    Event("win", day=3),
+    Event("scene", index=32, name="NewDefender"),
+    Event("cutscene", variant="Emerald", phase="start"),
+    Event("cutscene", variant="Emerald", phase="light"),
+    Event("egg", kind="emerald"),
+    Event("hatch", kind="emerald"),
+    Event("cutscene", variant="Emerald", phase="show"),
+    Event("pref", key="tutorialDone", value=3),
+    Event("cutscene", variant="Emerald", phase="end"),
+    Event("scene", index=4, name="Day 4"),
+    Event("stage", name="Level4_Tutorial", phase="start"),
+    Event("notebook", do="unlock", index=5),
+    Event("notebook", do="open"),
+    Event("pref", key="tutorialDone", value=4),
+    Event("stage", name="Level4_Tutorial", phase="end"),
+    Event("win", day=4),
+])
+if trace.of("repeat_window"):
     fail("a first visit asks nothing")
-if any(e["ev"] == "gameover" for e in events):
+if trace.of("gameover"):
     fail("a day was lost")
-said = [e["id"] for e in events if e["ev"] == "dialogue"]
+said = [e["id"] for e in trace.of("dialogue")]
 wanted = ["newDefender.default_0", "newDefender.default_1", "newDefender.emerald_0", "newDefender.emerald_1",
           "lesson.day4_0", "lesson.day4_1", "lesson.day4_2"]
 if [d for d in said if d in wanted] != wanted:

@@ -7,46 +7,41 @@
 #   topaz-scene.sh KIVALOR ARTIFACTS_DIR
 set -euo pipefail
 kivalor=$1 artifacts=$2
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 mkdir -p "$artifacts"
 trace=$artifacts/topaz-scene.jsonl
 prefs=$artifacts/topaz-scene.prefs.toml
 rm -f "$prefs" "$prefs".*
 "$kivalor" --headless --day 14 --seed 2 --autoplay --until 700 --trace "$trace" --prefs "$prefs" >/dev/null
-python3 - "$trace" <<'PY'
-import json, sys
-events = [json.loads(line) for line in open(sys.argv[1])]
-def fail(message):
-    sys.exit(f"topaz-scene: {message}")
-def index(ev, start=0, **fields):
-    for i, e in enumerate(events[start:], start):
-        if e["ev"] == ev and all(e.get(k) == v for k, v in fields.items()):
-            return i
-    fail(f"no {ev} {fields}")
-order = [index("win", day=14)]
-order.append(index("scene", order[-1], index=32, name="NewDefender"))
-for ev, fields in [
-    ("cutscene", dict(variant="Topaz", phase="start")),
-    ("cutscene", dict(variant="Topaz", phase="light")),
-    ("egg", dict(kind="topaz")),
-    ("hatch", dict(kind="topaz", x=5, y=4)),
-    ("cutscene", dict(variant="Topaz", phase="hatched")),
-    ("dialogue", dict(id="newDefender.topaz_0")),
-    ("sneeze", dict(kind="pre")),
-    ("dialogue", dict(id="newDefender.topaz_1")),
-    ("sneeze", dict(kind="pre")),
-    ("dialogue", dict(id="newDefender.topaz_2")),
-    ("sneeze", dict(kind="big")),
-    ("lightning", dict(lane=4, count=1, chain=False)),
-    ("voice", dict(clip="mascotScream")),
-    ("dialogue", dict(id="newDefender.topaz_3")),
-    ("pref", dict(key="tutorialDone", value=14)),
-    ("cutscene", dict(variant="Topaz", phase="end")),
-    ("notebook", dict(do="unlock", index=12)),
-    ("scene", dict(index=15, name="Day 15")),
-    ("win", dict(day=15)),
-]:
-    order.append(index(ev, order[-1], **fields))
-if any(e["ev"] == "repeat_window" for e in events):
+PYTHONPATH=$here python3 - "$trace" <<'PY'
+import sys
+from trace_order import Event, Trace
+trace = Trace(sys.argv[1], "topaz-scene")
+events, fail = trace.events, trace.fail
+order = trace.each_in_turn([
+    Event("win", day=14),
+    Event("scene", index=32, name="NewDefender"),
+    Event("cutscene", variant="Topaz", phase="start"),
+    Event("cutscene", variant="Topaz", phase="light"),
+    Event("egg", kind="topaz"),
+    Event("hatch", kind="topaz", x=5, y=4),
+    Event("cutscene", variant="Topaz", phase="hatched"),
+    Event("dialogue", id="newDefender.topaz_0"),
+    Event("sneeze", kind="pre"),
+    Event("dialogue", id="newDefender.topaz_1"),
+    Event("sneeze", kind="pre"),
+    Event("dialogue", id="newDefender.topaz_2"),
+    Event("sneeze", kind="big"),
+    Event("lightning", lane=4, count=1, chain=False),
+    Event("voice", clip="mascotScream"),
+    Event("dialogue", id="newDefender.topaz_3"),
+    Event("pref", key="tutorialDone", value=14),
+    Event("cutscene", variant="Topaz", phase="end"),
+    Event("notebook", do="unlock", index=12),
+    Event("scene", index=15, name="Day 15"),
+    Event("win", day=15),
+])
+if trace.of("repeat_window"):
     fail("a first visit asks nothing")
 if any(e["ev"] == "gameover" for e in events[:order[-1]]):
     fail("day 14 or 15 was lost")

@@ -5,44 +5,38 @@
 #   tornado-scene.sh KIVALOR ARTIFACTS_DIR
 set -euo pipefail
 kivalor=$1 artifacts=$2
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 mkdir -p "$artifacts"
 trace=$artifacts/tornado-scene.jsonl
 prefs=$artifacts/tornado-scene.prefs.toml
 rm -f "$prefs" "$prefs".*
 "$kivalor" --headless --day 9 --seed 3 --autoplay --until 480 --trace "$trace" --prefs "$prefs" >/dev/null
-python3 - "$trace" <<'PY'
-import json, sys
-events = [json.loads(line) for line in open(sys.argv[1])]
-def fail(message):
-    sys.exit(f"tornado-scene: {message}")
-def index(ev, **fields):
-    for i, e in enumerate(events):
-        if e["ev"] == ev and all(e.get(k) == v for k, v in fields.items()):
-            return i
-    fail(f"no {ev} {fields}")
-order = [
-    index("win", day=9),
-    index("scene", index=32, name="NewDefender"),
-    index("cutscene", variant="Tornado", phase="start"),
-    index("cutscene", variant="Tornado", phase="light"),
-    index("egg", kind="tornado"),
-    index("hatch", kind="tornado"),
-    index("cutscene", variant="Tornado", phase="show"),
-    index("wind", on=True),
-    index("wind", on=False),
-    index("pref", key="tutorialDone", value=9),
-    index("cutscene", variant="Tornado", phase="end"),
-    index("notebook", do="unlock", index=9),
-    index("scene", index=10, name="Day 10"),
-    index("button", kind="tornado", state="ready"),
-]
-if order != sorted(order):
-    fail(f"out of order: {order}")
-if any(e["ev"] == "repeat_window" for e in events):
+PYTHONPATH=$here python3 - "$trace" <<'PY'
+import sys
+from trace_order import Event, Trace
+trace = Trace(sys.argv[1], "tornado-scene")
+events, fail = trace.events, trace.fail
+order = trace.firsts_in_order([
+    Event("win", day=9),
+    Event("scene", index=32, name="NewDefender"),
+    Event("cutscene", variant="Tornado", phase="start"),
+    Event("cutscene", variant="Tornado", phase="light"),
+    Event("egg", kind="tornado"),
+    Event("hatch", kind="tornado"),
+    Event("cutscene", variant="Tornado", phase="show"),
+    Event("wind", on=True),
+    Event("wind", on=False),
+    Event("pref", key="tutorialDone", value=9),
+    Event("cutscene", variant="Tornado", phase="end"),
+    Event("notebook", do="unlock", index=9),
+    Event("scene", index=10, name="Day 10"),
+    Event("button", kind="tornado", state="ready"),
+])
+if trace.of("repeat_window"):
     fail("a first visit asks nothing")
-if any(e["ev"] == "gameover" and e.get("day") == 9 for e in events):
+if trace.of("gameover", day=9):
     fail("day 9 was lost")
-said = [e["id"] for e in events if e["ev"] == "dialogue"]
+said = [e["id"] for e in trace.of("dialogue")]
 wanted = ["newDefender.default_0", "newDefender.default_1", "newDefender.tornado_0", "newDefender.tornado_1",
           "newDefender.tornado_2"]
 if [d for d in said if d in wanted] != wanted:
