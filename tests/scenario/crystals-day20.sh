@@ -20,22 +20,11 @@ printf '# kivalor preferences 1\n"levelDone" = 19\n"tutorialDone" = 19\n"crystal
     >"$out/crystals-day20.prefs"
 "$program" --headless --day 20 --seed 1 --prefs "$out/crystals-day20.prefs" --autoplay --until 50 \
     --trace "$trace" --state "$state" >/dev/null 2>&1
-first() { grep -n -m1 -E "$1" "$trace" | cut -d: -f1 || true; }
-
-opened=$(first '"ev":"crystal_screen","phase":"open"')
-colour=$(first '"ev":"autoplay","press":"crystal colour"')
-stored=$(first '"ev":"crystal_config","code":100000')
-confirmed=$(first '"ev":"crystal_screen","phase":"confirm"')
-egg=$(first '"ev":"egg",')
-ruby=$(first '"ev":"hatch","kind":"ruby"')
-[[ -n $opened ]] || fail "the crystal screen never opened"
-[[ -n $colour ]] || fail "the built-in player never chose a colour"
-[[ -n $confirmed ]] || fail "the crystal screen was never confirmed"
-[[ -n $stored ]] || fail "the Ruby's red crystal was not stored (100000)"
-((opened < colour && colour < stored && stored <= confirmed)) || fail "open, colour, store and confirm are out of order"
-[[ -n $egg ]] || fail "no egg was laid after the confirmation"
-((confirmed < egg)) || fail "an egg was laid while the crystal screen was open"
-[[ -n $ruby ]] || fail "no Ruby hatched"
+# The screen open, a colour chosen, the red crystal stored, the screen confirmed, then the first egg.
+"$(dirname "${BASH_SOURCE[0]}")/trace-in-order.sh" --name crystals-day20 --firsts "$trace" \
+    '"ev":"crystal_screen","phase":"open"' '"ev":"autoplay","press":"crystal colour"' \
+    '"ev":"crystal_config","code":100000' '"ev":"crystal_screen","phase":"confirm"' '"ev":"egg",'
+grep -q '"ev":"hatch","kind":"ruby"' "$trace" || fail "no Ruby hatched"
 grep -q '"crystals":{"code":100000,"crystals":\[{"kind":"ruby","color":"red"}\]' "$state" ||
     fail "the state does not show the one crystal on the Ruby, red"
 grep -q '"upgrades":{"plant":"none","ruby":"red"' "$state" || fail "the Rubies did not take the red crystal"

@@ -12,8 +12,9 @@ asking for events in order:
   (a pattern's first event may not come before the first of the pattern listed before it);
 - each_in_turn: each pattern's event found after the one found for the pattern before it.
 
-From the shell (trace-in-order.sh): trace_order.py [--name NAME] TRACE TEXT... checks that the
-trace has lines holding each TEXT, one after another, in the order given.
+From the shell (trace-in-order.sh): trace_order.py [--name NAME] [--firsts] TRACE TEXT... checks
+that the trace has lines holding each TEXT, one after another in the order given (with --firsts:
+the first line holding each, in the order given).
 """
 import json
 import sys
@@ -122,12 +123,21 @@ class Trace:
 
 
 def main(argv):
-    name = "trace-in-order"
-    if argv[:1] == ["--name"] and len(argv) > 1:
-        name, argv = argv[1], argv[2:]
-    if len(argv) < 2:
-        sys.exit("usage: trace_order.py [--name NAME] TRACE TEXT...")
-    Trace(argv[0], name).each_in_turn([Text(t) for t in argv[1:]])
+    name, firsts = "trace-in-order", False
+    while argv[:1] in (["--name"], ["--firsts"]):
+        if argv[0] == "--firsts":
+            firsts, argv = True, argv[1:]
+        elif len(argv) > 1:
+            name, argv = argv[1], argv[2:]
+        else:
+            break
+    if len(argv) < 2 or argv[0].startswith("--"):
+        sys.exit("usage: trace_order.py [--name NAME] [--firsts] TRACE TEXT...")
+    trace, texts = Trace(argv[0], name), [Text(t) for t in argv[1:]]
+    if firsts:
+        trace.firsts_in_order(texts)
+    else:
+        trace.each_in_turn(texts)
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 set -euo pipefail
 program=${1:?the kivalor program}
 out=${2:-${KIVALOR_ARTIFACTS:-.}}
+here=$(dirname "${BASH_SOURCE[0]}")
 mkdir -p "$out"
 printf '# kivalor preferences 1\n"levelDone" = 25\n"tutorialDone" = 19\n"crystalConfig" = 120000\n# end: values=3 crc32=00000000\n' \
     >"$out/wizard-awards.prefs"
@@ -19,17 +20,10 @@ for day in 18 22 26; do
     cp "$out/wizard-awards.prefs" "$out/wizard-award-day$day.prefs"
     "$program" --headless --day "$day" --seed 1 --prefs "$out/wizard-award-day$day.prefs" --autoplay --until win \
         --frames 90000 --trace "$trace" >/dev/null 2>&1
-    first() { grep -n -m1 -E "$1" "$trace" | cut -d: -f1 || true; }
-    dropped=$(first '"ev":"crystal_drop"')
-    tapped=$(first '"ev":"crystal_pickup"')
-    tap=$(first '"ev":"autoplay","do":"tap crystal"')
-    home=$(first '"ev":"crystal_in_cave"')
-    won=$(first '"ev":"win"')
-    [[ -n $won ]] || fail "the day was not won"
-    [[ -n $dropped ]] || fail "no crystal was dropped"
-    [[ -n $tap && -n $tapped ]] || fail "the built-in player never tapped the crystal"
-    [[ -n $home ]] || fail "the crystal never reached the cave"
-    ((dropped < tap && tap < tapped && tapped < home && home <= won)) || fail "drop, tap, pick-up, cave and win are out of order"
+    # The crystal dropped, tapped by the built-in player, picked up and in the cave, then the win.
+    "$here/trace-in-order.sh" --name "wizard-awards: day $day" --firsts "$trace" \
+        '"ev":"crystal_drop"' '"ev":"autoplay","do":"tap crystal"' '"ev":"crystal_pickup"' \
+        '"ev":"crystal_in_cave"' '"ev":"win"'
     [[ $(grep -c '"ev":"win"' "$trace") -eq 1 ]] || fail "the day was won more than once"
     [[ $(grep -c '"ev":"crystal_drop"' "$trace") -eq 1 ]] || fail "more than one crystal was dropped"
     echo "wizard-awards: day $day won after its crystal's drop, tap and flight into the cave"
