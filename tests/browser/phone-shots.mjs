@@ -1,11 +1,11 @@
 // The game on a phone held sideways (844 x 390, by touch) in Chromium, photographed at the moments
 // the docs show: the start screen, an egg being placed, a fight, the night, a won day, a lost day
 // and the notebook open on an enemy's page and on a dragon's, day 23's crystal screen, the Crystal
-// dragon's cut-scene and headbutt, the Emerald sweeping a lane of day 5, and the Topaz's cut-scene
-// and the Topaz in battle, in Portuguese. A tool, not a test: run it through tools/screenshots/take
-// (which serves the web build).
+// dragon's cut-scene and headbutt, the Emerald sweeping a lane of day 5, the Topaz's cut-scene
+// and the Topaz in battle, and the bards' and chemists' test days, in Portuguese. A tool, not a
+// test: run it through tools/screenshots/take (which serves the web build).
 //
-// usage: node tests/browser/phone-shots.mjs OUTPUT_DIR
+// usage: [KIVALOR_SHOTS=NAME,...] [KIVALOR_TEST_DAY=KIND] node tests/browser/phone-shots.mjs OUTPUT_DIR
 import { join } from 'node:path';
 import { mkdirSync, readFileSync } from 'node:fs';
 import { launchBrowser, siteUrl, collectConsole, waitForConsole } from './lib/browser.mjs';
@@ -231,6 +231,13 @@ const moments = [
   } },
   // Day 16's last night wave (the built-in player): rogues a shimmer in the dark among champions and knights.
   { name: 'night_day16', query: '?day=16&seed=5&autoplay=1', prefs: day16Prefs, run: async () => pause(218000) },
+  // The test days of tests/scenario (KIND-day.toml played as day 7 by the built-in player, seed 1),
+  // taken only from a site whose day 7 is that test day (KIVALOR_TEST_DAY=KIND, below): a bard at the
+  // field's edge singing its second song, the soldiers buffed; three chemists aiming, their flight
+  // lines filling; then the squares their bombs set burning.
+  { name: 'bard_song', testDay: 'bards', query: '?day=7&seed=1&autoplay=1', run: async () => pause(42700) },
+  { name: 'chemist_aim', testDay: 'chemists', query: '?day=7&seed=1&autoplay=1', run: async () => pause(31300) },
+  { name: 'chemist_fire', testDay: 'chemists', query: '?day=7&seed=1&autoplay=1', run: async () => pause(35800) },
   // The screen fades to black and the window grows some 10 s after the defeat.
   { name: 'defeat', query: '?day=2&seed=3', run: async (page, lines) => {
     await waitForConsole(lines, /day 2 lost/, 150000);
@@ -238,8 +245,16 @@ const moments = [
   } },
 ];
 
+// KIVALOR_TEST_DAY=KIND: the site served is a web build whose data/days/day07.toml is
+// tests/scenario/KIND-day.toml, and only that day's moments are taken (and only then).
 const only = process.env.KIVALOR_SHOTS ? process.env.KIVALOR_SHOTS.split(',') : null;
-await Promise.all(moments.filter((m) => !only || only.includes(m.name)).map(async (m) => {
+const testDay = process.env.KIVALOR_TEST_DAY || undefined;
+const chosen = moments.filter((m) => m.testDay === testDay && (!only || only.includes(m.name)));
+if (chosen.length === 0) {
+  console.error(`phone-shots: no moment to take (KIVALOR_TEST_DAY=${testDay ?? ''}, KIVALOR_SHOTS=${only ?? ''})`);
+  process.exit(2);
+}
+await Promise.all(chosen.map(async (m) => {
   const b = await launchBrowser({ viewport: size, touch: true });
   try {
     await b.context.addInitScript(() => {
