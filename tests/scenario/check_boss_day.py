@@ -10,9 +10,10 @@ order with their templates, never on the lane the machine stood on when it sent 
 on a lane of 1 to 4 other than the one it left, and the count of enemies alive is not touched by
 its going and coming. A won day ends after the machine's fall, a lost one with the life at 0.
 """
-import json
 import sys
 import tomllib
+
+from trace_order import Trace
 
 
 def fail(message):
@@ -23,7 +24,7 @@ def fail(message):
 def main():
     if len(sys.argv) != 4 or sys.argv[3] not in ("won", "lost"):
         fail("usage: check_boss_day.py TRACE DAY_FILE won|lost")
-    events = [json.loads(line) for line in open(sys.argv[1])]
+    events = Trace(sys.argv[1], "check_boss_day").events
     with open(sys.argv[2], "rb") as f:
         waves = tomllib.load(f)["waves"]
     if len(waves) < 6:

@@ -23,23 +23,14 @@ case $mode in
     *) echo "last-stage: unknown mode '$mode'" >&2; exit 2 ;;
 esac
 "$kivalor" --headless --seed 1 --autoplay --trace "$trace" --prefs "$prefs" "${run[@]}" >/dev/null 2>&1
-python3 - "$trace" "$mode" <<'PY'
-import json, sys
-trace, mode = sys.argv[1:]
-events = [json.loads(line) for line in open(trace)]
-def fail(message):
-    sys.exit(f"last-stage ({mode}): {message} (the trace is {trace})")
-def index(ev, after=-1, **fields):
-    for i, e in enumerate(events):
-        if i > after and e["ev"] == ev and all(e.get(k) == v for k, v in fields.items()):
-            return i
-    fail(f"no {ev} {fields}" + (f" after event {after}" if after >= 0 else ""))
+PYTHONPATH=$here python3 - "$trace" "$mode" <<'PY'
+import sys
+from trace_order import Event, Trace
+path, mode = sys.argv[1:]
+trace = Trace(path, f"last-stage ({mode})")
+events, fail = trace.events, trace.fail
 def in_order(steps):
-    at, found = -1, []
-    for ev, fields in steps:
-        at = index(ev, at, **fields)
-        found.append(at)
-    return found
+    return trace.each_in_turn([Event(ev, **fields) for ev, fields in steps])
 def seconds(a, b):
     return (events[b]["f"] - events[a]["f"]) / 60
 
