@@ -47,6 +47,11 @@ bool BossAutoplay::Dangerous(engine::Vec2 square) {
     return false;
 }
 
+bool BossAutoplay::PlantsFirst(int plants) {
+    const Boss* boss = Boss::instance.Get();
+    return boss != nullptr && !boss->isDead && plants < kPlantsFirst;
+}
+
 bool BossAutoplay::EmeraldTarget(engine::Vec2& out) {
     const Boss* boss = Boss::instance.Get();
     if (boss == nullptr || boss->isDead || boss->removedFromSpawner || boss->transform().Position().x > kSightX)

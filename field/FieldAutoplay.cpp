@@ -346,6 +346,17 @@ bool FieldAutoplay::Decide() {
         if (threats[lane] < 1e8f && rubies[lane] == 0 && !full && (urgent == 0 || threats[lane] < threats[urgent]))
             urgent = lane;
     }
+    int plants = GridController::plantCount;
+    for (const Vec3& r : GridController::occupiedGridSpace)
+        plants += r.x < kFirstRubyColumn && !HoldsStoneEgg(r) ? 1 : 0;
+    auto placePlant = [] {
+        for (int lane : kPlantLanes) {
+            Vec2 at{1, static_cast<float>(lane)};
+            if (SquareFree(at)) return Place(Egg::Plant, at);
+        }
+        return false;
+    };
+    if (BossAutoplay::PlantsFirst(plants) && Pressable(Egg::Plant) && placePlant()) return true;
     Vec2 square;
     if (urgent != 0) return rubySquare(urgent, square) && Place(Egg::Ruby, square);
     if (Pressable(Egg::Ruby) && BardAutoplay::Where(PlaceFree, square)) return Place(Egg::Ruby, square);
@@ -356,15 +367,7 @@ bool FieldAutoplay::Decide() {
         if (TopazAutoplay::WorthWaitingFor()) return false;  // the meat is saved for it
     }
 
-    int plants = GridController::plantCount;
-    for (const Vec3& r : GridController::occupiedGridSpace)
-        plants += r.x < kFirstRubyColumn && !HoldsStoneEgg(r) ? 1 : 0;
-    if (plants < kPlants && Pressable(Egg::Plant)) {
-        for (int lane : kPlantLanes) {
-            Vec2 at{1, static_cast<float>(lane)};
-            if (SquareFree(at)) return Place(Egg::Plant, at);
-        }
-    }
+    if (plants < kPlants && Pressable(Egg::Plant) && placePlant()) return true;
     // More Rubies, keeping a little meat in hand: first on a lane that has none (soldiers come down
     // every lane in turn), then where the most soldiers have come.
     int cost = UIManager::ButtonOfKind(Egg::Ruby) != nullptr ? UIManager::ButtonOfKind(Egg::Ruby)->myCurrentCost : 0;
