@@ -10,7 +10,7 @@ Each day and seed is one headless run (`--autoplay --until win`, stopped after 2
 the row says whether the day was won, how many dragons were lost (`defender_gone` of a dragon, not
 of a meat plant), the harm the enemies did to the player's dragons and plants (the `hit`s on
 whatever hatched), the meat left in the final state and the day's length in game seconds. A second
-run with no input at all must lose the day; days that open with a lesson (1, 4, 12 and 19) are played
+run with no input at all must lose the day; days that open with a lesson (1, 4, 12, 19, and 30 its talk) are played
 as by a player who has had it, answering "no" to the repeat window, and from day 19, where the
 crystal screen waits for the player before the day starts, the idle player presses its play button
 and nothing else. With --eggs a last column counts
@@ -32,7 +32,7 @@ from concurrent.futures import ThreadPoolExecutor
 import curve_svg
 import lowest_skill
 
-LESSON_DAYS = {1, 4, 12, 19}
+LESSON_DAYS = {1, 4, 12, 19, 30}
 FIRST_CRYSTAL_DAY = 19
 DRAGONS = {"ruby", "emerald", "crystal", "tornado", "topaz"}
 KINDS = ["plant", "ruby", "emerald", "crystal", "tornado", "topaz"]
