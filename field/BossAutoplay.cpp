@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/EnemySpawner.h"
 #include "combat/Boss.h"
 #include "combat/BossFloorFire.h"
 #include "engine/GameObject.h"
@@ -49,7 +50,14 @@ bool BossAutoplay::Dangerous(engine::Vec2 square) {
 
 bool BossAutoplay::PlantsFirst(int plants) {
     const Boss* boss = Boss::instance.Get();
-    return boss != nullptr && !boss->isDead && plants < kPlantsFirst;
+    const EnemySpawner* spawner = EnemySpawner::instance.Get();
+    if (boss == nullptr || boss->isDead || spawner == nullptr || plants >= kPlantsFirst) return false;
+    for (const auto& lane : spawner->enemiesOnLane) {
+        for (const auto& enemy : lane) {
+            if (enemy && enemy.Get() != boss) return false;
+        }
+    }
+    return true;
 }
 
 bool BossAutoplay::EmeraldTarget(engine::Vec2& out) {

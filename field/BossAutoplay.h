@@ -19,8 +19,8 @@ public:
     static bool Crowds(engine::Vec2 square);
     // The machine's mark shows on the square, or the floor it set on fire burns there.
     static bool Dangerous(engine::Vec2 square);
-    // Meat plants it lays before any Ruby while the machine is on the field: it only shoots at
-    // dragons, so the meat to come matters more than the first Rubies.
+    // Meat plants it lays before any Ruby while the machine is alone on the field (rolling in, or
+    // gone with no soldier left): it only shoots, so the meat to come matters more than Rubies then.
     static constexpr int kPlantsFirst = 5;
     static bool PlantsFirst(int plants);
     // Where the Emerald's sweep hits the machine: its lane, while it stands in sight.
