@@ -1,6 +1,7 @@
 #pragma once
-// What the built-in player knows about the steam machine: a lane of three dragons draws its plasma
-// ball, so on its day no lane it can take (1 to 4) gets a third dragon; a dragon whose square shows
+// What the built-in player knows about the steam machine: alone on the field it only shoots, so
+// the meat plants come first; a lane of three dragons draws its plasma ball, so on its day no lane
+// it can take (1 to 4) gets a third dragon; a dragon whose square shows
 // the machine's target mark, or stands in the burning floor, is dragged out of the way like one in
 // a chemist's fire; and the Emerald goes at the machine whenever it stands on the field.
 #include "engine/Vec2.h"
