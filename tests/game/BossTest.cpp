@@ -1,6 +1,6 @@
 // The steam machine: the lane it starts on and comes back on, the shot a lane's crowd calls for, its
 // visits and departures with the waves they send, the square a fireball falls on, the plasma ball's
-// burning floor, the damage it takes, and its fall.
+// burning floor, the damage it takes, its fall, and when the built-in player lays plants first.
 #include "BattleFixture.h"
 
 #include <map>
@@ -12,6 +12,7 @@
 #include "combat/HealthControl.h"
 #include "content/BossTemplates.h"
 #include "engine/ui/Slider.h"
+#include "field/BossAutoplay.h"
 #include "field/Defender.h"
 
 namespace kivalor::testing {
@@ -142,6 +143,37 @@ TEST_F(BossTest, ItLeavesAfterThreeShotsSendingAWaveAndFromItsSecondVisitCallsSu
     EXPECT_GE(support, 1);
     EXPECT_LE(support, 4);
     EXPECT_EQ(Events("boss_wave")[1].frame, Events("boss_windup").back().frame);
+}
+
+// The built-in player's meat plants come before its Rubies only while the machine stands alone:
+// a soldier on the field, the machine's fall or a full back column end it.
+TEST_F(BossTest, TheBuiltInPlayerLaysPlantsFirstOnlyWhileTheMachineIsAlone) {
+    struct Case {
+        const char* what;
+        bool soldier;
+        bool fallen;
+        int plants;
+        bool plantsFirst;
+    };
+    const Case cases[] = {
+        {"the machine alone, no plant yet", false, false, 0, true},
+        {"the machine alone, one plant short", false, false, BossAutoplay::kPlantsFirst - 1, true},
+        {"the back column full", false, false, BossAutoplay::kPlantsFirst, false},
+        {"a soldier on the field", true, false, 0, false},
+        {"the machine fallen", false, true, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadDay();
+        EXPECT_FALSE(BossAutoplay::PlantsFirst(0)) << "no machine, an ordinary day";
+        Boss& boss = Machine(2);
+        if (c.soldier) {
+            Scene().Instantiate(Templates::Find("soldier")->prefab, Vec3{10, 4, 0});
+            engine.Step();
+        }
+        if (c.fallen) boss.GetComponent<HealthControl>()->TakeDamage(1e7f);
+        EXPECT_EQ(BossAutoplay::PlantsFirst(c.plants), c.plantsFirst);
+    }
 }
 
 TEST_F(BossTest, AFireballFallsOnADragonsSquareNotTheSameOneTwiceWhenThereIsAChoice) {
