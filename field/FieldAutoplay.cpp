@@ -192,6 +192,12 @@ bool TapPointOf(const MeatDrop& drop, Vec2& out) {
 bool EmeraldTarget(Vec2& out) {
     EnemySpawner* spawner = EnemySpawner::instance.Get();
     if (spawner == nullptr) return false;
+    // A wizard caught without its bubble: the flames end it before the next hit sends it away.
+    Vec2 wizard;
+    if (WizardAutoplay::Unshielded(wizard)) {
+        out = {std::clamp(wizard.x, kEmeraldFieldLeft, kEmeraldFieldRight), wizard.y};
+        return true;
+    }
     int bestLane = 0;
     int bestCount = 0;
     float bestNearest = 1e9f;
@@ -199,13 +205,16 @@ bool EmeraldTarget(Vec2& out) {
         int count = 0;
         float nearest = 1e9f;
         for (auto& e : spawner->enemiesOnLane[lane]) {
-            if (!e) continue;
+            // A shielded wizard is not burnt: it is no reason to send the flames.
+            if (!e || WizardAutoplay::Shielded(*e)) continue;
             float x = e->transform().Position().x;
             if (x > kEmeraldSightX) continue;
             ++count;
             nearest = std::min(nearest, x);
         }
-        bool worth = count >= kEmeraldCrowd || (count > 0 && nearest < kEmeraldLastDitchX);
+        // A lane whose dragons all stand frozen stops nobody: anyone on the grid there is a last ditch.
+        const float lastDitch = WizardAutoplay::LaneFrozen(lane) ? kEmeraldFieldRight : kEmeraldLastDitchX;
+        bool worth = count >= kEmeraldCrowd || (count > 0 && nearest < lastDitch);
         if (worth && (count > bestCount || (count == bestCount && nearest < bestNearest))) {
             bestLane = lane;
             bestCount = count;
@@ -340,11 +349,15 @@ bool FieldAutoplay::Decide() {
     };
     // A lane with a soldier (or its alarm) coming and no Ruby: the nearest threat first. Meat is
     // saved for it rather than spent on anything else.
+    // While a wizard is about, every lane without a Ruby is one: a wizard hit comes back with its
+    // shield whole on the emptiest lane.
+    const bool wizard = WizardAutoplay::AnyAlive();
     int urgent = 0;
     for (int lane = 1; lane < FieldGeometry::kLaneListCount; ++lane) {
         const bool full = BossAutoplay::Crowds({static_cast<float>(kFirstRubyColumn), static_cast<float>(lane)});
-        if (threats[lane] < 1e8f && rubies[lane] == 0 && !full && (urgent == 0 || threats[lane] < threats[urgent]))
-            urgent = lane;
+        const float threat = wizard ? std::min(threats[lane], kEmeraldFieldRight) : threats[lane];
+        const float urgentThreat = urgent == 0 ? 1e9f : (wizard ? std::min(threats[urgent], kEmeraldFieldRight) : threats[urgent]);
+        if (threat < 1e8f && rubies[lane] == 0 && !full && (urgent == 0 || threat < urgentThreat)) urgent = lane;
     }
     Vec2 square;
     if (urgent != 0) return rubySquare(urgent, square) && Place(Egg::Ruby, square);

@@ -7,7 +7,9 @@
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "field/Defender.h"
+#include "field/Egg.h"
 #include "field/FieldAutoplay.h"
+#include "field/FieldGeometry.h"
 #include "field/GridController.h"
 #include "progression/CrystalObject.h"
 
@@ -26,6 +28,40 @@ bool WizardInSight() {
     return false;
 }
 }  // namespace
+
+bool WizardAutoplay::AnyAlive() {
+    for (const Enemy_Wizard* w : engine::Scene::Current()->FindObjectsOfType<Enemy_Wizard>()) {
+        if (!w->isDead && !w->gameObject().IsDestroyed()) return true;
+    }
+    return false;
+}
+
+bool WizardAutoplay::Unshielded(engine::Vec2& out) {
+    for (const Enemy_Wizard* w : engine::Scene::Current()->FindObjectsOfType<Enemy_Wizard>()) {
+        const engine::Vec3 at = w->transform().Position();
+        if (w->isDead || w->isOnTeleport || w->ShieldIsUp() || at.x >= kSightX) continue;
+        out = {at.x, static_cast<float>(w->myLane)};
+        return true;
+    }
+    return false;
+}
+
+bool WizardAutoplay::Shielded(const Enemy& e) {
+    return dynamic_cast<const Enemy_Wizard*>(&e) != nullptr && e.ShieldIsUp();
+}
+
+bool WizardAutoplay::LaneFrozen(int lane) {
+    GridController* grid = GridController::instance.Get();
+    if (grid == nullptr || !FieldGeometry::IsLane(lane)) return false;
+    bool any = false;
+    for (const auto& h : grid->DefenderLane[static_cast<std::size_t>(lane)]) {
+        const Defender* d = h.Get();
+        if (d == nullptr || d->myDefenderType == Egg::Plant) continue;
+        if (!d->isFrozen) return false;
+        any = true;
+    }
+    return any;
+}
 
 bool WizardAutoplay::PickUpCrystal() {
     for (CrystalObject* crystal : engine::Scene::Current()->FindObjectsOfType<CrystalObject>()) {
