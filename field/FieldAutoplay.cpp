@@ -193,9 +193,9 @@ bool EmeraldTarget(Vec2& out) {
     EnemySpawner* spawner = EnemySpawner::instance.Get();
     if (spawner == nullptr) return false;
     // A wizard caught without its bubble: the flames end it before the next hit sends it away.
-    Vec2 wizard;
-    if (WizardAutoplay::Unshielded(wizard)) {
-        out = {std::clamp(wizard.x, kEmeraldFieldLeft, kEmeraldFieldRight), wizard.y};
+    Vec2 caught;
+    if (WizardAutoplay::Unshielded(caught)) {
+        out = {std::clamp(caught.x, kEmeraldFieldLeft, kEmeraldFieldRight), caught.y};
         return true;
     }
     int bestLane = 0;
@@ -361,7 +361,9 @@ bool FieldAutoplay::Decide() {
     }
     Vec2 square;
     if (urgent != 0) return rubySquare(urgent, square) && Place(Egg::Ruby, square);
+    if (Pressable(Egg::Ruby) && WizardAutoplay::BehindTheSpike(PlaceFree, square)) return Place(Egg::Ruby, square);
     if (Pressable(Egg::Ruby) && BardAutoplay::Where(PlaceFree, square)) return Place(Egg::Ruby, square);
+    if (Pressable(Egg::Topaz) && BardAutoplay::TopazWhere(PlaceFree, square)) return Place(Egg::Topaz, square);
     if (Pressable(Egg::Crystal) && CrystalDragonAutoplay::Choose(square, PlaceFree)) return Place(Egg::Crystal, square);
     if (Pressable(Egg::Tornado) && TornadoAutoplay::Where(PlaceFree, square)) return Place(Egg::Tornado, square);
     if (TopazAutoplay::Choose(square, PlaceFree)) {

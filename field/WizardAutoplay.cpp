@@ -1,5 +1,6 @@
 #include "field/WizardAutoplay.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/EnemySpawner.h"
@@ -8,6 +9,7 @@
 #include "engine/Transform.h"
 #include "field/Defender.h"
 #include "field/Egg.h"
+#include "field/EggBehavior.h"
 #include "field/FieldAutoplay.h"
 #include "field/FieldGeometry.h"
 #include "field/GridController.h"
@@ -61,6 +63,37 @@ bool WizardAutoplay::LaneFrozen(int lane) {
         any = true;
     }
     return any;
+}
+
+bool WizardAutoplay::BehindTheSpike(const std::function<bool(engine::Vec2)>& squareFree, engine::Vec2& out) {
+    GridController* grid = GridController::instance.Get();
+    if (grid == nullptr) return false;
+    for (const Enemy_Wizard* w : engine::Scene::Current()->FindObjectsOfType<Enemy_Wizard>()) {
+        const engine::Vec3 at = w->transform().Position();
+        if (w->isDead || w->isOnTeleport || w->type != Enemy_Wizard::WizardType::Blue || !w->ShieldIsUp() ||
+            at.x >= kSightX || !FieldGeometry::IsLane(w->myLane))
+            continue;
+        int shooting = 0;
+        for (const auto& h : grid->DefenderLane[static_cast<std::size_t>(w->myLane)]) {
+            const Defender* d = h.Get();
+            if (d != nullptr && d->myDefenderType == Egg::Ruby && !d->isFrozen && d->transform().Position().x < at.x)
+                ++shooting;
+        }
+        for (const EggBehavior* e : engine::Scene::Current()->FindObjectsOfType<EggBehavior>()) {
+            const engine::Vec3 egg = e->transform().Position();
+            if (e->templateKind == Egg::Ruby && FieldGeometry::Lane(egg.y) == w->myLane && egg.x < at.x) ++shooting;
+        }
+        if (shooting >= kRubiesBehindTheSpike) continue;
+        for (int x = std::min(kLastSpikeColumn, static_cast<int>(std::floor(at.x - 0.5f))); x >= kFirstSpikeColumn;
+             --x) {
+            const engine::Vec2 square{static_cast<float>(x), static_cast<float>(w->myLane)};
+            if (squareFree(square)) {
+                out = square;
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 bool WizardAutoplay::PickUpCrystal() {

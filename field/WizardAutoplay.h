@@ -34,6 +34,15 @@ public:
     static bool Shielded(const Enemy& e);
     // Every dragon of the lane stands frozen (a blue wizard's spike): the lane has no defence.
     static bool LaneFrozen(int lane);
+    // Rubies that are not frozen, left of a shielded blue wizard on its lane, enough to burst the
+    // shield between two spikes.
+    static constexpr int kRubiesBehindTheSpike = 2;
+    static constexpr int kFirstSpikeColumn = 2;  // the back column is the plants'
+    static constexpr int kLastSpikeColumn = 8;
+    // A blue wizard in sight keeps its lane frozen: a fresh Ruby just left of it shoots until the next
+    // spike comes. The free square nearest the wizard on its left, when fewer than
+    // kRubiesBehindTheSpike Rubies shoot at it there.
+    static bool BehindTheSpike(const std::function<bool(engine::Vec2)>& squareFree, engine::Vec2& out);
 };
 
 }  // namespace kivalor
