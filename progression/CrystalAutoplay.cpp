@@ -54,8 +54,8 @@ struct Choice {
 
 constexpr Choice kChoices[] = {
     {Egg::Ruby, CrystalManager::kRed, [](const Army& a) { return 20.0f + 4.0f * a.wizards + 2.0f * a.bards; }},
-    {Egg::Plant, CrystalManager::kBlue, [](const Army&) { return 14.0f; }},
-    {Egg::Crystal, CrystalManager::kGreen, [](const Army& a) { return 0.3f * a.foot; }},
+    {Egg::Plant, CrystalManager::kBlue, [](const Army&) { return 18.0f; }},
+    {Egg::Crystal, CrystalManager::kGreen, [](const Army& a) { return 0.35f * a.foot; }},
     {Egg::Tornado, CrystalManager::kBlue, [](const Army& a) { return 1.5f * a.ranged; }},
     {Egg::Topaz, CrystalManager::kRed, [](const Army& a) { return 4.0f * a.wizards; }},
     {Egg::Emerald, CrystalManager::kBlue, [](const Army&) { return 2.0f; }},

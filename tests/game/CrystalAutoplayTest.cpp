@@ -27,7 +27,7 @@ constexpr int kBlue = CrystalManager::kBlue;
 constexpr int kGreen = CrystalManager::kGreen;
 
 TEST(CrystalAutoplayTest, ChoicesFollowTheDaysArmy) {
-    const auto files = With(With({}, "soldier", 30), "knight", 20);  // 50 on foot
+    const auto files = With(With({}, "soldier", 30), "knight", 25);  // 55 on foot
     struct Case {
         const char* what;
         std::vector<std::string> army;
@@ -39,14 +39,14 @@ TEST(CrystalAutoplayTest, ChoicesFollowTheDaysArmy) {
         {"a day of archers: the Tornado even before the Ruby", With({}, "archer", 20), 1, {{Egg::Tornado, kBlue}}},
         {"long files: the Crystal dragon's wall before meat", files, 2, {{Egg::Ruby, kRed}, {Egg::Crystal, kGreen}}},
         {"archers and chemists: a Tornado that blows twice as long",
-         With(With(With({}, "soldier", 10), "archer", 8), "chemist", 4), 2, {{Egg::Ruby, kRed}, {Egg::Tornado, kBlue}}},
+         With(With(With({}, "soldier", 10), "archer", 9), "chemist", 4), 2, {{Egg::Ruby, kRed}, {Egg::Tornado, kBlue}}},
         {"a few of each: meat",
          With(With(With({}, "soldier", 20), "archer", 3), "wizard_red", 1), 2, {{Egg::Ruby, kRed}, {Egg::Plant, kBlue}}},
-        {"four wizards: the Topaz's bolt into the lanes beside",
-         With(With(With({}, "soldier", 20), "wizard_blue", 3), "wizard_green", 1), 2,
+        {"five wizards: the Topaz's bolt into the lanes beside",
+         With(With(With({}, "soldier", 20), "wizard_blue", 3), "wizard_green", 2), 2,
          {{Egg::Ruby, kRed}, {Egg::Topaz, kRed}}},
         {"everything together, three crystals",
-         With(With(With(files, "archer", 9), "chemist", 3), "bard", 2), 3,
+         With(With(With(files, "archer", 12), "chemist", 4), "bard", 2), 3,
          {{Egg::Ruby, kRed}, {Egg::Tornado, kBlue}, {Egg::Crystal, kGreen}}},
         {"unknown templates weigh nothing", With({}, "boss", 5), 1, {{Egg::Ruby, kRed}}},
         {"no crystals, no choices", files, 0, {}},
@@ -57,7 +57,7 @@ TEST(CrystalAutoplayTest, ChoicesFollowTheDaysArmy) {
 }
 
 TEST(CrystalAutoplayTest, OnlyKindsOnTheBarAndEachKindOnce) {
-    const auto army = With(With({}, "soldier", 40), "archer", 12);
+    const auto army = With(With({}, "soldier", 40), "archer", 13);
     // Without the Crystal dragon on the bar its place goes to the next pairing.
     EXPECT_EQ(CrystalAutoplay::Wanted(army, {Egg::Plant, Egg::Ruby, Egg::Tornado}, 3),
               (Pairs{{Egg::Ruby, kRed}, {Egg::Tornado, kBlue}, {Egg::Plant, kBlue}}));
