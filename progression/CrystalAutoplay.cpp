@@ -53,8 +53,8 @@ struct Choice {
 };
 
 constexpr Choice kChoices[] = {
-    {Egg::Ruby, CrystalManager::kRed, [](const Army& a) { return 20.0f + 4.0f * a.wizards + 2.0f * a.bards; }},
-    {Egg::Plant, CrystalManager::kBlue, [](const Army&) { return 18.0f; }},
+    {Egg::Ruby, CrystalManager::kRed, [](const Army& a) { return 24.0f + 4.0f * a.wizards + 2.0f * a.bards; }},
+    {Egg::Plant, CrystalManager::kBlue, [](const Army&) { return 22.0f; }},
     {Egg::Crystal, CrystalManager::kGreen, [](const Army& a) { return 0.35f * a.foot; }},
     {Egg::Tornado, CrystalManager::kBlue, [](const Army& a) { return 1.5f * a.ranged; }},
     {Egg::Topaz, CrystalManager::kRed, [](const Army& a) { return 4.0f * a.wizards; }},

@@ -27,7 +27,7 @@ constexpr int kBlue = CrystalManager::kBlue;
 constexpr int kGreen = CrystalManager::kGreen;
 
 TEST(CrystalAutoplayTest, ChoicesFollowTheDaysArmy) {
-    const auto files = With(With({}, "soldier", 30), "knight", 25);  // 55 on foot
+    const auto files = With(With({}, "soldier", 40), "knight", 25);  // 65 on foot
     struct Case {
         const char* what;
         std::vector<std::string> army;
@@ -39,11 +39,11 @@ TEST(CrystalAutoplayTest, ChoicesFollowTheDaysArmy) {
         {"a day of archers: the Tornado even before the Ruby", With({}, "archer", 20), 1, {{Egg::Tornado, kBlue}}},
         {"long files: the Crystal dragon's wall before meat", files, 2, {{Egg::Ruby, kRed}, {Egg::Crystal, kGreen}}},
         {"archers and chemists: a Tornado that blows twice as long",
-         With(With(With({}, "soldier", 10), "archer", 9), "chemist", 4), 2, {{Egg::Ruby, kRed}, {Egg::Tornado, kBlue}}},
+         With(With(With({}, "soldier", 10), "archer", 11), "chemist", 4), 2, {{Egg::Ruby, kRed}, {Egg::Tornado, kBlue}}},
         {"a few of each: meat",
          With(With(With({}, "soldier", 20), "archer", 3), "wizard_red", 1), 2, {{Egg::Ruby, kRed}, {Egg::Plant, kBlue}}},
-        {"five wizards: the Topaz's bolt into the lanes beside",
-         With(With(With({}, "soldier", 20), "wizard_blue", 3), "wizard_green", 2), 2,
+        {"six wizards: the Topaz's bolt into the lanes beside",
+         With(With(With({}, "soldier", 20), "wizard_blue", 4), "wizard_green", 2), 2,
          {{Egg::Ruby, kRed}, {Egg::Topaz, kRed}}},
         {"everything together, three crystals",
          With(With(With(files, "archer", 12), "chemist", 4), "bard", 2), 3,
@@ -57,10 +57,11 @@ TEST(CrystalAutoplayTest, ChoicesFollowTheDaysArmy) {
 }
 
 TEST(CrystalAutoplayTest, OnlyKindsOnTheBarAndEachKindOnce) {
-    const auto army = With(With({}, "soldier", 40), "archer", 13);
-    // Without the Crystal dragon on the bar its place goes to the next pairing.
+    const auto army = With(With({}, "soldier", 66), "archer", 10);
+    EXPECT_EQ(CrystalAutoplay::Wanted(army, kAllKinds, 2), (Pairs{{Egg::Ruby, kRed}, {Egg::Crystal, kGreen}}));
+    // Without the Crystal dragon on the bar its place goes to the next pairings.
     EXPECT_EQ(CrystalAutoplay::Wanted(army, {Egg::Plant, Egg::Ruby, Egg::Tornado}, 3),
-              (Pairs{{Egg::Ruby, kRed}, {Egg::Tornado, kBlue}, {Egg::Plant, kBlue}}));
+              (Pairs{{Egg::Ruby, kRed}, {Egg::Plant, kBlue}, {Egg::Tornado, kBlue}}));
     // More crystals than kinds to give them to: one each, no repeat.
     EXPECT_EQ(CrystalAutoplay::Wanted(army, {Egg::Ruby}, 3), (Pairs{{Egg::Ruby, kRed}}));
     EXPECT_TRUE(CrystalAutoplay::Wanted(army, {}, 3).empty());
