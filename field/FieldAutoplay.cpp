@@ -61,6 +61,8 @@ constexpr float kEmeraldFieldRight = 9;
 // A file that has come into sight past the last column counts: the Rubies would thin it first.
 constexpr float kEmeraldSightX = 10.5f;
 constexpr float kEmeraldSweepAimX = 5;
+// Where a wizard hit comes back: every lane may see it there.
+constexpr float kWizardReturnX = 9;
 
 struct Pending {
     int framesLeft;
@@ -352,12 +354,12 @@ bool FieldAutoplay::Decide() {
     // While a wizard is about, every lane without a Ruby is one: a wizard hit comes back with its
     // shield whole on the emptiest lane.
     const bool wizard = WizardAutoplay::AnyAlive();
+    auto coming = [&](int lane) { return wizard ? std::min(threats[lane], kWizardReturnX) : threats[lane]; };
     int urgent = 0;
     for (int lane = 1; lane < FieldGeometry::kLaneListCount; ++lane) {
         const bool full = BossAutoplay::Crowds({static_cast<float>(kFirstRubyColumn), static_cast<float>(lane)});
-        const float threat = wizard ? std::min(threats[lane], kEmeraldFieldRight) : threats[lane];
-        const float urgentThreat = urgent == 0 ? 1e9f : (wizard ? std::min(threats[urgent], kEmeraldFieldRight) : threats[urgent]);
-        if (threat < 1e8f && rubies[lane] == 0 && !full && (urgent == 0 || threat < urgentThreat)) urgent = lane;
+        if (coming(lane) < 1e8f && rubies[lane] == 0 && !full && (urgent == 0 || coming(lane) < coming(urgent)))
+            urgent = lane;
     }
     Vec2 square;
     if (urgent != 0) return rubySquare(urgent, square) && Place(Egg::Ruby, square);
