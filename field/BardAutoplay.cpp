@@ -4,7 +4,10 @@
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "field/Egg.h"
+#include "field/FieldCensus.h"
+#include "field/FieldGeometry.h"
 #include "field/GridController.h"
+#include "field/TopazAutoplay.h"
 
 namespace kivalor {
 
@@ -32,6 +35,17 @@ bool BardAutoplay::Where(const std::function<bool(engine::Vec2)>& squareFree, en
                 return true;
             }
         }
+    }
+    return false;
+}
+
+bool BardAutoplay::TopazWhere(const std::function<bool(engine::Vec2)>& squareFree, engine::Vec2& out) {
+    engine::Scene* scene = engine::Scene::Current();
+    if (scene == nullptr) return false;
+    const FieldCensus::Lanes topazes = FieldCensus::LanesWithKind(Egg::Topaz);
+    for (Enemy_Bard* bard : scene->FindObjectsOfType<Enemy_Bard>()) {
+        if (!bard->isSinging || bard->isDead || !FieldGeometry::IsLane(bard->myLane) || topazes[bard->myLane]) continue;
+        if (TopazAutoplay::OnLane(bard->myLane, FieldCensus::NearestEnemy(bard->myLane), squareFree, out)) return true;
     }
     return false;
 }

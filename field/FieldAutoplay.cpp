@@ -61,6 +61,8 @@ constexpr float kEmeraldFieldRight = 9;
 // A file that has come into sight past the last column counts: the Rubies would thin it first.
 constexpr float kEmeraldSightX = 10.5f;
 constexpr float kEmeraldSweepAimX = 5;
+// Where a wizard hit comes back: every lane may see it there.
+constexpr float kWizardReturnX = 9;
 
 struct Pending {
     int framesLeft;
@@ -192,6 +194,12 @@ bool TapPointOf(const MeatDrop& drop, Vec2& out) {
 bool EmeraldTarget(Vec2& out) {
     EnemySpawner* spawner = EnemySpawner::instance.Get();
     if (spawner == nullptr) return false;
+    // A wizard caught without its bubble: the flames end it before the next hit sends it away.
+    Vec2 caught;
+    if (WizardAutoplay::Unshielded(caught)) {
+        out = {std::clamp(caught.x, kEmeraldFieldLeft, kEmeraldFieldRight), caught.y};
+        return true;
+    }
     int bestLane = 0;
     int bestCount = 0;
     float bestNearest = 1e9f;
@@ -199,13 +207,16 @@ bool EmeraldTarget(Vec2& out) {
         int count = 0;
         float nearest = 1e9f;
         for (auto& e : spawner->enemiesOnLane[lane]) {
-            if (!e) continue;
+            // A shielded wizard is not burnt: it is no reason to send the flames.
+            if (!e || WizardAutoplay::Shielded(*e)) continue;
             float x = e->transform().Position().x;
             if (x > kEmeraldSightX) continue;
             ++count;
             nearest = std::min(nearest, x);
         }
-        bool worth = count >= kEmeraldCrowd || (count > 0 && nearest < kEmeraldLastDitchX);
+        // A lane whose dragons all stand frozen stops nobody: anyone on the grid there is a last ditch.
+        const float lastDitch = WizardAutoplay::LaneFrozen(lane) ? kEmeraldFieldRight : kEmeraldLastDitchX;
+        bool worth = count >= kEmeraldCrowd || (count > 0 && nearest < lastDitch);
         if (worth && (count > bestCount || (count == bestCount && nearest < bestNearest))) {
             bestLane = lane;
             bestCount = count;
@@ -340,10 +351,14 @@ bool FieldAutoplay::Decide() {
     };
     // A lane with a soldier (or its alarm) coming and no Ruby: the nearest threat first. Meat is
     // saved for it rather than spent on anything else.
+    // While a wizard is about, every lane without a Ruby is one: a wizard hit comes back with its
+    // shield whole on the emptiest lane.
+    const bool wizard = WizardAutoplay::AnyAlive();
+    auto coming = [&](int lane) { return wizard ? std::min(threats[lane], kWizardReturnX) : threats[lane]; };
     int urgent = 0;
     for (int lane = 1; lane < FieldGeometry::kLaneListCount; ++lane) {
         const bool full = BossAutoplay::Crowds({static_cast<float>(kFirstRubyColumn), static_cast<float>(lane)});
-        if (threats[lane] < 1e8f && rubies[lane] == 0 && !full && (urgent == 0 || threats[lane] < threats[urgent]))
+        if (coming(lane) < 1e8f && rubies[lane] == 0 && !full && (urgent == 0 || coming(lane) < coming(urgent)))
             urgent = lane;
     }
     int plants = GridController::plantCount;
@@ -359,7 +374,9 @@ bool FieldAutoplay::Decide() {
     if (BossAutoplay::PlantsFirst(plants) && Pressable(Egg::Plant) && placePlant()) return true;
     Vec2 square;
     if (urgent != 0) return rubySquare(urgent, square) && Place(Egg::Ruby, square);
+    if (Pressable(Egg::Ruby) && WizardAutoplay::BehindTheSpike(PlaceFree, square)) return Place(Egg::Ruby, square);
     if (Pressable(Egg::Ruby) && BardAutoplay::Where(PlaceFree, square)) return Place(Egg::Ruby, square);
+    if (Pressable(Egg::Topaz) && BardAutoplay::TopazWhere(PlaceFree, square)) return Place(Egg::Topaz, square);
     if (Pressable(Egg::Crystal) && CrystalDragonAutoplay::Choose(square, PlaceFree)) return Place(Egg::Crystal, square);
     if (Pressable(Egg::Tornado) && TornadoAutoplay::Where(PlaceFree, square)) return Place(Egg::Tornado, square);
     if (TopazAutoplay::Choose(square, PlaceFree)) {

@@ -3,7 +3,8 @@
 // same pointer events a mouse makes — it taps every meat drop it can see, every rogue shimmering in
 // sight at night (RogueSpotter) and every ripe plant, drags a dragon out of a chemist's mark or her
 // fire (ChemistAutoplay), plants first on the back column, puts a Ruby
-// on each lane a soldier is coming down (its alarm is enough) and more Rubies on the busiest lanes.
+// on each lane a soldier is coming down (its alarm is enough; every lane while a wizard is about,
+// WizardAutoplay), answers a singing bard (BardAutoplay) and puts more Rubies on the busiest lanes.
 // It looks only at what the screen shows: the meat, which buttons can be pressed, the soldiers and
 // alarms on each lane, which squares are taken.
 #include <functional>

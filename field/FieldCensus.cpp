@@ -26,6 +26,17 @@ FieldCensus::Lanes FieldCensus::LanesWithKind(int kind) {
     return has;
 }
 
+float FieldCensus::NearestEnemy(int lane) {
+    EnemySpawner* spawner = EnemySpawner::instance.Get();
+    float nearest = 1e9f;
+    if (spawner == nullptr || !FieldGeometry::IsLane(lane)) return nearest;
+    for (auto& h : spawner->enemiesOnLane[static_cast<std::size_t>(lane)]) {
+        const Enemy* e = h.Get();
+        if (e != nullptr && !e->isDead) nearest = std::min(nearest, e->transform().Position().x);
+    }
+    return nearest;
+}
+
 float FieldCensus::FrontDefender(int lane) {
     float front = 0;
     for (Defender* d : engine::Scene::Current()->FindObjectsOfType<Defender>()) {

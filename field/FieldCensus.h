@@ -13,6 +13,8 @@ public:
     using Lanes = std::array<bool, FieldGeometry::kLaneListCount>;
     // The lanes with a dragon of this kind, hatched or on its way in its egg.
     static Lanes LanesWithKind(int kind);
+    // The x of the lane's nearest living enemy (a large number when none).
+    static float NearestEnemy(int lane);
     // The x of the lane's front dragon or plant (0 when none stands there).
     static float FrontDefender(int lane);
     // Of the lanes holding no dragon of this kind, the one with the most living enemies in sight (x at

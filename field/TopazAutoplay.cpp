@@ -14,10 +14,14 @@ namespace kivalor {
 bool TopazAutoplay::Choose(engine::Vec2& square, const std::function<bool(engine::Vec2)>& squareFree) {
     float bestNearest = 0;
     const int bestLane = FieldCensus::BusiestLaneWithout(Egg::Topaz, kLongLine, kSightX, bestNearest);
-    if (bestLane == 0) return false;
+    return bestLane != 0 && OnLane(bestLane, bestNearest, squareFree, square);
+}
+
+bool TopazAutoplay::OnLane(int lane, float nearest, const std::function<bool(engine::Vec2)>& squareFree,
+                           engine::Vec2& square) {
     // As far back as two free squares allow, and a clear square short of the enemies.
-    const int shortOfThem = std::min(kLastColumn, static_cast<int>(std::floor(bestNearest)) - 1);
-    const float y = static_cast<float>(bestLane);
+    const int shortOfThem = std::min(kLastColumn, static_cast<int>(std::floor(nearest)) - 1);
+    const float y = static_cast<float>(lane);
     for (int x = kFirstColumn; x <= shortOfThem; ++x) {
         const engine::Vec2 at{static_cast<float>(x), y};
         if (squareFree(at) && squareFree({at.x - 1, y})) {

@@ -20,6 +20,10 @@ public:
     // The square for a Topaz now, if a lane calls for one; squareFree tells a square the pointer can
     // lay an egg on.
     static bool Choose(engine::Vec2& square, const std::function<bool(engine::Vec2)>& squareFree);
+    // The square for a Topaz on this lane, as far back as two free squares allow and short of the
+    // enemy nearest at x `nearest`.
+    static bool OnLane(int lane, float nearest, const std::function<bool(engine::Vec2)>& squareFree,
+                       engine::Vec2& square);
     // Its button is on the bar and charged, only short of meat: worth saving for.
     static bool WorthWaitingFor();
 };

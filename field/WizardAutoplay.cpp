@@ -1,5 +1,6 @@
 #include "field/WizardAutoplay.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/EnemySpawner.h"
@@ -7,7 +8,10 @@
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "field/Defender.h"
+#include "field/Egg.h"
+#include "field/EggBehavior.h"
 #include "field/FieldAutoplay.h"
+#include "field/FieldGeometry.h"
 #include "field/GridController.h"
 #include "progression/CrystalObject.h"
 
@@ -26,6 +30,71 @@ bool WizardInSight() {
     return false;
 }
 }  // namespace
+
+bool WizardAutoplay::AnyAlive() {
+    for (const Enemy_Wizard* w : engine::Scene::Current()->FindObjectsOfType<Enemy_Wizard>()) {
+        if (!w->isDead && !w->gameObject().IsDestroyed()) return true;
+    }
+    return false;
+}
+
+bool WizardAutoplay::Unshielded(engine::Vec2& out) {
+    for (const Enemy_Wizard* w : engine::Scene::Current()->FindObjectsOfType<Enemy_Wizard>()) {
+        const engine::Vec3 at = w->transform().Position();
+        if (w->isDead || w->isOnTeleport || w->ShieldIsUp() || at.x >= kSightX) continue;
+        out = {at.x, static_cast<float>(w->myLane)};
+        return true;
+    }
+    return false;
+}
+
+bool WizardAutoplay::Shielded(const Enemy& e) {
+    return dynamic_cast<const Enemy_Wizard*>(&e) != nullptr && e.ShieldIsUp();
+}
+
+bool WizardAutoplay::LaneFrozen(int lane) {
+    GridController* grid = GridController::instance.Get();
+    if (grid == nullptr || !FieldGeometry::IsLane(lane)) return false;
+    bool any = false;
+    for (const auto& h : grid->DefenderLane[static_cast<std::size_t>(lane)]) {
+        const Defender* d = h.Get();
+        if (d == nullptr || d->myDefenderType == Egg::Plant) continue;
+        if (!d->isFrozen) return false;
+        any = true;
+    }
+    return any;
+}
+
+bool WizardAutoplay::BehindTheSpike(const std::function<bool(engine::Vec2)>& squareFree, engine::Vec2& out) {
+    GridController* grid = GridController::instance.Get();
+    if (grid == nullptr) return false;
+    for (const Enemy_Wizard* w : engine::Scene::Current()->FindObjectsOfType<Enemy_Wizard>()) {
+        const engine::Vec3 at = w->transform().Position();
+        if (w->isDead || w->isOnTeleport || w->type != Enemy_Wizard::WizardType::Blue || !w->ShieldIsUp() ||
+            at.x >= kSightX || !FieldGeometry::IsLane(w->myLane))
+            continue;
+        int shooting = 0;
+        for (const auto& h : grid->DefenderLane[static_cast<std::size_t>(w->myLane)]) {
+            const Defender* d = h.Get();
+            if (d != nullptr && d->myDefenderType == Egg::Ruby && !d->isFrozen && d->transform().Position().x < at.x)
+                ++shooting;
+        }
+        for (const EggBehavior* e : engine::Scene::Current()->FindObjectsOfType<EggBehavior>()) {
+            const engine::Vec3 egg = e->transform().Position();
+            if (e->templateKind == Egg::Ruby && FieldGeometry::Lane(egg.y) == w->myLane && egg.x < at.x) ++shooting;
+        }
+        if (shooting >= kRubiesBehindTheSpike) continue;
+        for (int x = std::min(kLastSpikeColumn, static_cast<int>(std::floor(at.x - 0.5f))); x >= kFirstSpikeColumn;
+             --x) {
+            const engine::Vec2 square{static_cast<float>(x), static_cast<float>(w->myLane)};
+            if (squareFree(square)) {
+                out = square;
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 bool WizardAutoplay::PickUpCrystal() {
     for (CrystalObject* crystal : engine::Scene::Current()->FindObjectsOfType<CrystalObject>()) {

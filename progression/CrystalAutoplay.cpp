@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <iterator>
+#include <string>
 
+#include "battle/EnemySpawner.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Trace.h"
@@ -18,12 +21,55 @@
 namespace kivalor {
 
 namespace {
-// In the order it prefers them.
-constexpr std::pair<int, int> kPreferred[] = {
-    {Egg::Ruby, CrystalManager::kRed},      {Egg::Plant, CrystalManager::kBlue},
-    {Egg::Crystal, CrystalManager::kGreen}, {Egg::Topaz, CrystalManager::kGreen},
-    {Egg::Tornado, CrystalManager::kGreen}, {Egg::Emerald, CrystalManager::kBlue},
+// What a day's army is made of, as the crystal choice weighs it.
+struct Army {
+    int foot = 0;     // soldiers, heavies, knights and paladins: the files that walk into the dragons
+    int ranged = 0;   // archers and chemists, whose aim a long-blowing Tornado spoils
+    int wizards = 0;  // every colour: a shield to break and a teleport after each hit that gets through
+    int bards = 0;    // a song at the right edge that makes everyone stronger until a hard hit ends it
 };
+
+Army Count(const std::vector<std::string>& army) {
+    static const std::string kFoot[] = {"soldier", "heavy", "knight", "paladin"};
+    Army a;
+    for (const std::string& id : army) {
+        if (std::find(std::begin(kFoot), std::end(kFoot), id) != std::end(kFoot)) ++a.foot;
+        else if (id == "archer" || id == "chemist") ++a.ranged;
+        else if (id.rfind("wizard_", 0) == 0) ++a.wizards;
+        else if (id == "bard") ++a.bards;
+    }
+    return a;
+}
+
+// A pairing and what it is worth against an army. The Ruby's red (175 a shot) is the player's
+// backbone and breaks a wizard's shield or a bard's song in the fewest hits; the meat plant's blue
+// pays on any day; the Crystal dragon's green doubles the wall the files break on; the Tornado's
+// blue doubles its stamina, so it blows the archers' and chemists' aim away twice as long; the
+// Topaz's red reaches the lanes beside, where a wizard comes back after a hit.
+struct Choice {
+    int kind;
+    int colour;
+    float (*worth)(const Army&);
+};
+
+constexpr Choice kChoices[] = {
+    {Egg::Ruby, CrystalManager::kRed, [](const Army& a) { return 24.0f + 4.0f * a.wizards + 2.0f * a.bards; }},
+    {Egg::Plant, CrystalManager::kBlue, [](const Army&) { return 22.0f; }},
+    {Egg::Crystal, CrystalManager::kGreen, [](const Army& a) { return 0.35f * a.foot; }},
+    {Egg::Tornado, CrystalManager::kBlue, [](const Army& a) { return 1.5f * a.ranged; }},
+    {Egg::Topaz, CrystalManager::kRed, [](const Army& a) { return 4.0f * a.wizards; }},
+    {Egg::Emerald, CrystalManager::kBlue, [](const Army&) { return 2.0f; }},
+};
+
+// The enemies the day will bring, every wave's, as the day's file lists them.
+std::vector<std::string> ArmyOfTheDay() {
+    std::vector<std::string> army;
+    if (EnemySpawner* spawner = EnemySpawner::instance.Get()) {
+        for (const EnemyWaveInfo& wave : spawner->waves)
+            for (const EnemySpawnInfo& enemy : wave.enemies) army.push_back(enemy.prefab);
+    }
+    return army;
+}
 
 std::deque<std::function<void()>> gSteps;  // one a frame, kFramesBetweenClicks apart
 int gWait = 0;
@@ -53,7 +99,8 @@ std::vector<int> OfferedKinds() {
 // One crystal's fix: the clicks that give crystal i its kind and colour. False when nothing is to do.
 bool PlanNext(CrystalManagerUI& ui) {
     auto& crystals = CrystalManager::crystals;
-    const auto wanted = CrystalAutoplay::Wanted(OfferedKinds(), static_cast<int>(crystals.size()));
+    const auto wanted =
+        CrystalAutoplay::Wanted(ArmyOfTheDay(), OfferedKinds(), static_cast<int>(crystals.size()));
     for (size_t i = 0; i < crystals.size() && i < wanted.size(); ++i) {
         const auto [kind, colour] = wanted[i];
         const bool kindRight = crystals[i].assignedDefender == kind;
@@ -75,12 +122,20 @@ bool PlanNext(CrystalManagerUI& ui) {
 }
 }  // namespace
 
-std::vector<std::pair<int, int>> CrystalAutoplay::Wanted(const std::vector<int>& offeredKinds, int crystals) {
+std::vector<std::pair<int, int>> CrystalAutoplay::Wanted(const std::vector<std::string>& army,
+                                                          const std::vector<int>& offeredKinds, int crystals) {
+    const Army counted = Count(army);
+    // The offered pairings, worth most first (the table's order on a tie).
+    std::vector<std::pair<float, const Choice*>> ranked;
+    for (const Choice& c : kChoices) {
+        if (std::find(offeredKinds.begin(), offeredKinds.end(), c.kind) != offeredKinds.end())
+            ranked.emplace_back(c.worth(counted), &c);
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<std::pair<int, int>> out;
-    for (auto [kind, colour] : kPreferred) {
+    for (const auto& [worth, c] : ranked) {
         if (static_cast<int>(out.size()) >= crystals) break;
-        if (std::find(offeredKinds.begin(), offeredKinds.end(), kind) != offeredKinds.end())
-            out.emplace_back(kind, colour);
+        out.emplace_back(c->kind, c->colour);
     }
     return out;
 }

@@ -6,6 +6,7 @@
 #include "dragons/Defender_Emerald.h"
 #include "enemies/BurningGround.h"
 #include "enemies/Enemy_Chemist.h"
+#include "enemies/MagicShield.h"
 #include "field/FieldAutoplay.h"
 #include "field/MeatDrop.h"
 
@@ -229,6 +230,100 @@ TEST_F(FieldAutoplayTest, ItDragsADragonOutOfAChemistsMarkOrHerFireToTheNearestS
         }
         PlayUntil([&] { return ruby.transform().Position() != Vec3{3, 2, -1} && !ruby.isMoving; }, 4);
         EXPECT_EQ(ruby.transform().Position(), c.expected) << FieldAutoplay::LastAction();
+    }
+}
+
+// The wizards: the Emerald's flames kill what has no shield and pass a shield by, and a lane frozen by
+// the blue wizard's spike stops nobody.
+TEST_F(FieldAutoplayTest, ItSendsTheEmeraldAtAWizardWithoutItsShieldAndNeverAtAShieldedOne) {
+    struct Case {
+        const char* name;
+        bool shieldBurst;
+        std::vector<Vec2> soldiers;
+        bool frozenRuby;     // a Ruby frozen at (2, 4)
+        const char* attack;  // the traced attack, or nullptr for none
+    };
+    const Case cases[] = {
+        {"its shield burst: the flames go to it", true, {}, false, "\"y\":3"},
+        {"shielded, past the Rubies: no flames", false, {}, false, nullptr},
+        {"shielded, with a crowd on another lane: the crowd", false, {{6, 1}, {7, 1}, {8, 1}}, false, "\"y\":1"},
+        {"one soldier on a frozen lane, far up the grid", false, {{8, 4}}, true, "\"y\":4"},
+        {"the same soldier, the lane's Ruby awake: left to it", false, {{8, 4}}, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadField({Egg::Plant, Egg::Ruby, Egg::Emerald}, DefenderTuning::Current().Of(Egg::Emerald).cost);
+        Defender& ruby = Hatch(Egg::Ruby, {2, 4, -1});
+        for (int lane : {1, 2, 3, 5}) Hatch(Egg::Ruby, {2, static_cast<float>(lane), -1});
+        ruby.isFrozen = c.frozenRuby;
+        FieldAutoplay::Reset();
+        engine::Trace::ClearCaptured();
+        engine::GameObject& wizard = Scene().Instantiate(Templates::Find("wizard_red")->prefab, Vec3{2.2f, 3, 0});
+        wizard.GetComponent<Enemy>()->baseMoveSpeed = 0;
+        for (Vec2 at : c.soldiers) {
+            engine::GameObject& soldier = Scene().Instantiate(Templates::Find("soldier")->prefab, Vec3{at, 0});
+            soldier.GetComponent<Enemy>()->baseMoveSpeed = 0;
+        }
+        engine.Step();
+        if (c.shieldBurst) wizard.GetComponentInChildren<MagicShield>()->isOn = false;
+        PlayUntil([] { return !Events("emerald_attack").empty(); }, 2);
+        auto attacks = Events("emerald_attack");
+        if (c.attack == nullptr) {
+            EXPECT_TRUE(attacks.empty()) << attacks.front();
+        } else {
+            ASSERT_EQ(attacks.size(), 1u) << FieldAutoplay::LastAction();
+            EXPECT_NE(attacks[0].find(c.attack), std::string::npos) << attacks[0];
+        }
+    }
+}
+
+// Rubies while a wizard is about: every lane gets one (a wizard hit comes back on the emptiest), and
+// a blue wizard's frozen lane gets a fresh one just left of it.
+TEST_F(FieldAutoplayTest, ItCoversEveryLaneWhileAWizardLivesAndShootsBehindTheBlueOnesSpike) {
+    struct Case {
+        const char* name;
+        const char* wizard;  // a template, or nullptr for none
+        Vec3 wizardAt;
+        std::vector<Vec3> rubies;
+        bool frozen;      // every Ruby frozen
+        const char* egg;  // the traced egg, or nullptr for none
+    };
+    const std::vector<Vec3> lanes2to5 = {{2, 2, -1}, {2, 3, -1}, {2, 4, -1}, {2, 5, -1}};
+    std::vector<Vec3> everyLane = lanes2to5;
+    everyLane.push_back({2, 1, -1});
+    std::vector<Vec3> twoOnLane2 = everyLane;
+    twoOnLane2.push_back({3, 2, -1});
+    const Case cases[] = {
+        {"a wizard off the field: the empty lane first", "wizard_red", {11.2f, 5, 0}, lanes2to5, false,
+         "\"x\":2,\"y\":1"},
+        {"no wizard: the empty lane waits for its soldier", nullptr, {}, lanes2to5, false, nullptr},
+        {"a blue wizard over frozen Rubies: one just left of it", "wizard_blue", {6.3f, 2, 0}, twoOnLane2, true,
+         "\"x\":5,\"y\":2"},
+        {"one Ruby awake on its lane: a second one", "wizard_blue", {6.3f, 2, 0}, everyLane, false,
+         "\"x\":5,\"y\":2"},
+        {"two awake: none more", "wizard_blue", {6.3f, 2, 0}, twoOnLane2, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadField({Egg::Ruby}, DefenderTuning::Current().Of(Egg::Ruby).cost);
+        std::vector<Defender*> rubies;
+        for (Vec3 square : c.rubies) rubies.push_back(&Hatch(Egg::Ruby, square));
+        FieldAutoplay::Reset();
+        engine::Trace::ClearCaptured();
+        if (c.wizard != nullptr) {
+            engine::GameObject& wizard = Scene().Instantiate(Templates::Find(c.wizard)->prefab, c.wizardAt);
+            wizard.GetComponent<Enemy>()->baseMoveSpeed = 0;
+        }
+        engine.Step();
+        for (Defender* d : rubies) d->isFrozen = c.frozen;
+        PlayUntil([] { return !Events("egg").empty(); }, 2);
+        auto eggs = Events("egg");
+        if (c.egg == nullptr) {
+            EXPECT_TRUE(eggs.empty()) << eggs.front();
+        } else {
+            ASSERT_FALSE(eggs.empty()) << FieldAutoplay::LastAction();
+            EXPECT_NE(eggs[0].find(c.egg), std::string::npos) << eggs[0];
+        }
     }
 }
 
