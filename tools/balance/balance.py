@@ -88,7 +88,7 @@ def lost_idle(kivalor, day, seed, work):
         with open(prefs, "w", encoding="utf-8") as f:
             f.write(f'# kivalor preferences 1\n"levelDone" = {day}\n"tutorialDone" = {seen}\n'
                     "# end: values=2 crc32=00000000\n")
-        answer = os.path.join(work, f"idle{day}.input")
+        answer = os.path.join(work, f"idle{day}s{seed}.input")  # one a run: runs go in parallel
         with open(answer, "w", encoding="utf-8") as f:
             f.write("\n".join(lines) + "\n")
         args += ["--prefs", prefs, "--input", answer]
