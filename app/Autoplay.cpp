@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "field/FieldAutoplay.h"
+#include "menus/GameOverAutoplay.h"
+#include "menus/StartScreenAutoplay.h"
 #include "progression/CrystalAutoplay.h"
 #include "progression/NewDefenderEvent.h"
 #include "progression/NotebookAutoplay.h"
@@ -18,7 +20,9 @@ struct NamedStep {
 };
 
 std::vector<NamedStep>& Steps() {
-    static std::vector<NamedStep> steps = {{"between battles", [] { DialogueAutoplay::Frame(); }},
+    static std::vector<NamedStep> steps = {{"start screen", [] { StartScreenAutoplay::Frame(); }},
+                                           {"between battles", [] { DialogueAutoplay::Frame(); }},
+                                           {"game over", [] { GameOverAutoplay::Frame(); }},
                                            {"notebook", [] { NotebookAutoplay::Frame(); }},
                                            {"crystals", [] { CrystalAutoplay::Frame(); }},
                                            {"cut-scene", [] {

@@ -1,6 +1,7 @@
 #include "app/HeadlessRun.h"
 
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "battle/GameStatus.h"
 #include "engine/AudioSystem.h"
 #include "engine/Engine.h"
+#include "engine/Platform.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
 #include "engine/backend/headless/HeadlessAudioDevice.h"
@@ -30,6 +32,10 @@ bool HeadlessRun::Reached() const {
             return false;
     }
     return false;
+}
+
+bool HeadlessRun::SceneStuck() {
+    return engine::Time::TimeSinceSceneLoad() >= kMaxGameSeconds || engine::Time::FramesSinceSceneLoad() >= kMaxFrames;
 }
 
 int HeadlessRun::Run() {
@@ -55,10 +61,10 @@ int HeadlessRun::Run() {
             engine::Trace::Close();
             return 1;
         }
-        long limit = options.frames >= 0 ? options.frames : kMaxFrames;
+        const long limit = options.frames >= 0 ? options.frames : std::numeric_limits<long>::max();
         long frame = 0;
         bool reached = false;
-        while (frame < limit && engine::Time::GameTime() < kMaxGameSeconds) {
+        while (frame < limit && !SceneStuck() && !engine::Platform::QuitRequested()) {
             play.BeforeFrame();
             engine.Step(engine::Time::kFrameStep);
             ++frame;
@@ -70,8 +76,12 @@ int HeadlessRun::Run() {
         if (options.until != Options::Until::Frames && options.until != Options::Until::Seconds && !reached)
             code = kOutcomeMissing;
         if (!options.statePath.empty() && !StateReport::Write(options.statePath)) code = kBadInput;
+        const char* how = code == kOutcomeMissing                 ? ", without the outcome it waited for"
+                          : engine::Platform::QuitRequested() ? ", until the game quit"
+                          : SceneStuck()                      ? ", until a scene had gone on too long"
+                                                              : "";
         std::printf("kivalor: ran scene %d for %ld frames (%.1f game seconds)%s\n", options.scene, frame,
-                    engine::Time::GameTime(), code == kOutcomeMissing ? ", without the outcome it waited for" : "");
+                    engine::Time::GameTime(), how);
         engine::Trace::Close();  // before the scene goes: its teardown is not part of the run
     }
     return code;

@@ -14,6 +14,7 @@ struct TimeState {
     double sceneLoadTime = 0;
     float displayStep = 0;
     long frame = 0;
+    long sceneLoadFrame = 0;
 };
 TimeState gTime;
 }  // namespace
@@ -30,6 +31,7 @@ double Time::GameTime() { return gTime.gameTime; }
 double Time::RealTime() { return gTime.realTime; }
 double Time::TimeSinceSceneLoad() { return gTime.gameTime - gTime.sceneLoadTime; }
 long Time::FrameCount() { return gTime.frame; }
+long Time::FramesSinceSceneLoad() { return gTime.frame - gTime.sceneLoadFrame; }
 float Time::DisplayFrameTime() { return gTime.displayStep > 0 ? gTime.displayStep : gTime.realStep; }
 void Time::SetDisplayFrameTime(float seconds) {
     if (std::isfinite(seconds) && seconds >= 0) gTime.displayStep = seconds;
@@ -48,6 +50,7 @@ void Time::BeginFrame(float realStep) {
 void Time::SceneLoaded() {
     gTime.scale = 1;
     gTime.sceneLoadTime = gTime.gameTime;
+    gTime.sceneLoadFrame = gTime.frame;
 }
 
 }  // namespace engine

@@ -18,6 +18,7 @@ public:
     static double GameTime();
     static double RealTime();
     static double TimeSinceSceneLoad();
+    static long FramesSinceSceneLoad();
     static long FrameCount();
     // The wall-clock time between the last two pictures the window drew, for the developer's
     // frame-time display (nothing in the game's logic reads it); the real step where nothing is

@@ -230,7 +230,10 @@ void StartScreenControls::CloseExitWindow() const {
     if (engine::RectTransform* window = exitWindow.Get()) window->gameObject().SetActive(false);
 }
 
-void StartScreenControls::QuitGame() { engine::Platform::Quit(); }
+void StartScreenControls::QuitGame() {
+    engine::Trace::Event("quit");
+    engine::Platform::Quit();
+}
 
 void StartScreenControls::IntroSound1() { PlayClip(&SoundBoard::babyRoar); }
 void StartScreenControls::IntroSound2() { PlayClip(&SoundBoard::defenderBorn); }
