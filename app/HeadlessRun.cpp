@@ -54,8 +54,13 @@ int HeadlessRun::Run() {
     int code = 0;
     {
         engine::Engine engine;
-        if (auto* audio = engine.GetSystem<engine::AudioSystem>())
-            audio->SetDevice(std::make_unique<engine::HeadlessAudioDevice>());
+        if (auto* audio = engine.GetSystem<engine::AudioSystem>()) {
+            // Nothing reads the device's record in a run (the trace has the sound board's own
+            // events), and a run from day to day would hold every sound it ever played.
+            auto device = std::make_unique<engine::HeadlessAudioDevice>();
+            device->SetListener({}, false);
+            audio->SetDevice(std::move(device));
+        }
         play.Attach(engine);
         if (!engine.LoadSceneNow(options.scene)) {
             engine::Trace::Close();
