@@ -128,8 +128,11 @@ engine::Sequence LevelLoader::LerpTransition(bool end) {
         co_return;
     }
     FadeMusicOut(kClosingMusicFadeSeconds);
-    if (engine::Label* label = thankYouText.Get()) {
-        if (Texts::EnglishElsePortuguese() == TextLanguage::English) label->text = "Thank you for playing!";
+    engine::Label* closingLabel = thankYouText.Get();
+    if (closingLabel != nullptr && Texts::EnglishElsePortuguese() == TextLanguage::English)
+        closingLabel->text = "Thank you for playing!";
+    engine::Trace::Event("closing_screen", {{"text", closingLabel != nullptr ? closingLabel->text : std::string()}});
+    if (engine::Label* label = closingLabel) {
         label->gameObject().SetActive(true);
         const engine::Color shown = engine::Color::White();
         engine::Color hidden = shown;

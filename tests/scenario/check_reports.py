@@ -27,7 +27,6 @@ from trace_order import Trace
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 INPUT = os.path.join(ROOT, "tests", "scenario", "day2-field.input")
-CAMPAIGN_INPUT = os.path.join(ROOT, "tests", "scenario", "campaign-autoplay.input")
 EPS = 0.01
 BUTTON_STATES = {"hidden", "ready", "greyed", "selected", "cooldown"}
 MASCOT_PHASES = {"cave", "leaving", "flying", "dropping", "out", "returning", "attacking"}
@@ -257,9 +256,10 @@ def main():
     on_lanes = {item["id"] for items in state["enemies"].values() for item in items}
     expect(not on_lanes & {x["id"] for x in climbing}, "day 2 lost: a lane still lists a soldier in the cave")
 
-    # From the start screen into day 1 and on to day 2: gt starts again with every scene.
-    # Day 1 is its lesson for a new player: some 9000 frames from the start screen to day 2.
-    events, _ = runner.run(["--scene", "0", "--autoplay", "--input", CAMPAIGN_INPUT, "--frames", "14000"], "campaign")
+    # From the start screen (the built-in player taps the title and day 1) into day 1 and on to day
+    # 2: gt starts again with every scene. Day 1 is its lesson for a new player: some 9000 frames
+    # from the start screen to day 2.
+    events, _ = runner.run(["--scene", "0", "--autoplay", "--frames", "14000"], "campaign")
     check_game_time(events, "campaign")
     scenes = of(events, "scene")
     expect(len(scenes) >= 3, f"campaign: only {len(scenes)} scenes in 14000 frames")
