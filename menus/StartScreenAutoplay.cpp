@@ -22,6 +22,8 @@ namespace kivalor {
 
 namespace {
 constexpr const char* kExitYes = "Exit Yes";
+// Notches of the wheel in one turn of a finger over the list.
+constexpr float kNotchesPerTurn = 3;
 
 // One visit of the start screen; the next visit starts afresh.
 struct Visit {
@@ -29,6 +31,7 @@ struct Visit {
     int looked = 0;
     bool decided = false;
     StartScreenAutoplay::Choice choice;
+    bool scrolling = false;  // the wheel is turning: the next turn follows without a pause
     bool dayPressed = false;
     bool escapePressed = false;
     bool quitPressed = false;
@@ -79,11 +82,14 @@ void PressDay(Visit& v, StartScreenControls& screen) {
     auto* buttonRect = button->GetComponent<engine::RectTransform>();
     if (viewRect != nullptr && buttonRect != nullptr && !Inside(viewRect->ScreenBounds(), buttonRect->ScreenBounds())) {
         // Out of sight in the list: the wheel, down towards later days (up, back towards earlier ones).
-        const float steps = buttonRect->ScreenCenter().y < viewRect->ScreenCenter().y ? -1.0f : 1.0f;
+        const float steps = buttonRect->ScreenCenter().y < viewRect->ScreenCenter().y ? -kNotchesPerTurn
+                                                                                      : kNotchesPerTurn;
         engine::Trace::Event("autoplay", {{"do", "scroll days"}, {"steps", steps}});
         R().pointer.Scroll(viewRect->ScreenCenter(), steps);
+        v.scrolling = true;
         return;
     }
+    v.scrolling = false;
     engine::Trace::Event("autoplay", {{"press", "day"}, {"day", day}});
     R().pointer.Click(button->ScreenCenter());
     v.dayPressed = true;
@@ -137,7 +143,7 @@ void StartScreenAutoplay::Frame() {
         return;
     }
     if (v.dayPressed || v.quitPressed) return;  // the loader (or the end of the game) takes over
-    if (++v.looked < kLookFrames) return;
+    if (!v.scrolling && ++v.looked < kLookFrames) return;
     v.looked = 0;
     TitleClick* title = scene->FindObjectOfType<TitleClick>();
     if (title != nullptr && !title->Started()) {
