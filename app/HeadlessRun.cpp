@@ -81,7 +81,7 @@ int HeadlessRun::Run() {
         if (options.until != Options::Until::Frames && options.until != Options::Until::Seconds && !reached)
             code = kOutcomeMissing;
         if (!options.statePath.empty() && !StateReport::Write(options.statePath)) code = kBadInput;
-        const char* how = code == kOutcomeMissing                 ? ", without the outcome it waited for"
+        const char* how = code == kOutcomeMissing             ? ", without the outcome it waited for"
                           : engine::Platform::QuitRequested() ? ", until the game quit"
                           : SceneStuck()                      ? ", until a scene had gone on too long"
                                                               : "";

@@ -3,6 +3,7 @@
 #include "battle/GameStatus.h"
 #include "engine/Handle.h"
 #include "engine/Trace.h"
+#include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "menus/AutoplayPointer.h"
@@ -30,10 +31,8 @@ Run& R() {
 }
 
 engine::Button* WindowButton(engine::RectTransform& window, const char* name) {
-    for (engine::Button* b : window.gameObject().GetComponentsInChildren<engine::Button>()) {
-        if (b->gameObject().Name() == name) return b;
-    }
-    return nullptr;
+    engine::Transform* found = window.gameObject().transform().Find(name);
+    return found != nullptr ? found->gameObject().GetComponent<engine::Button>() : nullptr;
 }
 
 // The window has grown to its full size and shows its buttons.
@@ -80,8 +79,7 @@ void GameOverAutoplay::Frame() {
     engine::Button* button = WindowButton(*window, again ? kRestart : kQuit);
     if (button == nullptr || !WindowOpen(*window, *button) || ++run.looked < kLookFrames) return;
     if (again) {
-        engine::Trace::Event("autoplay",
-                             {{"press", "restart"}, {"day", status->thisLevel}, {"try", run.losses + 1}});
+        engine::Trace::Event("autoplay", {{"press", "restart"}, {"day", status->thisLevel}, {"try", run.losses + 1}});
     } else {
         engine::Trace::Event("autoplay", {{"press", "quit day"}, {"day", status->thisLevel}, {"lost", run.losses}});
         run.gaveUp = true;

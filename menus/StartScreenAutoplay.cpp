@@ -1,6 +1,6 @@
 #include "menus/StartScreenAutoplay.h"
 
-#include <algorithm>
+#include <string>
 
 #include "engine/Handle.h"
 #include "engine/Input.h"
@@ -21,7 +21,7 @@
 namespace kivalor {
 
 namespace {
-constexpr const char* kExitYes = "Exit Yes";
+constexpr const char* kExitYes = "Exit Panel/Exit Yes";  // in the exit window
 // Notches of the wheel in one turn of a finger over the list.
 constexpr float kNotchesPerTurn = 3;
 
@@ -46,13 +46,6 @@ struct Run {
 Run& R() {
     static Run run;
     return run;
-}
-
-engine::Button* FindButtonNamed(engine::GameObject& root, std::string_view name) {
-    for (engine::Button* b : root.GetComponentsInChildren<engine::Button>()) {
-        if (b->gameObject().Name() == name) return b;
-    }
-    return nullptr;
 }
 
 engine::Button* DayButton(const StartScreenControls& screen, int day) {
@@ -82,8 +75,8 @@ void PressDay(Visit& v, StartScreenControls& screen) {
     auto* buttonRect = button->GetComponent<engine::RectTransform>();
     if (viewRect != nullptr && buttonRect != nullptr && !Inside(viewRect->ScreenBounds(), buttonRect->ScreenBounds())) {
         // Out of sight in the list: the wheel, down towards later days (up, back towards earlier ones).
-        const float steps = buttonRect->ScreenCenter().y < viewRect->ScreenCenter().y ? -kNotchesPerTurn
-                                                                                      : kNotchesPerTurn;
+        const float steps =
+            buttonRect->ScreenCenter().y < viewRect->ScreenCenter().y ? -kNotchesPerTurn : kNotchesPerTurn;
         engine::Trace::Event("autoplay", {{"do", "scroll days"}, {"steps", steps}});
         R().pointer.Scroll(viewRect->ScreenCenter(), steps);
         v.scrolling = true;
@@ -98,13 +91,15 @@ void PressDay(Visit& v, StartScreenControls& screen) {
 void Quit(Visit& v, StartScreenControls& screen) {
     engine::RectTransform* window = screen.exitWindow.Get();
     if (!v.escapePressed) {
-        engine::Trace::Event("autoplay", {{"do", "end of run"}, {"why", v.choice.why}, {"levelDone", screen.levelDone}});
+        engine::Trace::Event("autoplay",
+                             {{"do", "end of run"}, {"why", v.choice.why}, {"levelDone", screen.levelDone}});
         R().pointer.Key(engine::Key::Escape);  // the exit window
         v.escapePressed = true;
         return;
     }
     if (window == nullptr || !window->gameObject().ActiveInHierarchy()) return;
-    engine::Button* yes = FindButtonNamed(window->gameObject(), kExitYes);
+    engine::Transform* found = window->gameObject().transform().Find(kExitYes);
+    auto* yes = found != nullptr ? found->gameObject().GetComponent<engine::Button>() : nullptr;
     if (yes == nullptr) return;
     engine::Trace::Event("autoplay", {{"press", "exit yes"}});
     R().pointer.Click(yes->ScreenCenter());

@@ -13,7 +13,7 @@ public:
     static constexpr int kLookFrames = 40;
 
     struct Choice {
-        int day = 0;      // the day to press; 0: none, the run is over and the game quits
+        int day = 0;           // the day to press; 0: none, the run is over and the game quits
         const char* why = "";  // with day 0: "campaign done", "gave up" (or "no day to play")
     };
     // The start screen's choice, from the last day won (as the buttons show it), whether this run
