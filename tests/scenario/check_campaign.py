@@ -5,7 +5,8 @@ Usage: check_campaign.py TRACE PREFS_FILE TEXT_FILE [--pending-stages NAME,NAME]
 
 The run must go: the start screen (the title tapped, day 1 chosen), then every day from 1 to 30 in
 order, each won, with the new-defender scene before days 4, 7, 10, 15 and 19 showing its dragon,
-the lessons of days 1, 4, 12 and 19, the last stage on day 30 and the ending on day 31, the crystal
+the lessons of days 1, 4, 12 and 19, the last stage on day 30 (LastStageNoCutscene when the day is
+played again after a loss) and the ending on day 31, the crystal
 screen opened and confirmed before every day from 19, the crystal awards of days 18, 22 and 26 tapped
 into the cave; after the ending the closing screen and, without the curtain, the start screen again,
 where the built-in player ends the run and the game quits. A lost day must be restarted by the
@@ -26,6 +27,8 @@ LAST_DAY = 30
 CUT_SCENE_BEFORE = {4: "Emerald", 7: "Crystal", 10: "Tornado", 15: "Topaz", 19: "CrystalTutorial"}
 LESSONS = {1: "Level1_Tutorial", 4: "Level4_Tutorial", 12: "RogueIntro", 19: "CrystalTutorial",
            LAST_DAY: "LastStage", ENDING: "Ending"}
+# A stage lost on its day is not offered whole again: the day played again has its shorter form.
+LESSON_ON_RETRY = {LAST_DAY: "LastStageNoCutscene"}
 AWARD_DAYS = (18, 22, 26)
 FIRST_CRYSTAL_DAY = 19
 
@@ -124,17 +127,14 @@ class Walk:
         self.at += 1
         return scene
 
-    def lesson(self, scene, day):
+    def lesson(self, scene, day, again=False):
         stage = LESSONS.get(day)
         if stage is None:
             return
-        start = scene.find("stage", name=stage, phase="start")
-        if start is None:
-            return
-        end = scene.find("stage", name=stage, phase="end")
-        if end is None or end.get("cut"):
-            return  # a lost try: the lesson is seen on another
-        self.stages_seen.add(stage)
+        for name in [stage] + ([LESSON_ON_RETRY[day]] if again and day in LESSON_ON_RETRY else []):
+            end = scene.find("stage", name=name, phase="end")
+            if scene.has("stage", name=name, phase="start") and end is not None and not end.get("cut"):
+                self.stages_seen.add(stage)  # (a lost try's lesson is seen on another)
 
     def require_lesson(self, day):
         stage = LESSONS.get(day)
@@ -181,7 +181,7 @@ class Walk:
             if day in CUT_SCENE_BEFORE:
                 self.cut_scene(day, again)
             scene = self.next(day, f"Day {day}")
-            self.lesson(scene, day)
+            self.lesson(scene, day, again)
             ends = [e for e in scene.events if e["ev"] in ("win", "gameover")]
             if len(ends) != 1 or ends[0]["day"] != day:
                 fail(f"{scene.where()}: the day should end once, as day {day}: {ends}")
