@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks the trace of a whole campaign played by --autoplay from the start screen in one run.
 
-Usage: check_campaign.py TRACE PREFS_FILE TEXT_FILE [--pending-stages NAME,NAME]
+Usage: check_campaign.py TRACE PREFS_FILE TEXT_FILE
 
 The run must go: the start screen (the title tapped, day 1 chosen), then every day from 1 to 30 in
 order, each won, with the new-defender scene before days 4, 7, 10, 15 and 19 showing its dragon,
@@ -13,10 +13,6 @@ where the built-in player ends the run and the game quits. A lost day must be re
 player and then won (the losses are listed, not failed); a day given up fails the check. Every
 notebook slot (one per page of the notebook's texts in TEXT_FILE) must be unlocked by the end, and
 PREFS_FILE must hold levelDone 30 and the last notebook slot.
-
---pending-stages names scripted stages not in this build yet: their absence is noted, not failed.
-Once such a stage runs, the check fails until its name is taken off the list, so the check never
-stays weaker than the game.
 """
 import json
 import sys
@@ -111,10 +107,9 @@ def split_scenes(events):
 
 
 class Walk:
-    def __init__(self, scenes, pending):
+    def __init__(self, scenes):
         self.scenes = scenes
         self.at = 0
-        self.pending = pending
         self.losses = {}
         self.stages_seen = set()
 
@@ -139,9 +134,6 @@ class Walk:
     def require_lesson(self, day):
         stage = LESSONS.get(day)
         if stage is None or stage in self.stages_seen:
-            return
-        if stage in self.pending:
-            print(f"check_campaign: note: day {day} ran without its stage {stage} (pending in this build)")
             return
         fail(f"day {day}'s stage {stage} never ran to its end")
 
@@ -217,15 +209,9 @@ class Walk:
 
 
 def main():
-    args = sys.argv[1:]
-    pending = set()
-    if "--pending-stages" in args:
-        i = args.index("--pending-stages")
-        pending = {name for name in args[i + 1].split(",") if name}
-        del args[i:i + 2]
-    if len(args) != 3:
-        fail("usage: check_campaign.py TRACE PREFS_FILE TEXT_FILE [--pending-stages NAME,NAME]")
-    trace_path, prefs_path, text_path = args
+    if len(sys.argv) != 4:
+        fail("usage: check_campaign.py TRACE PREFS_FILE TEXT_FILE")
+    trace_path, prefs_path, text_path = sys.argv[1:]
     events = read_trace(trace_path)
     scenes = split_scenes(events)
 
@@ -235,14 +221,12 @@ def main():
     title, chosen = first.position("autoplay", press="title"), first.position("day_chosen", day=1)
     if title < 0 or not first.has("title_tapped") or chosen < title:
         fail("on the start screen the built-in player did not tap the title, then choose day 1")
-    walk = Walk(scenes, pending)
+    walk = Walk(scenes)
     walk.at = 1
     for day in range(1, LAST_DAY + 1):
         walk.day(day)
     walk.ending()
     walk.back_on_start_screen()
-    for stage in sorted(pending & walk.stages_seen):
-        fail(f"the stage {stage} runs now: take it off --pending-stages (tests/CMakeLists.txt)")
 
     slots = notebook_pages(text_path)
     unlocked = max((e["index"] for e in events if e["ev"] == "notebook" and e.get("do") == "unlock"), default=-1)
