@@ -14,5 +14,5 @@ prefs=$artifacts/whole-campaign.prefs.toml
 rm -f "$prefs" "$prefs".*
 measure=()
 [[ -x /usr/bin/time ]] && measure=(/usr/bin/time -f "whole-campaign: peak memory %M KB, %e s")
-"${measure[@]}" "$kivalor" --headless --scene 0 --seed 3 --autoplay --prefs "$prefs" --trace "$trace"
+"${measure[@]}" "$kivalor" --headless --scene 0 --seed 1 --autoplay --prefs "$prefs" --trace "$trace"
 python3 "$here/check_campaign.py" "$trace" "$prefs" "$here/../../data/text/en.toml"
