@@ -22,7 +22,6 @@ struct NamedStep {
 std::vector<NamedStep>& Steps() {
     static std::vector<NamedStep> steps = {{"start screen", [] { StartScreenAutoplay::Frame(); }},
                                            {"between battles", [] { DialogueAutoplay::Frame(); }},
-                                           {"game over", [] { GameOverAutoplay::Frame(); }},
                                            {"notebook", [] { NotebookAutoplay::Frame(); }},
                                            {"crystals", [] { CrystalAutoplay::Frame(); }},
                                            {"cut-scene", [] {
@@ -62,6 +61,8 @@ void Autoplay::Frame() {
         if (s.step) s.step();
     }
 }
+
+void Autoplay::PlayOnAfterLosses() { AddStep("game over", [] { GameOverAutoplay::Frame(); }); }
 
 std::vector<std::string> Autoplay::StepNames() {
     std::vector<std::string> names;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/Autoplay.h"
+#include "battle/LevelLoader.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -25,6 +26,7 @@ bool ScriptedPlay::UsesTouch() const {
 }
 
 void ScriptedPlay::Attach(engine::Engine& engine) {
+    if (options.autoplay && options.scene == LevelLoader::kStartScene) Autoplay::PlayOnAfterLosses();
     input.SetButtonFinder([&engine](std::string_view text) -> std::optional<engine::Vec2> {
         engine::UiSystem* ui = engine.GetSystem<engine::UiSystem>();
         engine::Selectable* control = ui != nullptr ? ui->FindControl(text) : nullptr;

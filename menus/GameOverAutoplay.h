@@ -2,7 +2,8 @@
 // What `--autoplay` does when a day is lost, as a person would: it looks at the game-over window a
 // moment and presses restart (`autoplay` `press` `restart`, with the day and the try that starts).
 // A day lost kTries times running is given up: it presses quit instead (`press` `quit day`), and
-// back on the start screen the run ends (StartScreenAutoplay).
+// back on the start screen the run ends (StartScreenAutoplay). Only a run begun on the start
+// screen plays on so (app/Autoplay).
 namespace kivalor {
 
 class GameOverAutoplay {
