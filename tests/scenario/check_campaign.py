@@ -14,9 +14,10 @@ player and then won (the losses are listed, not failed); a day given up fails th
 notebook slot (one per page of the notebook's texts in TEXT_FILE) must be unlocked by the end, and
 PREFS_FILE must hold levelDone 30 and the last notebook slot.
 """
-import json
 import sys
 import tomllib
+
+from trace_order import Trace
 
 START, ENDING, NEW_DEFENDER = 0, 31, 32
 LAST_DAY = 30
@@ -35,17 +36,9 @@ def fail(message):
 
 
 def read_trace(path):
-    events = []
-    with open(path) as f:
-        for number, line in enumerate(f, 1):
-            try:
-                e = json.loads(line)
-            except json.JSONDecodeError as err:
-                fail(f"{path}:{number}: not JSON ({err})")
-            if "ev" not in e or "f" not in e:
-                fail(f"{path}:{number}: no 'ev' or 'f'")
-            e["line"] = number
-            events.append(e)
+    events = Trace(path, "check_campaign", need=("ev", "f")).events
+    for number, e in enumerate(events, 1):
+        e["line"] = number
     return events
 
 
