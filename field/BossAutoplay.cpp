@@ -48,6 +48,11 @@ bool BossAutoplay::Dangerous(engine::Vec2 square) {
     return false;
 }
 
+bool BossAutoplay::Today() {
+    const Boss* boss = Boss::instance.Get();
+    return boss != nullptr && !boss->isDead;
+}
+
 bool BossAutoplay::PlantsFirst(int plants) {
     const Boss* boss = Boss::instance.Get();
     const EnemySpawner* spawner = EnemySpawner::instance.Get();

@@ -24,6 +24,8 @@ public:
     // gone with no soldier left): it only shoots, so the meat to come matters more than Rubies then.
     static constexpr int kPlantsFirst = 5;
     static bool PlantsFirst(int plants);
+    // The machine fights today and is not beaten yet (on the field or away between its visits).
+    static bool Today();
     // Where the Emerald's sweep hits the machine: its lane, while it stands in sight.
     static bool EmeraldTarget(engine::Vec2& out);
 };

@@ -194,9 +194,11 @@ bool TapPointOf(const MeatDrop& drop, Vec2& out) {
 bool EmeraldTarget(Vec2& out) {
     EnemySpawner* spawner = EnemySpawner::instance.Get();
     if (spawner == nullptr) return false;
-    // A wizard caught without its bubble: the flames end it before the next hit sends it away.
+    // A wizard caught without its bubble: the flames end it before the next hit sends it away. Not
+    // on the machine's day: there the Emerald is kept for the machine, whose next visit does not
+    // wait for it to grow back, and a wizard it only sends away costs the meat the lanes need.
     Vec2 caught;
-    if (WizardAutoplay::Unshielded(caught)) {
+    if (!BossAutoplay::Today() && WizardAutoplay::Unshielded(caught)) {
         out = {std::clamp(caught.x, kEmeraldFieldLeft, kEmeraldFieldRight), caught.y};
         return true;
     }
@@ -352,8 +354,10 @@ bool FieldAutoplay::Decide() {
     // A lane with a soldier (or its alarm) coming and no Ruby: the nearest threat first. Meat is
     // saved for it rather than spent on anything else.
     // While a wizard is about, every lane without a Ruby is one: a wizard hit comes back with its
-    // shield whole on the emptiest lane.
-    const bool wizard = WizardAutoplay::AnyAlive();
+    // shield whole on the emptiest lane. Not on the machine's day: its lanes hold two dragons at
+    // most and the meat is short, so a Ruby on every empty lane, each one the green wizard's
+    // lightning fells, would leave the lanes the soldiers come down with none.
+    const bool wizard = WizardAutoplay::AnyAlive() && !BossAutoplay::Today();
     auto coming = [&](int lane) { return wizard ? std::min(threats[lane], kWizardReturnX) : threats[lane]; };
     int urgent = 0;
     for (int lane = 1; lane < FieldGeometry::kLaneListCount; ++lane) {
