@@ -2,6 +2,7 @@
 // ripe plants, planting on the back column first and answering each soldier's lane with a Ruby.
 #include "FieldFixture.h"
 
+#include "combat/Boss.h"
 #include "combat/Enemy.h"
 #include "dragons/Defender_Emerald.h"
 #include "enemies/BurningGround.h"
@@ -43,6 +44,13 @@ protected:
         return *Meat().meatDrops.front();
     }
     std::vector<MeatDrop*> made;
+    // The steam machine away between two visits, off the field: its day, not its shots.
+    void MachineAway() {
+        engine::GameObject& o = Scene().Instantiate(Templates::Find("boss")->prefab, Vec3{Boss::kOffFieldX, 3, 0});
+        Boss& boss = *o.GetComponent<Boss>();
+        boss.isRetreating = true;
+        boss.coolDownTimer = 1000;
+    }
     bool DefenderOn(int kind, Vec3 square) {
         for (Defender* d : All<Defender>()) {
             if (d->myDefenderType == kind && d->transform().Position() == square) return true;
@@ -234,7 +242,7 @@ TEST_F(FieldAutoplayTest, ItDragsADragonOutOfAChemistsMarkOrHerFireToTheNearestS
 }
 
 // The wizards: the Emerald's flames kill what has no shield and pass a shield by, and a lane frozen by
-// the blue wizard's spike stops nobody.
+// the blue wizard's spike stops nobody; on the machine's day they wait for the machine.
 TEST_F(FieldAutoplayTest, ItSendsTheEmeraldAtAWizardWithoutItsShieldAndNeverAtAShieldedOne) {
     struct Case {
         const char* name;
@@ -242,13 +250,19 @@ TEST_F(FieldAutoplayTest, ItSendsTheEmeraldAtAWizardWithoutItsShieldAndNeverAtAS
         std::vector<Vec2> soldiers;
         bool frozenRuby;     // a Ruby frozen at (2, 4)
         const char* attack;  // the traced attack, or nullptr for none
+        bool machine = false;  // the steam machine's day
+        float wizardX = 2.2f;  // past every Ruby, or up the grid
     };
     const Case cases[] = {
         {"its shield burst: the flames go to it", true, {}, false, "\"y\":3"},
+        {"its shield burst up the grid: the flames still", true, {}, false, "\"y\":3", false, 6.2f},
         {"shielded, past the Rubies: no flames", false, {}, false, nullptr},
         {"shielded, with a crowd on another lane: the crowd", false, {{6, 1}, {7, 1}, {8, 1}}, false, "\"y\":1"},
         {"one soldier on a frozen lane, far up the grid", false, {{8, 4}}, true, "\"y\":4"},
         {"the same soldier, the lane's Ruby awake: left to it", false, {{8, 4}}, false, nullptr},
+        {"its shield burst up the grid on the machine's day: kept for the machine", true, {}, false, nullptr, true,
+         6.2f},
+        {"a crowd on the machine's day: the crowd still", false, {{6, 5}, {7, 5}, {8, 5}}, false, "\"y\":5", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -258,8 +272,9 @@ TEST_F(FieldAutoplayTest, ItSendsTheEmeraldAtAWizardWithoutItsShieldAndNeverAtAS
         ruby.isFrozen = c.frozenRuby;
         FieldAutoplay::Reset();
         engine::Trace::ClearCaptured();
-        engine::GameObject& wizard = Scene().Instantiate(Templates::Find("wizard_red")->prefab, Vec3{2.2f, 3, 0});
+        engine::GameObject& wizard = Scene().Instantiate(Templates::Find("wizard_red")->prefab, Vec3{c.wizardX, 3, 0});
         wizard.GetComponent<Enemy>()->baseMoveSpeed = 0;
+        if (c.machine) MachineAway();
         for (Vec2 at : c.soldiers) {
             engine::GameObject& soldier = Scene().Instantiate(Templates::Find("soldier")->prefab, Vec3{at, 0});
             soldier.GetComponent<Enemy>()->baseMoveSpeed = 0;
@@ -277,8 +292,8 @@ TEST_F(FieldAutoplayTest, ItSendsTheEmeraldAtAWizardWithoutItsShieldAndNeverAtAS
     }
 }
 
-// Rubies while a wizard is about: every lane gets one (a wizard hit comes back on the emptiest), and
-// a blue wizard's frozen lane gets a fresh one just left of it.
+// Rubies while a wizard is about: every lane gets one (a wizard hit comes back on the emptiest) but
+// on the machine's day, and a blue wizard's frozen lane gets a fresh one just left of it.
 TEST_F(FieldAutoplayTest, ItCoversEveryLaneWhileAWizardLivesAndShootsBehindTheBlueOnesSpike) {
     struct Case {
         const char* name;
@@ -287,6 +302,7 @@ TEST_F(FieldAutoplayTest, ItCoversEveryLaneWhileAWizardLivesAndShootsBehindTheBl
         std::vector<Vec3> rubies;
         bool frozen;      // every Ruby frozen
         const char* egg;  // the traced egg, or nullptr for none
+        bool machine = false;  // the steam machine's day
     };
     const std::vector<Vec3> lanes2to5 = {{2, 2, -1}, {2, 3, -1}, {2, 4, -1}, {2, 5, -1}};
     std::vector<Vec3> everyLane = lanes2to5;
@@ -302,6 +318,8 @@ TEST_F(FieldAutoplayTest, ItCoversEveryLaneWhileAWizardLivesAndShootsBehindTheBl
         {"one Ruby awake on its lane: a second one", "wizard_blue", {6.3f, 2, 0}, everyLane, false,
          "\"x\":5,\"y\":2"},
         {"two awake: none more", "wizard_blue", {6.3f, 2, 0}, twoOnLane2, false, nullptr},
+        {"a wizard off the field on the machine's day: the empty lane waits", "wizard_red", {11.2f, 5, 0}, lanes2to5,
+         false, nullptr, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -314,6 +332,7 @@ TEST_F(FieldAutoplayTest, ItCoversEveryLaneWhileAWizardLivesAndShootsBehindTheBl
             engine::GameObject& wizard = Scene().Instantiate(Templates::Find(c.wizard)->prefab, c.wizardAt);
             wizard.GetComponent<Enemy>()->baseMoveSpeed = 0;
         }
+        if (c.machine) MachineAway();
         engine.Step();
         for (Defender* d : rubies) d->isFrozen = c.frozen;
         PlayUntil([] { return !Events("egg").empty(); }, 2);
