@@ -166,15 +166,6 @@ Sequence EnemySpawner::SpawnAllWaves(int startingIndex) {
     co_await WaitSeconds{waitBeforeFirstWave};
     if (!self) co_return;
     waveIndex = startingIndex;
-    if (Day() == kScriptedLaneDay) {
-        // The boss day: the schedule sends the machine's wave on its lane; the machine sends the rest.
-        if (!GameStatus::gameOver) co_await AnnounceWave(startingIndex);
-        if (!self) co_return;
-        if (!GameStatus::gameOver) co_await SendWave(startingIndex);
-        if (!self) co_return;
-        endOfWaves = true;
-        co_return;
-    }
     while (waveIndex < static_cast<int>(waves.size())) {
         NightTransition* night = NightTransition::instance.Get();
         if (waveIndex == firstNightWave && night != nullptr && !night->isNight) {
